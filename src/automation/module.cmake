@@ -1,0 +1,2 @@
+# Sources of the game's automation module.
+target_sources(munchvale_game PRIVATE)

@@ -1,0 +1,2 @@
+# Sources of the game's core module.
+target_sources(munchvale_game PRIVATE)

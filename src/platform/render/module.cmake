@@ -1,0 +1,2 @@
+# Sources of the platform's render module.
+target_sources(munchvale_platform PRIVATE)

@@ -1,0 +1,2 @@
+# Tests of the generated assets.
+target_sources(munchvale_tests PRIVATE)

@@ -1,0 +1,2 @@
+# Tests of the automation module.
+target_sources(munchvale_tests PRIVATE)

@@ -1,0 +1,2 @@
+# Tests of the business module.
+target_sources(munchvale_tests PRIVATE)

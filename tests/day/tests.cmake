@@ -1,0 +1,2 @@
+# Tests of the day module.
+target_sources(munchvale_tests PRIVATE)

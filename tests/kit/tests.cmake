@@ -1,0 +1,2 @@
+# Tests of the kit module.
+target_sources(munchvale_tests PRIVATE)
