@@ -1,2 +1,6 @@
 # Sources of the platform's render module.
-target_sources(munchvale_platform PRIVATE)
+target_sources(munchvale_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowHost.cpp)

@@ -1,2 +1,18 @@
 # Sources of the platform's services module.
-target_sources(munchvale_platform PRIVATE)
+target_sources(munchvale_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Adverts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Alerts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Browser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurlHttp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Device.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Lifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Notifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp)

@@ -1,2 +1,2 @@
 # Sources of the platform's widgets module.
-target_sources(munchvale_platform PRIVATE)
+target_sources(munchvale_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TableView.cpp)

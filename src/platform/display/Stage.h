@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Group.h"
+#include "platform/display/Text.h"
+#include "platform/runtime/Touch.h"
+
+namespace mv {
+
+// The root group of a run: knows the content size, routes touches and measures text.
+// Not owned by a shared pointer; make it a plain member and keep it alive while its
+// tree is in use.
+class Stage : public Group {
+ public:
+  Stage(double contentWidth, double contentHeight, std::shared_ptr<TextMeasurer> measurer = nullptr);
+  ~Stage() override;
+
+  double contentWidth() const { return width_; }
+  double contentHeight() const { return height_; }
+  void setContentSize(double w, double h) { width_ = w, height_ = h; }
+
+  const TextMeasurer& textMeasurer() const { return *measurer_; }
+  void setTextMeasurer(std::shared_ptr<TextMeasurer> m);
+
+  TouchDispatcher& touch() { return touch_; }
+  void dispatchTouch(TouchEvent::Phase phase, int id, double x, double y) { touch_.dispatch(phase, id, x, y); }
+  void setFocus(DisplayObject* obj, int id = 1) { touch_.setFocus(obj, id); }
+
+  // Advances every sprite and emitter in the tree to nowMs (the runtime calls it on
+  // each frame).
+  void stepAnimations(double nowMs);
+
+ private:
+  double width_, height_;
+  std::shared_ptr<TextMeasurer> measurer_;
+  TouchDispatcher touch_;
+  std::vector<Ref<DisplayObject>> animScratch_;
+};
+
+}  // namespace mv

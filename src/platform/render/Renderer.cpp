@@ -1,0 +1,461 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mv {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::size_t kTextCacheLimit = 512;
+
+Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+SDL_Color toSdl(Color c, double alpha) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_Vertex vertex(Point p, SDL_Color color, float u = 0, float v = 0) {
+  return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {u, v}};
+}
+
+// Pixels per local unit of a map (its mean scale).
+double meanScale(const Transform& m) { return std::sqrt(std::abs(m.determinant())); }
+
+// Two triangles of a quad given by four corners in order.
+void pushQuad(std::vector<SDL_Vertex>& out, const SDL_Vertex q[4]) {
+  out.insert(out.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+}
+
+void pushBox(std::vector<SDL_Vertex>& out, const Transform& m, const Bounds& b, SDL_Color c) {
+  if (b.xMax <= b.xMin || b.yMax <= b.yMin) return;
+  const SDL_Vertex q[4] = {vertex(m.apply(b.xMin, b.yMin), c), vertex(m.apply(b.xMax, b.yMin), c),
+                           vertex(m.apply(b.xMax, b.yMax), c), vertex(m.apply(b.xMin, b.yMax), c)};
+  pushQuad(out, q);
+}
+
+SDL_Rect toPixelRect(const Bounds& b) {
+  const int x0 = static_cast<int>(std::floor(b.xMin)), y0 = static_cast<int>(std::floor(b.yMin));
+  const int x1 = static_cast<int>(std::ceil(b.xMax)), y1 = static_cast<int>(std::ceil(b.yMax));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+Point RenderView::toContent(double px, double py) const {
+  if (scale <= 0) return {0, 0};
+  return {(px - offsetX) / scale, (py - offsetY) / scale};
+}
+
+RenderView letterbox(double contentWidth, double contentHeight, int pixelWidth, int pixelHeight) {
+  RenderView v;
+  v.contentWidth = contentWidth;
+  v.contentHeight = contentHeight;
+  v.pixelWidth = std::max(0, pixelWidth);
+  v.pixelHeight = std::max(0, pixelHeight);
+  if (!(contentWidth > 0) || !(contentHeight > 0) || v.pixelWidth == 0 || v.pixelHeight == 0) {
+    v.scale = 0;
+    return v;
+  }
+  v.scale = std::min(v.pixelWidth / contentWidth, v.pixelHeight / contentHeight);
+  v.offsetX = (v.pixelWidth - contentWidth * v.scale) / 2;
+  v.offsetY = (v.pixelHeight - contentHeight * v.scale) / 2;
+  return v;
+}
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const Resources& resources, Fonts& fonts)
+    : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+
+StageRenderer::~StageRenderer() {
+  for (auto& [path, tex] : images_)
+    if (tex.texture && !tex.placeholder) SDL_DestroyTexture(tex.texture);
+  for (auto& [key, entry] : texts_)
+    if (entry.tex.texture) SDL_DestroyTexture(entry.tex.texture);
+  if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+}
+
+void StageRenderer::draw(const Group& root, const RenderView& view) {
+  view_ = view;
+  ++frame_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (view.scale <= 0) return;
+  // Nothing spills into the letterbox bars.
+  const SDL_Rect content = toPixelRect(
+      {view.offsetX, view.offsetY, view.offsetX + view.contentWidth * view.scale,
+       view.offsetY + view.contentHeight * view.scale});
+  SDL_RenderSetClipRect(renderer_, &content);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  drawObject(root, Paint{view.transform(), 1.0, Color{}});
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  trimTextCache();
+}
+
+void StageRenderer::drawObject(const DisplayObject& obj, const Paint& parent) {
+  if (!obj.isVisible) return;
+  Paint p{parent.m * obj.localTransform(), parent.alpha * obj.alpha, times(parent.tint, obj.tint)};
+  if (!(p.alpha > 0)) return;
+  switch (obj.kind()) {
+    case ObjectKind::Image:
+      if (auto* img = dynamic_cast<const Image*>(&obj)) drawImage(*img, p);
+      return;
+    case ObjectKind::Sprite:
+      if (auto* sprite = dynamic_cast<const Sprite*>(&obj)) drawSprite(*sprite, p);
+      return;
+    case ObjectKind::Rect:
+      if (auto* rect = dynamic_cast<const Rect*>(&obj)) drawRect(*rect, p);
+      return;
+    case ObjectKind::Line:
+      if (auto* line = dynamic_cast<const Line*>(&obj)) drawLine(*line, p);
+      return;
+    case ObjectKind::Text:
+      if (auto* text = dynamic_cast<const Text*>(&obj)) drawText(*text, p);
+      return;
+    case ObjectKind::Emitter:
+      if (auto* emitter = dynamic_cast<const Emitter*>(&obj)) drawEmitter(*emitter, p);
+      return;
+    case ObjectKind::Group:
+    case ObjectKind::Widget:
+      break;
+  }
+  auto* group = dynamic_cast<const Group*>(&obj);
+  if (!group) return;
+  SDL_Rect savedClip{};
+  const bool hadClip = SDL_RenderIsClipEnabled(renderer_);
+  if (hadClip) SDL_RenderGetClipRect(renderer_, &savedClip);
+  const auto clip = obj.localClip();
+  if (clip) {
+    SDL_Rect box = toPixelRect(p.m.applyBox(*clip));
+    SDL_Rect inter = box;
+    if (hadClip && !SDL_IntersectRect(&box, &savedClip, &inter)) inter = {box.x, box.y, 0, 0};
+    if (inter.w <= 0 || inter.h <= 0) return;  // clipped away entirely
+    SDL_RenderSetClipRect(renderer_, &inter);
+  }
+  for (const auto& child : group->children())
+    if (child) drawObject(*child, p);
+  if (clip) SDL_RenderSetClipRect(renderer_, hadClip ? &savedClip : nullptr);
+}
+
+StageRenderer::Tex& StageRenderer::placeholder() {
+  if (!placeholder_.texture) {
+    constexpr int kCells = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCells, kCells, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+      const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+      for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x)
+          static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = ((x + y) % 2) ? black : magenta;
+      placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+    }
+    placeholder_.w = placeholder_.h = kCells;
+    placeholder_.placeholder = true;
+  }
+  return placeholder_;
+}
+
+StageRenderer::Tex* StageRenderer::imageTexture(const std::string& file, bool allowDouble) {
+  const auto key = std::make_pair(file, allowDouble);
+  auto v = variants_.find(key);
+  if (v == variants_.end())
+    v = variants_.emplace(key, resources_.imagePath(file, allowDouble ? kDoubleImageScale : 1.0)).first;
+  const std::string& path = v->second;
+  if (auto it = images_.find(path); it != images_.end()) return &it->second;
+  Tex tex;
+  if (SDL_Surface* s = file.empty() ? nullptr : IMG_Load(path.c_str())) {
+    tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    tex.w = s->w;
+    tex.h = s->h;
+    SDL_FreeSurface(s);
+  }
+  if (tex.texture) {
+    SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeLinear);
+  } else {
+    if (missing_.insert(file).second)
+      std::fprintf(stderr, "Missing image %s (%s)\n", file.c_str(), file.empty() ? "no name" : IMG_GetError());
+    tex = placeholder();
+  }
+  return &images_.emplace(path, tex).first->second;
+}
+
+void StageRenderer::fillPolygons(const std::vector<SDL_Vertex>& verts) {
+  if (verts.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bounds& local, const Paint& p,
+                                Color color) {
+  if (!tex.texture) return;
+  const Color c = times(color, p.tint);
+  const SDL_Color mod = toSdl(c, p.alpha);
+  SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex.texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(tex.texture, mod.a);
+  const Transform& m = p.m;
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx <= 0 || sy <= 0) return;
+  const double w = local.width(), h = local.height();
+  if (w <= 0 || h <= 0) return;
+  if (std::abs(m.a * m.c + m.b * m.d) <= 1e-9 * sx * sy) {
+    // Rotation, scale and maybe a mirror: one copy.
+    const Point centre = m.apply((local.xMin + local.xMax) / 2, (local.yMin + local.yMax) / 2);
+    const SDL_FRect dest{static_cast<float>(centre.x - w * sx / 2), static_cast<float>(centre.y - h * sy / 2),
+                         static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    const double angle = std::atan2(m.b, m.a) * 180.0 / kPi;
+    const SDL_RendererFlip flip = m.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (flip == SDL_FLIP_NONE && std::abs(angle) < 1e-9)
+      SDL_RenderCopyF(renderer_, tex.texture, src, &dest);  // much cheaper in software
+    else
+      SDL_RenderCopyExF(renderer_, tex.texture, src, &dest, angle, nullptr, flip);
+    return;
+  }
+  // Skewed by a parent's non-uniform scale after a rotation: two textured triangles.
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (src && tex.w > 0 && tex.h > 0) {
+    u0 = static_cast<float>(src->x) / tex.w;
+    v0 = static_cast<float>(src->y) / tex.h;
+    u1 = static_cast<float>(src->x + src->w) / tex.w;
+    v1 = static_cast<float>(src->y + src->h) / tex.h;
+  }
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex q[4] = {vertex(m.apply(local.xMin, local.yMin), white, u0, v0),
+                           vertex(m.apply(local.xMax, local.yMin), white, u1, v0),
+                           vertex(m.apply(local.xMax, local.yMax), white, u1, v1),
+                           vertex(m.apply(local.xMin, local.yMax), white, u0, v1)};
+  std::vector<SDL_Vertex> verts;
+  pushQuad(verts, q);
+  for (auto& vx : verts) vx.color = mod;
+  SDL_RenderGeometry(renderer_, tex.texture, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void StageRenderer::drawImage(const Image& img, const Paint& p) {
+  const bool allowDouble = view_.scale >= kDoubleImageScale;
+  if (Tex* tex = imageTexture(img.file(), allowDouble)) drawTexture(*tex, nullptr, img.localBox(), p, Color{});
+}
+
+void StageRenderer::drawSprite(const Sprite& sprite, const Paint& p) {
+  Tex* tex = imageTexture(sprite.sheet().file(), false);
+  if (!tex) return;
+  const FrameRect f = sprite.frameRect();
+  const SDL_Rect src{f.x, f.y, f.w, f.h};
+  const bool useSrc = !tex->placeholder && f.w > 0 && f.h > 0;
+  drawTexture(*tex, useSrc ? &src : nullptr, sprite.localBox(), p, Color{});
+}
+
+void StageRenderer::drawRect(const Rect& rect, const Paint& p) {
+  std::vector<SDL_Vertex> verts;
+  const Bounds box = rect.localBox();
+  if (rect.fillColor.a > 0) pushBox(verts, p.m, box, toSdl(times(rect.fillColor, p.tint), p.alpha));
+  if (rect.strokeWidth > 0 && rect.strokeColor.a > 0) {
+    const double h = rect.strokeWidth / 2;
+    const Bounds out{box.xMin - h, box.yMin - h, box.xMax + h, box.yMax + h};
+    const Bounds in{box.xMin + h, box.yMin + h, box.xMax - h, box.yMax - h};
+    const SDL_Color c = toSdl(times(rect.strokeColor, p.tint), p.alpha);
+    if (in.xMax <= in.xMin || in.yMax <= in.yMin) {
+      pushBox(verts, p.m, out, c);
+    } else {
+      pushBox(verts, p.m, {out.xMin, out.yMin, out.xMax, in.yMin}, c);
+      pushBox(verts, p.m, {out.xMin, in.yMax, out.xMax, out.yMax}, c);
+      pushBox(verts, p.m, {out.xMin, in.yMin, in.xMin, in.yMax}, c);
+      pushBox(verts, p.m, {in.xMax, in.yMin, out.xMax, in.yMax}, c);
+    }
+  }
+  fillPolygons(verts);
+}
+
+void StageRenderer::drawLine(const Line& line, const Paint& p) {
+  const auto& pts = line.points();
+  if (pts.size() < 2 || !(line.strokeWidth > 0) || line.strokeColor.a <= 0) return;
+  const SDL_Color c = toSdl(times(line.strokeColor, p.tint), p.alpha);
+  // Width in pixels; at least one so a thin line never vanishes.
+  const double half = std::max(1.0, line.strokeWidth * meanScale(p.m)) / 2;
+  std::vector<SDL_Vertex> verts;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    Point a = p.m.apply(pts[i]), b = p.m.apply(pts[i + 1]);
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) continue;
+    const double ux = dx / len, uy = dy / len;
+    // Interior joints overlap by half the width so corners have no notch.
+    if (i > 0) a = {a.x - ux * half, a.y - uy * half};
+    if (i + 2 < pts.size()) b = {b.x + ux * half, b.y + uy * half};
+    const double nx = -uy * half, ny = ux * half;
+    const SDL_Vertex q[4] = {vertex({a.x + nx, a.y + ny}, c), vertex({b.x + nx, b.y + ny}, c),
+                             vertex({b.x - nx, b.y - ny}, c), vertex({a.x - nx, a.y - ny}, c)};
+    pushQuad(verts, q);
+  }
+  fillPolygons(verts);
+}
+
+StageRenderer::Tex* StageRenderer::textTexture(const Text& text, int pixelSize) {
+  const TextKey key{text.text, text.font, pixelSize, static_cast<int>(text.align)};
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastFrame = frame_;
+    return &it->second.tex;
+  }
+  TextEntry entry;
+  entry.lastFrame = frame_;
+  if (TTF_Font* font = fonts_.font(text.font, pixelSize)) {
+    const int align = text.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                      : text.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(font, align);
+    // Drawn white; the colour is applied as a colour modulation.
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+      entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      entry.tex.w = s->w;
+      entry.tex.h = s->h;
+      SDL_FreeSurface(s);
+      if (entry.tex.texture) SDL_SetTextureScaleMode(entry.tex.texture, SDL_ScaleModeLinear);
+    }
+  }
+  return &texts_.emplace(key, entry).first->second.tex;
+}
+
+void StageRenderer::trimTextCache() {
+  if (texts_.size() <= kTextCacheLimit) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.lastFrame != frame_) {
+      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void StageRenderer::drawText(const Text& text, const Paint& p) {
+  if (text.text.empty() || !(text.size > 0)) return;
+  const double k = meanScale(p.m);
+  const int pixelSize = static_cast<int>(std::lround(std::clamp(text.size * k, 1.0, 2048.0)));
+  Tex* tex = textTexture(text, pixelSize);
+  if (!tex || !tex->texture) return;
+  // The texture's size in local units; the box comes from the measurer, so the text
+  // sits in it by its alignment.
+  const double unit = text.size / pixelSize;
+  const double tw = tex->w * unit, th = tex->h * unit;
+  const Bounds box = text.localBox();
+  double x0 = box.xMin;
+  if (text.align == TextAlign::Center) x0 = (box.xMin + box.xMax - tw) / 2;
+  if (text.align == TextAlign::Right) x0 = box.xMax - tw;
+  drawTexture(*tex, nullptr, {x0, box.yMin, x0 + tw, box.yMin + th}, p, text.color);
+}
+
+void StageRenderer::drawEmitter(const Emitter& emitter, const Paint& p) {
+  const auto& particles = emitter.particles();
+  if (particles.empty()) return;
+  Tex* tex = emitter.textureFileName().empty()
+                 ? &dot()
+                 : imageTexture(emitter.textureFileName(), view_.scale >= kDoubleImageScale);
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(particles.size() * 6);
+  for (const Particle& pt : particles) {
+    if (!(pt.size > 0)) continue;
+    const SDL_Color c = toSdl(times(pt.color, p.tint), p.alpha);
+    if (c.a == 0) continue;
+    const Transform m = p.m * Transform::translate(pt.x, pt.y) * Transform::rotate(pt.rotation);
+    const double h = pt.size / 2;
+    const SDL_Vertex q[4] = {vertex(m.apply(-h, -h), c, 0, 0), vertex(m.apply(h, -h), c, 1, 0),
+                             vertex(m.apply(h, h), c, 1, 1), vertex(m.apply(-h, h), c, 0, 1)};
+    pushQuad(verts, q);
+  }
+  if (verts.empty()) return;
+  const SDL_BlendMode blend = emitter.blendMode() == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  // Always textured: SDL's software renderer turns an untextured quad into a plain
+  // fill that ignores the additive mode.
+  SDL_Texture* t = tex ? tex->texture : nullptr;
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+StageRenderer::Tex& StageRenderer::dot() {
+  if (!dot_.texture) {
+    // A soft round spot, full in the middle and fading to the edge.
+    constexpr int kSize = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          const double d = std::hypot(x + 0.5 - kSize / 2.0, y + 0.5 - kSize / 2.0) / (kSize / 2.0);
+          const double a = std::clamp(1.5 - 1.5 * d, 0.0, 1.0);
+          static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, channel(a));
+        }
+      dot_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (dot_.texture) SDL_SetTextureScaleMode(dot_.texture, SDL_ScaleModeLinear);
+    }
+    dot_.w = dot_.h = kSize;
+  }
+  return dot_;
+}
+
+// ---------------------------------------------------------------------------
+
+SoftwareCanvas::SoftwareCanvas(int pixelWidth, int pixelHeight, const Resources& resources, Fonts& fonts)
+    : width_(std::clamp(pixelWidth, 1, 8192)), height_(std::clamp(pixelHeight, 1, 8192)) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) return;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_) stage_ = std::make_unique<StageRenderer>(renderer_, resources, fonts);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  stage_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::render(const Group& root, double contentWidth, double contentHeight) {
+  if (!stage_) return;
+  stage_->draw(root, letterbox(contentWidth, contentHeight, width_, height_));
+  SDL_RenderPresent(renderer_);
+}
+
+std::uint32_t SoftwareCanvas::pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const Uint32 raw = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
+  return (Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a;
+}
+
+ScreenshotResult SoftwareCanvas::savePng(const std::string& path) const {
+  ScreenshotResult r;
+  if (!surface_) {
+    r.error = "no surface";
+    return r;
+  }
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    r.error = IMG_GetError();
+    return r;
+  }
+  r.ok = true;
+  r.width = width_;
+  r.height = height_;
+  return r;
+}
+
+ScreenshotResult SoftwareCanvas::screenshot(const Group& root, double contentWidth, double contentHeight,
+                                            const std::string& path) {
+  render(root, contentWidth, contentHeight);
+  return savePng(path);
+}
+
+}  // namespace mv

@@ -1,0 +1,64 @@
+#include "platform/render/Resources.h"
+
+#include <system_error>
+
+namespace mv {
+
+namespace fs = std::filesystem;
+
+std::string doubleImageName(const std::string& file) {
+  const auto slash = file.find_last_of('/');
+  const auto dot = file.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == 0 ||
+      (slash != std::string::npos && dot == slash + 1))
+    return file + "_2x";
+  return file.substr(0, dot) + "_2x" + file.substr(dot);
+}
+
+std::string imageVariant(const std::string& file, double drawScale,
+                         const std::function<bool(const std::string&)>& exists) {
+  if (drawScale >= kDoubleImageScale) {
+    std::string twice = doubleImageName(file);
+    if (exists && exists(twice)) return twice;
+  }
+  return file;
+}
+
+fs::path Resources::executableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return exe.parent_path();
+}
+
+Resources::Resources() {
+  const fs::path exeDir = executableDir();
+  std::error_code ec;
+  const fs::path beside = exeDir / "assets";
+  const fs::path shared = exeDir / ".." / "share" / "munchvale" / "assets";
+  if (fs::is_directory(beside, ec))
+    dir_ = beside;
+  else if (fs::is_directory(shared, ec))
+    dir_ = shared.lexically_normal();
+  else
+    dir_ = beside;  // missing files then log and show placeholders
+}
+
+Resources::Resources(fs::path assetsDir) : dir_(std::move(assetsDir)) {}
+
+std::string Resources::path(const std::string& file) const {
+  fs::path p(file);
+  if (p.is_absolute()) return file;
+  return (dir_ / p).string();
+}
+
+bool Resources::exists(const std::string& file) const {
+  std::error_code ec;
+  return !file.empty() && fs::is_regular_file(path(file), ec);
+}
+
+std::string Resources::imagePath(const std::string& file, double drawScale) const {
+  return path(imageVariant(file, drawScale, [this](const std::string& f) { return exists(f); }));
+}
+
+}  // namespace mv

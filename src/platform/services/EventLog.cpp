@@ -1,0 +1,42 @@
+#include "platform/services/EventLog.h"
+
+#include <cmath>
+
+namespace mv {
+
+namespace {
+constexpr std::array<std::string_view, EventLog::kNumLists> kFieldNames = {
+    "sounds", "analytics", "achievements", "scores", "console", "urls", "notifications", "adverts", "http"};
+}
+
+nlohmann::json numberJson(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15) {
+    return static_cast<long long>(value);
+  }
+  return value;
+}
+
+std::string_view EventLog::fieldName(LogList list) { return kFieldNames[static_cast<std::size_t>(list)]; }
+
+void EventLog::add(LogList list, nlohmann::json entry) {
+  // Texts that are not valid UTF-8 would make the reply unprintable: repair them here.
+  std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  lists_[static_cast<std::size_t>(list)].push_back(nlohmann::json::parse(text));
+}
+
+const nlohmann::json& EventLog::entries(LogList list) const { return lists_[static_cast<std::size_t>(list)]; }
+
+nlohmann::json EventLog::take() {
+  nlohmann::json out = nlohmann::json::object();
+  for (std::size_t i = 0; i < kNumLists; ++i) {
+    out[std::string(kFieldNames[i])] = std::move(lists_[i]);
+    lists_[i] = nlohmann::json::array();
+  }
+  return out;
+}
+
+void EventLog::clear() {
+  for (auto& list : lists_) list = nlohmann::json::array();
+}
+
+}  // namespace mv

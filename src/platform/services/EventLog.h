@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace mv {
+
+// The lists of things the services (and the audio backend) did, in order of occurrence.
+// The automation `log` command hands them out and clears them.
+enum class LogList : std::size_t {
+  kSounds,
+  kAnalytics,
+  kAchievements,
+  kScores,
+  kConsole,
+  kUrls,
+  kNotifications,
+  kAdverts,
+  kHttp,
+};
+
+// A number as JSON: whole values as integers (120, not 120.0).
+nlohmann::json numberJson(double value);
+
+class EventLog {
+ public:
+  static constexpr std::size_t kNumLists = 9;
+
+  // The reply field name of a list ("sounds", "analytics", ...).
+  static std::string_view fieldName(LogList list);
+
+  void add(LogList list, nlohmann::json entry);
+  // The entries of one list so far (not cleared).
+  const nlohmann::json& entries(LogList list) const;
+  // Every list as an object {"sounds":[...], ..., "http":[...]}, then clears them.
+  nlohmann::json take();
+  void clear();
+
+ private:
+  std::array<nlohmann::json, kNumLists> lists_{
+      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
+      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
+      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+};
+
+}  // namespace mv

@@ -1,0 +1,127 @@
+#include "platform/services/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mv {
+
+bool isSafeFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find('/') != std::string_view::npos) return false;
+  if (name.find('\0') != std::string_view::npos) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  return true;
+}
+
+bool makeFolders(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  for (std::size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos != path.size() && path[pos] != '/') continue;
+    const std::string part = path.substr(0, pos);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes) {
+  const std::string tmp = path + ".tmp";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmp.c_str());
+  return ok;
+}
+
+std::optional<std::string> Files::read(Folder which, std::string_view name) {
+  const auto p = path(which, name);
+  if (!p) return std::nullopt;
+  std::FILE* f = std::fopen(p->c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[8192];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return std::nullopt;
+  return out;
+}
+
+bool Files::write(Folder which, std::string_view name, std::string_view bytes) {
+  const auto p = path(which, name);
+  return p && replaceFile(*p, bytes);
+}
+
+bool Files::append(Folder which, std::string_view name, std::string_view bytes) {
+  const auto p = path(which, name);
+  if (!p) return false;
+  std::FILE* f = std::fopen(p->c_str(), "ab");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool Files::remove(Folder which, std::string_view name) {
+  const auto p = path(which, name);
+  if (!p) return false;
+  return ::unlink(p->c_str()) == 0 || errno == ENOENT;
+}
+
+namespace {
+
+std::string envOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return (v && *v == '/') ? std::string(v) : fallback;
+}
+
+std::string stripTrailingSlashes(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+}  // namespace
+
+DesktopFiles::DesktopFiles(const std::optional<std::string>& dataDir) {
+  if (dataDir && !dataDir->empty()) {
+    documents_ = stripTrailingSlashes(*dataDir);
+    temporary_ = documents_ + "/tmp";
+    return;
+  }
+  const char* homeEnv = std::getenv("HOME");
+  const std::string home = (homeEnv && *homeEnv) ? stripTrailingSlashes(homeEnv) : std::string("/tmp");
+  documents_ = stripTrailingSlashes(envOr("XDG_DATA_HOME", home + "/.local/share")) + "/munchvale";
+  temporary_ = stripTrailingSlashes(envOr("XDG_CACHE_HOME", home + "/.cache")) + "/munchvale";
+}
+
+std::string DesktopFiles::folder(Folder which) {
+  const std::string& dir = which == Folder::kDocuments ? documents_ : temporary_;
+  return makeFolders(dir) ? dir : std::string();
+}
+
+std::optional<std::string> DesktopFiles::path(Folder which, std::string_view name) {
+  if (!isSafeFileName(name)) return std::nullopt;
+  const std::string dir = folder(which);
+  if (dir.empty()) return std::nullopt;
+  return dir + "/" + std::string(name);
+}
+
+}  // namespace mv

@@ -1,0 +1,214 @@
+#include "platform/services/GameNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace mv {
+
+namespace {
+
+std::string shortNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14g", v);
+  return buf;
+}
+
+}  // namespace
+
+LocalGameNetwork::LocalGameNetwork(Files& files, EventLog& log, Console& console, OverlayHost& host,
+                                   bool playerSignedIn)
+    : files_(files), log_(log), console_(console), host_(host), signedIn_(false), signedIn0_(playerSignedIn) {
+  load();
+  listener_ = host_.listen(nullptr, [this] {
+    closeView();
+    for (auto& b : banners_) b->removeSelf();
+    banners_.clear();
+  });
+}
+
+LocalGameNetwork::~LocalGameNetwork() {
+  host_.unlisten(listener_);
+  if (view_) view_->removeSelf();
+  for (auto& b : banners_) b->removeSelf();
+}
+
+void LocalGameNetwork::load() {
+  const auto text = files_.read(Folder::kDocuments, kFileName);
+  if (!text) return;
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object()) {
+    console_.print(std::string("Couldn't read ") + kFileName + ": not a JSON object");
+    return;
+  }
+  if (const auto a = doc.find("achievements"); a != doc.end() && a->is_object()) {
+    for (const auto& [id, pct] : a->items()) {
+      if (pct.is_number() && std::isfinite(pct.get<double>())) achievements_[id] = std::clamp(pct.get<double>(), 0.0, 100.0);
+    }
+  }
+  if (const auto s = doc.find("scores"); s != doc.end() && s->is_object()) {
+    for (const auto& [board, list] : s->items()) {
+      if (!list.is_array()) continue;
+      auto& kept = scores_[board];
+      for (const auto& v : list) {
+        if (v.is_number() && std::isfinite(v.get<double>())) kept.push_back(v.get<double>());
+      }
+      std::sort(kept.begin(), kept.end(), std::greater<>());
+      if (kept.size() > kScoresKept) kept.resize(kScoresKept);
+    }
+  }
+}
+
+void LocalGameNetwork::save() {
+  nlohmann::json a = nlohmann::json::object(), s = nlohmann::json::object();
+  for (const auto& [id, pct] : achievements_) a[id] = numberJson(pct);
+  for (const auto& [board, list] : scores_) {
+    auto& out = s[board] = nlohmann::json::array();
+    for (double v : list) out.push_back(numberJson(v));
+  }
+  const nlohmann::json doc = {{"achievements", a}, {"scores", s}};
+  if (!files_.write(Folder::kDocuments, kFileName,
+                    doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
+    console_.print(std::string("Couldn't save ") + kFileName);
+  }
+}
+
+void LocalGameNetwork::start(const std::string& /*serviceName*/, std::function<void(bool)> callback) {
+  signedIn_ = signedIn0_;
+  if (callback) callback(signedIn_);
+}
+
+void LocalGameNetwork::loadAchievements(std::function<void(const std::vector<AchievementInfo>&)> callback) {
+  if (!signedIn_ || !callback) return;
+  std::vector<AchievementInfo> list;
+  for (const auto& [id, pct] : achievements_) list.push_back({id, pct});
+  callback(list);
+}
+
+void LocalGameNetwork::reportAchievement(const std::string& id, double percent) {
+  if (!signedIn_ || id.empty() || !std::isfinite(percent)) return;
+  log_.add(LogList::kAchievements, nlohmann::json::array({id, numberJson(percent)}));
+  percent = std::clamp(percent, 0.0, 100.0);
+  const auto it = achievements_.find(id);
+  const double before = it == achievements_.end() ? -1 : it->second;
+  if (percent <= before) return;
+  achievements_[id] = percent;
+  save();
+  if (percent >= 100) showBanner(id);
+}
+
+void LocalGameNetwork::reportScore(const std::string& leaderboard, double value) {
+  if (!signedIn_ || leaderboard.empty() || !std::isfinite(value)) return;
+  log_.add(LogList::kScores, nlohmann::json::array({leaderboard, numberJson(value)}));
+  auto& kept = scores_[leaderboard];
+  kept.insert(std::upper_bound(kept.begin(), kept.end(), value, std::greater<>()), value);
+  if (kept.size() > kScoresKept) kept.resize(kScoresKept);
+  save();
+}
+
+void LocalGameNetwork::showBanner(const std::string& id) {
+  if (!host_.attached()) return;
+  const double w = host_.width();
+  auto banner = newGroup(*host_.layer());
+  banner->name = "achievement_banner";
+  auto box = newRect(*banner, w / 2, 0, w - 20, 50);
+  box->fillColor = Color{0.1, 0.1, 0.12, 0.92};
+  TextOptions to;
+  to.font = "systemBold";
+  to.size = 14;
+  to.text = "Achievement complete!";
+  to.x = w / 2;
+  to.y = -9;
+  newText(*banner, to);
+  to.font = "system";
+  to.size = 12;
+  to.text = id;
+  to.y = 10;
+  newText(*banner, to);
+  banner->y = -30;  // above the top edge
+  banners_.push_back(banner);
+
+  Runtime& rt = *host_.runtime();
+  Scope& scope = *host_.scope();
+  TweenParams in;
+  in.y = 35;
+  in.time = kBannerInMs;
+  in.easing = easing::outQuad;
+  rt.transitionTo(scope, banner, in);
+  TweenParams out;
+  out.y = -30;
+  out.time = kBannerInMs;
+  out.delay = kBannerInMs + kBannerHoldMs;
+  out.easing = easing::inQuad;
+  DisplayObject* raw = banner.get();
+  out.onComplete = [this, raw] {
+    std::erase_if(banners_, [raw](const Ref<Group>& b) {
+      if (b.get() != raw) return false;
+      b->removeSelf();
+      return true;
+    });
+  };
+  rt.transitionTo(scope, banner, out);
+}
+
+void LocalGameNetwork::closeView() {
+  if (view_) view_->removeSelf();
+  view_.reset();
+}
+
+void LocalGameNetwork::showList(const std::string& title, const std::vector<std::string>& lines) {
+  closeView();
+  if (!host_.attached()) return;
+  const double w = host_.width(), h = host_.height();
+  view_ = newGroup(*host_.layer());
+  view_->name = "game_network_view";
+  auto blocker = addTouchBlocker(*view_, w, h, Color{0.05, 0.07, 0.12, 0.92});
+  blocker->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) closeView();
+    return true;
+  });
+  TextOptions to;
+  to.font = "systemBold";
+  to.size = 20;
+  to.text = title;
+  to.x = w / 2;
+  to.y = 30;
+  newText(*view_, to);
+  to.font = "system";
+  to.size = 11;
+  const double lineH = 13;
+  const std::size_t fit = static_cast<std::size_t>(std::max(1.0, (h - 90) / lineH));
+  for (std::size_t i = 0; i < lines.size() && i < fit; ++i) {
+    const bool cut = i + 1 == fit && lines.size() > fit;
+    to.text = cut ? "... and " + std::to_string(lines.size() - i) + " more" : lines[i];
+    to.y = 60 + lineH * static_cast<double>(i);
+    newText(*view_, to);
+  }
+  to.size = 12;
+  to.text = "Tap to close";
+  to.y = h - 18;
+  newText(*view_, to);
+}
+
+void LocalGameNetwork::showLeaderboards() {
+  if (!signedIn_) return;
+  std::vector<std::string> lines;
+  for (const auto& [board, list] : scores_) {
+    lines.push_back(board);
+    for (std::size_t i = 0; i < list.size(); ++i) lines.push_back(std::to_string(i + 1) + ".  " + shortNumber(list[i]));
+  }
+  if (lines.empty()) lines.push_back("No scores yet");
+  showList("Leaderboard", lines);
+}
+
+void LocalGameNetwork::showAchievements() {
+  if (!signedIn_) return;
+  std::vector<std::string> lines;
+  for (const auto& [id, pct] : achievements_) lines.push_back(id + "   " + shortNumber(pct) + "%");
+  if (lines.empty()) lines.push_back("No achievements yet");
+  showList("Achievements", lines);
+}
+
+}  // namespace mv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services/Console.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/Files.h"
+#include "platform/services/Overlay.h"
+
+namespace mv {
+
+struct AchievementInfo {
+  std::string id;
+  double percentComplete = 0;
+  friend bool operator==(const AchievementInfo&, const AchievementInfo&) = default;
+};
+
+// The platform's game network: achievements and leaderboards. Nothing reaches a
+// network that has no player signed in, and no callback is called then.
+class GameNetwork {
+ public:
+  virtual ~GameNetwork() = default;
+  virtual void start(const std::string& serviceName, std::function<void(bool signedIn)> callback) = 0;
+  virtual bool signedIn() const = 0;
+  virtual void loadAchievements(std::function<void(const std::vector<AchievementInfo>&)> callback) = 0;
+  virtual void reportAchievement(const std::string& id, double percent) = 0;
+  virtual void reportScore(const std::string& leaderboard, double value) = 0;
+  virtual void showLeaderboards() = 0;
+  virtual void showAchievements() = 0;
+};
+
+// A game network of our own on the desktop, kept in "gamenetwork.json" in the documents
+// folder: each reported achievement with its best percent, and each leaderboard's best
+// scores. Replies come at once (within the call). Reaching 100 percent slides a
+// completion banner in from the top; the two views are overlays closed by a tap.
+class LocalGameNetwork : public GameNetwork {
+ public:
+  static constexpr const char* kFileName = "gamenetwork.json";
+  static constexpr std::size_t kScoresKept = 10;
+  static constexpr double kBannerInMs = 400, kBannerHoldMs = 2500;
+
+  LocalGameNetwork(Files& files, EventLog& log, Console& console, OverlayHost& host, bool playerSignedIn);
+  ~LocalGameNetwork() override;
+
+  void start(const std::string& serviceName, std::function<void(bool)> callback) override;
+  bool signedIn() const override { return signedIn_; }
+  void loadAchievements(std::function<void(const std::vector<AchievementInfo>&)> callback) override;
+  void reportAchievement(const std::string& id, double percent) override;
+  void reportScore(const std::string& leaderboard, double value) override;
+  void showLeaderboards() override;
+  void showAchievements() override;
+
+  // The stored state (for tests and the views).
+  const std::map<std::string, double>& achievements() const { return achievements_; }
+  const std::map<std::string, std::vector<double>>& scores() const { return scores_; }
+  bool viewShowing() const { return view_ != nullptr; }
+
+ private:
+  void load();
+  void save();
+  void showBanner(const std::string& id);
+  void showList(const std::string& title, const std::vector<std::string>& lines);
+  void closeView();
+
+  Files& files_;
+  EventLog& log_;
+  Console& console_;
+  OverlayHost& host_;
+  bool signedIn_;
+  bool signedIn0_;  // whether a player is signed in on this device
+  std::map<std::string, double> achievements_;
+  std::map<std::string, std::vector<double>> scores_;  // best first
+  Ref<Group> view_;
+  std::vector<Ref<Group>> banners_;
+  std::uint64_t listener_ = 0;
+};
+
+}  // namespace mv
