@@ -1,0 +1,29 @@
+#pragma once
+
+// The game state's side of the save store.
+
+#include <functional>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/Settings.h"
+
+namespace mv {
+
+// Saves, in this order, "player_cash", "net_worth", "overall_rating",
+// "player_rank", "num_days", "rent_days", "rent_price" and "dc_ctr"; each set
+// writes the file.
+void saveData(const GameState& state, Settings& settings);
+
+// Reads every saved field (all but "sfx", "music" and "lastchallengedate",
+// which the launch reads) from the store, in the save file's key order; an
+// absent key gives the field its default. A value of the wrong kind (a text
+// where a number belongs, a real where an integer belongs, null) also gives the
+// default, and `log` receives "Ignored settings key <key>: wrong type". Writes
+// nothing.
+void loadData(GameState& state, const Settings& settings, const std::function<void(const std::string&)>& log);
+
+// The indexed save key of a list entry: listKey("graph_items", 3) is "graph_items[3]".
+std::string listKey(const char* name, int index);
+
+}  // namespace mv

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/SaveData.h"
+#include "core/CoreTestSupport.h"
+
+namespace mv {
+namespace {
+
+using nlohmann::json;
+
+// One saved key: where its value lives in GameState.
+struct SavedKey {
+  std::string key;
+  std::function<json(const GameState&)> read;
+  bool real = false;
+};
+
+#define MV_INT(key, expr) SavedKey{key, [](const GameState& s) { return json(s.expr); }, false}
+#define MV_REAL(key, expr) SavedKey{key, [](const GameState& s) { return json(s.expr); }, true}
+
+// Every key loadData reads, with its field, written out independently of the
+// loader so a misspelt key or a crossed field shows up.
+std::vector<SavedKey> allSavedKeys() {
+  std::vector<SavedKey> keys = {
+      MV_INT("player_cash", player_cash), MV_INT("net_worth", net_worth),
+      MV_REAL("overall_rating", overall_rating), MV_INT("player_rank", player_rank),
+      MV_INT("num_days", num_days), MV_INT("rent_days", rent_days), MV_INT("rent_price", rent_price),
+      MV_INT("initial_debt", initial_debt), MV_INT("cash_source", cash_source),
+      MV_INT("data_to_graph", data_to_graph), MV_INT("viewed_ad", viewed_ad),
+      MV_INT("like_fbpage", like_fbpage), MV_INT("ratedapp", ratedapp), MV_INT("donated", donated),
+      MV_INT("permit", permit), MV_INT("timeLimit", timeLimit), MV_INT("foodcart_level", foodcart_level),
+      MV_INT("foodtray_level", foodtray_level), MV_INT("corndogs_level", corndogs_level),
+      MV_INT("fries_level", fries_level), MV_INT("kk_level", kk_level), MV_INT("staff_level", staff_level),
+      MV_INT("fishballs_level", fishballs_level), MV_INT("gravy_level", gravy_level),
+      MV_INT("hotsauce_level", hotsauce_level), MV_INT("speakers_level", speakers_level),
+      MV_INT("menu_level", menu_level), MV_INT("tipjar_level", tipjar_level),
+      MV_INT("storagebox_level", storagebox_level), MV_INT("charm_level", charm_level),
+      MV_INT("location_level", location_level), MV_INT("music_level", music_level),
+      MV_INT("followed_twitter", followed_twitter), MV_INT("selected_location", selected_location),
+      MV_INT("sel_speakers", sel_speakers), MV_INT("sel_teddy", sel_teddy), MV_INT("sel_menu", sel_menu),
+      MV_INT("sel_tipjar", sel_tipjar), MV_INT("sel_sbox", sel_sbox), MV_INT("sel_assistant", sel_assistant),
+      MV_INT("sel_music", sel_music), MV_INT("sel_goldencat", sel_goldencat),
+      MV_INT("supply_sticks", supply_sticks), MV_INT("supply_cartons", supply_cartons),
+      MV_INT("supply_corndogs", supply_corndogs), MV_INT("supply_fishballs", supply_fishballs),
+      MV_INT("supply_fries", supply_fries), MV_INT("supply_kk", supply_kk),
+      MV_INT("supply_gravy", supply_gravy), MV_INT("supply_hotsauce", supply_hotsauce),
+      MV_REAL("stats_timeplayed", stats.timeplayed), MV_INT("stats_itemssold", stats.itemssold),
+      MV_INT("stats_goodswasted", stats.goodswasted), MV_INT("stats_corndogs", stats.corndogs),
+      MV_INT("stats_fries", stats.fries), MV_INT("stats_fishballs", stats.fishballs),
+      MV_INT("stats_kk", stats.kk), MV_INT("stats_cartons", stats.cartons), MV_INT("stats_sticks", stats.sticks),
+      MV_INT("stats_best_items_day", stats.best_items_day), MV_INT("stats_best_items", stats.best_items),
+      MV_INT("stats_best_revenue_day", stats.best_revenue_day), MV_INT("stats_best_revenue", stats.best_revenue),
+      MV_INT("stats_best_rating_day", stats.best_rating_day), MV_REAL("stats_best_rating", stats.best_rating),
+      MV_INT("stats_worst_rating_day", stats.worst_rating_day), MV_REAL("stats_worst_rating", stats.worst_rating),
+      MV_INT("stats_suburbs", stats.suburbs), MV_INT("stats_downtown", stats.downtown),
+      MV_INT("stats_paiddebt", stats.paiddebt), MV_INT("stats_tycoon", stats.tycoon),
+      MV_INT("unlockedMaleCharCtr", unlockedMaleCharCtr), MV_INT("unlockedFemaleCharCtr", unlockedFemaleCharCtr),
+      MV_INT("dc_ctr", dailychallenge_ctr),
+  };
+  for (int i = 1; i <= 7; ++i) {
+    keys.push_back({listKey("graph_revenues", i), [i](const GameState& s) { return json(s.graph_revenues[i]); }});
+    keys.push_back({listKey("graph_items", i), [i](const GameState& s) { return json(s.graph_items[i]); }});
+    keys.push_back(
+        {listKey("graph_ratings", i), [i](const GameState& s) { return json(s.graph_ratings[i]); }, true});
+  }
+  for (int i = 1; i <= 14; ++i)
+    keys.push_back({listKey("unlockedMaleChar", i), [i](const GameState& s) { return json(s.unlockedMaleChar[i]); }});
+  for (int i = 1; i <= 8; ++i)
+    keys.push_back(
+        {listKey("unlockedFemaleChar", i), [i](const GameState& s) { return json(s.unlockedFemaleChar[i]); }});
+  return keys;
+}
+
+TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
+  const std::vector<SavedKey> keys = allSavedKeys();
+  ASSERT_EQ(keys.size(), 117u);
+  test::TempFolder folder;
+  {
+    Settings s(folder.path(), nullptr);
+    s.load();
+    int n = 2;  // distinct values, none equal to a default
+    for (const SavedKey& k : keys) {
+      s.set(k.key, k.real ? json(n + 0.25) : json(n));
+      ++n;
+    }
+    s.set("oldnews", "Cart of the year");
+    s.flushDurable();
+  }
+  Settings again(folder.path(), nullptr);
+  again.load();
+  test::Console console;
+  GameState state = launchValues("iPhone OS");
+  loadData(state, again, console.logger());
+  EXPECT_TRUE(console.lines.empty());
+  int n = 2;
+  for (const SavedKey& k : keys) {
+    EXPECT_EQ(k.read(state), k.real ? json(n + 0.25) : json(n)) << k.key;
+    ++n;
+  }
+  EXPECT_EQ(state.oldnews, "Cart of the year");
+}
+
+TEST(SaveData, SavesTheEightCoreCountersAndNothingElse) {
+  GameState s = launchValues("iPhone OS");
+  s.player_cash = 321;
+  s.net_worth = 999;
+  s.overall_rating = 100.0;
+  s.player_rank = 2;
+  s.num_days = 9;
+  s.rent_days = 14;
+  s.rent_price = 250;
+  s.dailychallenge_ctr = 3;
+  s.supply_kk = 12;  // not one of the eight
+  test::TempFolder folder;
+  Settings settings(folder.path(), nullptr);
+  settings.load();
+  saveData(s, settings);
+  const std::string text = test::readText(settings.path());
+  EXPECT_EQ(json::parse(text), (json{{"player_cash", 321}, {"net_worth", 999}, {"overall_rating", 100.0},
+                                     {"player_rank", 2}, {"num_days", 9}, {"rent_days", 14},
+                                     {"rent_price", 250}, {"dc_ctr", 3}}));
+  EXPECT_NE(text.find("\"overall_rating\":100.0"), std::string::npos) << "a whole rating is still a real";
+
+  GameState back = launchValues("iPhone OS");
+  loadData(back, settings, nullptr);
+  EXPECT_EQ(back.player_cash, 321);
+  EXPECT_EQ(back.dailychallenge_ctr, 3);
+  EXPECT_EQ(back.overall_rating, 100.0);
+}
+
+struct WrongType {
+  const char* key;
+  json value;
+  std::function<json(const GameState&)> read;
+  json fallback;
+};
+
+TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
+  const WrongType cases[] = {
+      {"player_cash", "100", [](const GameState& s) { return json(s.player_cash); }, 0},
+      {"num_days", 3.0, [](const GameState& s) { return json(s.num_days); }, 1},
+      {"location_level", nullptr, [](const GameState& s) { return json(s.location_level); }, 1},
+      {"gravy_level", true, [](const GameState& s) { return json(s.gravy_level); }, 1},
+      {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0},
+      {"overall_rating", "high", [](const GameState& s) { return json(s.overall_rating); }, 0.0},
+      {"graph_ratings[2]", json::array(), [](const GameState& s) { return json(s.graph_ratings[2]); }, 0.0},
+      {"unlockedMaleChar[14]", json::object(), [](const GameState& s) { return json(s.unlockedMaleChar[14]); }, 0},
+      {"oldnews", 7, [](const GameState& s) { return json(*s.oldnews); }, ""},
+  };
+  for (const WrongType& c : cases) {
+    test::TempFolder folder;
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    settings.set(c.key, c.value);
+    settings.set("player_rank", 3);  // a good key beside it still loads
+    test::Console console;
+    GameState s = launchValues("iPhone OS");
+    loadData(s, settings, console.logger());
+    EXPECT_EQ(c.read(s), c.fallback) << c.key;
+    EXPECT_EQ(s.player_rank, 3) << c.key;
+    EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": wrong type"});
+  }
+}
+
+TEST(LoadData, AnIntegerWhereARealBelongsIsTakenAsIs) {
+  test::TempFolder folder;
+  Settings settings(folder.path(), nullptr);
+  settings.load();
+  settings.set("overall_rating", 87);
+  test::Console console;
+  GameState s = launchValues("iPhone OS");
+  loadData(s, settings, console.logger());
+  EXPECT_EQ(s.overall_rating, 87.0);
+  EXPECT_TRUE(console.lines.empty());
+}
+
+}  // namespace
+}  // namespace mv
