@@ -1,2 +1,2 @@
-# Tests of the business module.
-target_sources(munchvale_tests PRIVATE)
+# Tests of the business data.
+target_sources(munchvale_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpecialCharacters_test.cpp)
