@@ -1,2 +1,8 @@
-# Sources of the game's frontend module.
-target_sources(munchvale_game PRIVATE)
+# Sources of the game's front end: the title, funding and credits screens.
+target_sources(munchvale_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Title.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewsTicker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Funding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cast.cpp)

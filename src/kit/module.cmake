@@ -1,2 +1,2 @@
 # Sources of the game's kit module.
-target_sources(munchvale_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KitPlaceholder.cpp)
+target_sources(munchvale_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Ui.cpp)

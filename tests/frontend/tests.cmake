@@ -1,2 +1,5 @@
-# Tests of the frontend module.
-target_sources(munchvale_tests PRIVATE)
+# Scenario tests of the title, funding and credits screens.
+target_sources(munchvale_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/title_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/funding_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/news_test.cpp)

@@ -1,2 +1,2 @@
-# Tests of the kit module.
-target_sources(munchvale_tests PRIVATE)
+# Tests of the kit.
+target_sources(munchvale_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ui_test.cpp)

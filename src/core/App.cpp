@@ -1,0 +1,325 @@
+#include "core/App.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "BuildSettings.h"
+#include "core/Config.h"
+#include "core/DailyChallenge.h"
+#include "core/GameNetworkBridge.h"
+#include "core/GameNetworkOps.h"
+#include "core/SaveData.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Services.h"
+
+namespace mv {
+
+namespace {
+
+ServiceOptions serviceOptionsFrom(const LaunchOptions& o) {
+  ServiceOptions s;
+  s.dataDir = o.dataDir;
+  s.offline = o.offline;
+  s.connectHost = o.connectHost;
+  s.newsServer = o.newsServer;
+  s.gameNetworkSignedIn = o.gameNetworkSignedIn;
+  s.gyroscope = o.gyroscope;
+  s.notificationText = o.notification;
+  s.platform = o.platform;
+  s.model = o.model;
+  s.screenHeight = o.screenHeight;
+  s.contentScale = o.contentScale;
+  s.otherAudio = o.otherAudio;
+  s.headless = o.headless;
+  return s;
+}
+
+}  // namespace
+
+App::App(AppOptions options)
+    : resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
+      fonts(std::make_shared<Fonts>()),
+      stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
+            fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
+      runtime(&stage),
+      settings(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
+               [this](const std::string& line) { console(line); }),
+      scenes(runtime, stage),
+      options_(std::move(options)),
+      scope_(runtime) {
+  overlay = newGroup(stage);
+  overlay->name = "overlay";
+  services = std::make_unique<Services>(serviceOptionsFrom(options_.launch),
+                                        [this] { return static_cast<double>(wallSeconds()); });
+  services->attachOverlay(*overlay, runtime);
+  gameNetwork = std::make_unique<GameNetworkBridge>(services->gameNetwork());
+  audio = openAudio(headless(), [this](const std::string& f) { return resources.path(f); });
+  images.size = [this](const std::string& file) { return pngSize(resources.path(file)); };
+  images.log = [this](const std::string& line) {
+    if (missingImages_.insert(line).second) console(line);
+  };
+  if (options_.registerScreens) options_.registerScreens(*this);
+}
+
+App::~App() = default;
+
+int App::pixelWidth() const {
+  return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight()));
+}
+
+bool App::shortScreen() const { return isShortScreen(pixelHeight()); }
+
+long long App::wallSeconds() const {
+  return options_.wallSecondsAtLaunch + static_cast<long long>(runtime.now() / 1000.0);
+}
+
+LocalDateTime App::localNow() const {
+  return fromCalendarSeconds(toCalendarSeconds(options_.localTimeAtLaunch) +
+                             static_cast<long long>(runtime.now() / 1000.0));
+}
+
+std::uint32_t App::seedNow() const {
+  const long long elapsed = static_cast<long long>(runtime.now() / 1000.0);
+  if (options_.launch.seed) return static_cast<std::uint32_t>(*options_.launch.seed + elapsed);
+  return static_cast<std::uint32_t>(options_.wallSecondsAtLaunch + elapsed);
+}
+
+void App::console(const std::string& line) {
+  if (services) {
+    services->console().print(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+void App::logEvent(const std::string& name) { services->analytics().logEvent(name); }
+
+std::optional<int> App::storedInt(const std::string& key) {
+  auto v = settings.get(key);
+  if (!v) return std::nullopt;
+  if (!v->is_number_integer()) {
+    console("Ignored settings key " + key + ": wrong type");
+    return std::nullopt;
+  }
+  return v->get<int>();
+}
+
+// ---- sounds ----
+
+void App::playSound(const std::string& key) {
+  if (gs.sfx != 1) return;
+  auto it = soundIds_.find(key);
+  if (it == soundIds_.end()) return;
+  audio->play(it->second, 0);
+  services->log().add(LogList::kSounds, key);
+}
+
+void App::playVoice(const std::string& file) {
+  if (gs.sfx != 1) return;
+  audio->play(audio->load(file), 0);
+  services->log().add(LogList::kSounds, file);
+}
+
+int App::loopSound(const std::string& key, int loops) {
+  auto it = soundIds_.find(key);
+  if (it == soundIds_.end()) return -1;
+  int ch = audio->play(it->second, loops);
+  services->log().add(LogList::kSounds, key);
+  return ch;
+}
+
+void App::stopChannel(int channel) {
+  if (channel < 0) return;
+  audio->stop(channel);
+  services->log().add(LogList::kSounds, "stop:" + std::to_string(channel));
+}
+
+void App::startMusic() {
+  const std::string key = gs.sel_music == 1 ? "mus_jingle" : "mus_startday";
+  int ch = audio->findFreeChannel();
+  gs.availableChannel = ch;
+  if (ch < 0) return;
+  audio->playOnChannel(ch, soundIds_[key], -1);
+  services->log().add(LogList::kSounds, nlohmann::json{{"music", key}, {"channel", ch}});
+}
+
+void App::stopMusic() {
+  if (gs.availableChannel < 0) return;
+  stopChannel(gs.availableChannel);
+}
+
+void App::pauseMusic() {
+  if (gs.availableChannel < 0) return;
+  audio->pause(gs.availableChannel);
+  services->log().add(LogList::kSounds, "pause:" + std::to_string(gs.availableChannel));
+}
+
+void App::resumeMusic() {
+  if (gs.availableChannel < 0) return;
+  audio->resume(gs.availableChannel);
+  services->log().add(LogList::kSounds, "resume:" + std::to_string(gs.availableChannel));
+}
+
+// ---- the launch ----
+
+void App::launch() {
+  if (launched_) return;
+  launched_ = true;
+  auto& s = *services;
+
+  // 1. Opened from a local notification: show its text first.
+  if (auto text = s.notifications().launchNotification()) {
+    s.alerts().show({"Munchvale", *text, {"OK"}}, nullptr);
+  }
+  // 2. The platform.
+  const std::string platform = s.device().facts().platform;
+  // 3. Adverts: the end of a video advert resumes the music channel.
+  s.adverts().init([this](const AdvertEvent& e) {
+    if (e.kind == AdvertKind::kVideo && e.phase == AdvertPhase::kEnded) resumeMusic();
+  });
+  // 5. Launch values.
+  gs = launchValues(platform);
+  // 6. Audio session: with another app playing, mix with it and leave the saved
+  // sound settings alone.
+  const bool otherAudio = s.device().facts().otherAudioPlaying;
+  // 7. The day's challenge.
+  random.seed(seedNow());
+  const LocalDateTime today = localNow();
+  drawDailyChallenge(gs, random, today.month, today.day);
+  gs.dailychallenge_done = false;
+  gs.dailychallenge_ctr = 0;
+  gs.lastchallengedate.reset();
+  // 8. Prices start at 0 (launch values); the sounds.
+  for (const SoundEntry& e : kSounds) soundIds_[e.key] = audio->load(e.file);
+  // 9. Notifications, badge, lifecycle.
+  if (!gs.amazonBuild) wireNotificationsAndLifecycle();
+  // 10. Analytics.
+  s.analytics().init(isIos(platform) ? build::kAnalyticsKeyIos : build::kAnalyticsKeyOther);
+  // 11. Start routine.
+  settings.load();
+  if (!otherAudio) {
+    const bool sfxSaved = settings.get("sfx").has_value();
+    if (auto v = storedInt("sfx")) gs.sfx = *v;
+    if (auto v = storedInt("music")) gs.music = *v;
+    const bool selMusicSaved = settings.get("sel_music").has_value();
+    if (auto v = storedInt("sel_music")) gs.sel_music = *v;
+    if (!sfxSaved) {
+      gs.sfx = 1;
+      gs.music = 1;
+      settings.set("sfx", gs.sfx);
+      settings.set("music", gs.music);
+    }
+    if (!selMusicSaved) {
+      gs.sel_music = 0;
+      settings.set("sel_music", gs.sel_music);
+    }
+  }
+  if (gs.music == 1) startMusic();
+  gs.viewed_ad = 0;
+  settings.set("viewed_ad", gs.viewed_ad);
+  auto date = settings.get("lastchallengedate");
+  if (date && date->is_string()) {
+    gs.lastchallengedate = date->get<std::string>();
+  } else {
+    if (date) console("Ignored settings key lastchallengedate: wrong type");
+    gs.lastchallengedate = kNoChallengeDate;
+    settings.set("lastchallengedate", *gs.lastchallengedate);
+  }
+  gs.online = s.connectivity().testNetworkConnection();
+  initPrices(gs, random, seedNow());
+  scenes.gotoScene("title", true);
+  scenes.applyPending();
+  lifecycleStarted();
+  finishEvent();
+}
+
+void App::wireNotificationsAndLifecycle() {
+  auto& s = *services;
+  s.notifications().setArrivalListener([this](const std::string& text) {
+    services->notifications().setBadge(0);
+    services->alerts().show({"Munchvale", text, {"OK"}}, nullptr);
+  });
+  s.notifications().setBadge(0);
+  s.lifecycle().subscribe([this](LifecycleEvent e) {
+    switch (e) {
+      case LifecycleEvent::kStarted:
+        startNetwork();
+        break;
+      case LifecycleEvent::kResumed:
+        startNetwork();
+        services->notifications().setBadge(0);
+        break;
+      case LifecycleEvent::kSuspended:
+        scheduleReminder();
+        break;
+      case LifecycleEvent::kExiting:
+        break;
+    }
+  });
+}
+
+void App::lifecycleStarted() { services->lifecycle().emit(LifecycleEvent::kStarted); }
+
+void App::startNetwork() { startGameNetwork(gs, *gameNetwork); }
+
+void App::scheduleReminder() {
+  auto& n = services->notifications();
+  n.cancelAll();
+  random.seed(seedNow());
+  const std::string text = reminderText(gs, random);
+  gs.notification = static_cast<int>(n.schedule(text, 86400, 1, "alarm.caf").id);
+}
+
+void App::suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  services->lifecycle().emit(LifecycleEvent::kSuspended);
+  finishEvent();
+}
+
+void App::resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  services->lifecycle().emit(LifecycleEvent::kResumed);
+  finishEvent();
+}
+
+// ---- running ----
+
+void App::poll() {
+  services->poll();
+  finishEvent();
+}
+
+void App::advance(double ms) {
+  const double target = runtime.now() + ms;
+  // Network replies arrive between frames: step frame by frame, polling in between.
+  while (runtime.now() < target) {
+    const double next = std::min(target, runtime.now() + Runtime::kFrameMs);
+    runtime.advanceTo(next);
+    audio->tick(runtime.now());
+    services->poll();
+    settings.flushDurable();
+  }
+  finishEvent();
+}
+
+void App::finishEvent() { settings.flushDurable(); }
+
+App::Shot App::screenshot(const std::string& path) {
+  Shot shot;
+  if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth(), pixelHeight(), resources, *fonts);
+  if (!canvas_->ok()) {
+    shot.error = "the software renderer is not available";
+    return shot;
+  }
+  ScreenshotResult r = canvas_->screenshot(stage, contentWidth(), contentHeight(), path);
+  shot.ok = r.ok;
+  shot.width = r.width;
+  shot.height = r.height;
+  shot.error = r.error;
+  return shot;
+}
+
+}  // namespace mv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/SceneChanger.h"
+
+namespace mv {
+
+class App;
+class Mascot;
+
+// The screen "cast": the credits. A touch anywhere leads back to the title screen.
+class CastScreen : public Scene {
+ public:
+  CastScreen(const SceneSetup& setup, App& app);
+  ~CastScreen() override;
+
+  // The credit lines in order, with whether each is a heading and the gap before it
+  // (0 for the first line, 18 within a group, 36 where a group begins).
+  struct Line {
+    std::string text;
+    bool heading;
+    double gapBefore;
+  };
+  static std::vector<Line> lines(const std::string& vernum);
+
+ private:
+  App& app_;
+  std::unique_ptr<Mascot> mascot_;
+};
+
+}  // namespace mv

@@ -1,0 +1,251 @@
+#include "frontend/Funding.h"
+
+#include "core/App.h"
+#include "core/GameNetworkOps.h"
+#include "kit/Anchor.h"
+#include "platform/services/Services.h"
+
+namespace mv {
+
+const std::array<FundingSource, 4> kFundingSources = {{
+    {"Break piggy bank",
+     {"Small funding, less risk", "but zero debt. Tap again to", "choose this item."},
+     180, 190, false, "Chose_PiggyBank", "0302201003",
+     {"Your decade old piggy", "bank contains..."}},
+    {"Borrow from folks",
+     {"Depends on what your folks", "can give today. Tap again to", "choose this item."},
+     240, 280, true, "Chose_BorrowFromFolks", nullptr,
+     {"Dad wasn't in the mood", "but he lent you anyway..."}},
+    {"Pawn toy collection",
+     {"You don't have a lot of toys", "but its a start. Choose this?", "Tap again."},
+     380, 450, true, "Chose_PawnToys", nullptr,
+     {"You pawn your entire", "toy collection & you got..."}},
+    {"Loan from cooperative",
+     {"Start with a huge debt but", "if used wisely, allows you to", "grow fast. Choose this?"},
+     550, 650, true, "Chose_CooperativeLoan", "0302201004",
+     {"Economy is bad but you", "got lucky today..."}},
+}};
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kYellow{1, 1, 0, 1};
+constexpr Color kCashGreen{78 / 255.0, 131 / 255.0, 35 / 255.0, 1};
+
+Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size, Color color, double x, double y) {
+  TextOptions o;
+  o.text = s;
+  o.font = app.gs.fontName;
+  o.size = size;
+  o.color = color;
+  o.x = x;
+  o.y = y;
+  return newText(parent, o);
+}
+
+// A touch that ends on `obj` runs `fn`; every phase is taken.
+void onTouchEnd(DisplayObject& obj, std::function<void()> fn) {
+  obj.addTouchListener([fn = std::move(fn)](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) fn();
+    return true;
+  });
+}
+
+}  // namespace
+
+Mascot::Mascot(App& app, Group& parent, Scope& scope) : app_(app) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  for (auto [slot, file] : {std::pair{&body_, "art/mascot_def.png"}, std::pair{&mouth_, "art/mascot_mouth.png"},
+                            std::pair{&eyes_, "art/mascot_eyes.png"}}) {
+    *slot = ui::newImageRectNoDimensions(parent, app.images, file);
+    anchor::BottomRight(**slot);
+    (*slot)->x = w;
+    (*slot)->y = h;
+  }
+  eyes_->isVisible = false;
+  // The same blink as the title screen's: one tick in eleven, half the time.
+  timer_ = app.runtime.performWithDelay(
+      scope, 100,
+      [this](TimerEvent&) {
+        if (counter_ < 10) {
+          ++counter_;
+          eyes_->isVisible = false;
+        } else {
+          counter_ = 0;
+          eyes_->isVisible = app_.random.U(1, 2) == 2;
+        }
+      },
+      0);
+}
+
+void Mascot::stopBlinking() { app_.runtime.cancel(timer_); }
+
+FundingScenery buildFundingScenery(App& app, Group& parent) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  FundingScenery s;
+  s.background = ui::newImageRectNoDimensions(parent, app.images, "art/bg_panel.png");
+  s.background->x = w / 2;
+  s.background->y = h / 2;
+  if (app.pixelHeight() == 480) s.background->xScale = s.background->yScale = 1.15;
+  const char* files[4] = {"art/sponsor_corner01.png", "art/sponsor_corner02.png", "art/sponsor_corner03.png",
+                          "art/sponsor_corner04.png"};
+  for (int i = 0; i < 4; ++i) {
+    auto c = ui::newImageRectNoDimensions(parent, app.images, files[i]);
+    c->anchorX = (i % 2 == 0) ? 0 : 1;
+    c->anchorY = (i < 2) ? 0 : 1;
+    c->x = (i % 2 == 0) ? 0 : w;
+    c->y = (i < 2) ? 0 : h;
+    s.corners[i] = c;
+  }
+  s.balloon = ui::newImageRectNoDimensions(parent, app.images, "art/balloon_intro.png");
+  s.balloon->x = w / 2;
+  s.balloon->y = h / 2 - 115;
+  return s;
+}
+
+// ---- cash ----
+
+CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  FundingScenery scenery = buildFundingScenery(app, view());
+  const double by = scenery.balloon->y;
+  mascot_ = std::make_unique<Mascot>(app, view(), scope());
+
+  question_ = newGroup(view());
+  centredText(app, *question_, "Where would you like to", 22, kBlack, w / 2, by - 14);
+  centredText(app, *question_, "get your initial funds?", 22, kBlack, w / 2, by + 14);
+  for (int i = 0; i < 3; ++i) {
+    description_[i] = centredText(app, view(), "", 18, kBlack, w / 2, by - 22 + 22 * i);
+    description_[i]->isVisible = false;
+  }
+
+  for (int i = 0; i < 4; ++i) {
+    ui::ButtonParams p;
+    p.defaultFile = "art/button_panel_large.png";
+    p.over = "art/button_panel_large.png";
+    p.x = w / 2;
+    p.y = h / 2 + 50 * i;
+    auto b = ui::newButton(view(), app.images, p);
+    const int source = i + 1;
+    onTouchEnd(*b, [this, source] {
+      if (source == selected_) {
+        commit(source);
+      } else {
+        select(source);
+      }
+    });
+    TextOptions o;
+    o.text = kFundingSources[i].label;
+    o.font = app.gs.fontName;
+    o.size = 18;
+    o.color = kWhite;
+    labels_[i] = newText(view(), o);
+    anchor::CenterLeft(*labels_[i]);
+    labels_[i]->x = p.x - b->defaultImage->width() / 2 + 16;
+    labels_[i]->y = p.y;
+  }
+
+  DisplayObject* cancelling[] = {scenery.background.get(), scenery.balloon.get(), mascot_->body().get(),
+                                 mascot_->mouth().get(), mascot_->eyes().get()};
+  for (DisplayObject* o : cancelling) {
+    onTouchEnd(*o, [this] { clearSelection(); });
+  }
+  // The eyes are hidden most of the time; they still take the touches on the face.
+  mascot_->eyes()->isHitTestable = true;
+}
+
+void CashScreen::select(int source) {
+  app_.playSound("sfx_tap");
+  selected_ = source;
+  question_->isVisible = false;
+  for (int i = 0; i < 3; ++i) {
+    description_[i]->setText(kFundingSources[source - 1].description[i]);
+    description_[i]->isVisible = true;
+  }
+  for (int i = 0; i < 4; ++i) labels_[i]->color = (i + 1 == source) ? kYellow : kWhite;
+}
+
+void CashScreen::clearSelection() {
+  app_.playSound("sfx_tap");
+  selected_ = 0;
+  question_->isVisible = true;
+  for (auto& d : description_) d->isVisible = false;
+  for (auto& l : labels_) l->color = kWhite;
+}
+
+void CashScreen::commit(int source) {
+  const FundingSource& s = kFundingSources[source - 1];
+  mascot_->stopBlinking();
+  app_.playSound("sfx_tap");
+  app_.random.seed(app_.seedNow());
+  app_.gs.cash_source = source;
+  app_.gs.player_cash = app_.random.U(s.low, s.high);
+  app_.logEvent(s.event);
+  app_.scenes.gotoScene("result", true);
+  if (app_.gs.loggedIntoGC && s.achievement) {
+    unlockAchievement(app_.gs, *app_.gameNetwork, s.achievement, 100);
+  }
+}
+
+// ---- result ----
+
+ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  GameState& gs = app.gs;
+  FundingScenery scenery = buildFundingScenery(app, view());
+  const double by = scenery.balloon->y;
+  const int source = std::clamp(gs.cash_source, 1, 4);
+  const FundingSource& s = kFundingSources[source - 1];
+  mascot_ = std::make_unique<Mascot>(app, view(), scope());
+
+  centredText(app, view(), s.resultLines[0], 22, kBlack, w / 2, by - 30);
+  centredText(app, view(), s.resultLines[1], 22, kBlack, w / 2, by - 4);
+  auto amount = centredText(app, view(), std::to_string(gs.player_cash), 22, kCashGreen, w / 2 + 12, by + 26);
+  auto icon = ui::newImageRectNoDimensions(view(), app.images, "art/icon_cash.png");
+  icon->x = amount->x - amount->width() / 2 - icon->width() / 2 - 4;
+  icon->y = amount->y;
+
+  ui::ButtonParams p;
+  p.defaultFile = "art/button_panel_large.png";
+  p.over = "art/button_panel_large.png";
+  p.x = w / 2;
+  p.y = h / 2 + 50;
+  auto go = ui::newButton(view(), app.images, p);
+  auto label = centredText(app, view(), "Let's go!", 18, kWhite, p.x, p.y);
+  (void)label;
+  onTouchEnd(*go, [this] {
+    app_.playSound("sfx_money");
+    app_.services->alerts().show({"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}}, [this](int button) {
+      Tutorial& t = app_.gs.tutorial;
+      if (button == 1) {
+        t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
+        for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
+        t.enabled = true;
+      } else {
+        t.enabled = false;
+      }
+      mascot_->stopBlinking();
+      app_.scenes.gotoScene("todo", true);
+    });
+  });
+
+  gs.required_items = 0;
+  gs.data_to_graph = 1;
+  gs.graph_revenues.assign(7, 0);
+  gs.graph_items.assign(7, 0);
+  gs.graph_ratings.assign(7, 0.0);
+  if (source == 1) {
+    gs.initial_debt = 0;
+    gs.net_worth = gs.player_cash;
+  } else {
+    gs.initial_debt = gs.player_cash;
+    gs.net_worth = 0;
+  }
+  app.settings.set("location_level", gs.location_level);
+  app.settings.set("selected_location", gs.selected_location);
+  app.settings.set("cash_source", gs.cash_source);
+  app.settings.set("initial_debt", gs.initial_debt);
+}
+
+}  // namespace mv

@@ -1,0 +1,127 @@
+#include "frontend/NewsTicker.h"
+
+#include "BuildSettings.h"
+#include "core/App.h"
+#include "kit/Anchor.h"
+#include "platform/services/Services.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kIconSavedAs = "mnv_ticker_icon.png";
+
+bool isKindle(const std::string& model) {
+  return model == "Kindle Fire" || model == "KFTT" || model == "KFOT" || model == "KFJWI" || model == "KFJWA";
+}
+
+}  // namespace
+
+NewsTicker::Endpoints NewsTicker::endpointsFor(const std::string& platform, const std::string& model) {
+  if (isAndroid(platform)) {
+    if (isKindle(model)) return {"MNV_Kindle", "MNV_Kindle_link", "mnv_kticker_icon.png"};
+    return {"MNV_Android", "MNV_Android_link", "mnv_aticker_icon.png"};
+  }
+  return {"MNV", "MNV_link", "mnv_ticker_icon.png"};
+}
+
+NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playChosen)
+    : app_(app), scope_(scope), playChosen_(playChosen), parent_(parent) {
+  Services& s = *app.services;
+  const Endpoints e = endpointsFor(app.gs.whichPlatform, s.device().facts().model);
+  const std::string server = s.newsServer();
+  const std::string messages = server + "/scripts/game_messages.php?game=";
+
+  textRequest_ = s.http().get(messages + e.textGame, [this](const HttpReply& r) {
+    if (!r.error.empty() || r.status != 200) return;
+    text_ = r.body;
+    textReady_ = true;
+    hasText_ = true;
+  });
+  linkRequest_ = s.http().get(messages + e.linkGame, [this](const HttpReply& r) {
+    if (!r.error.empty() || r.status != 200) return;
+    link_ = r.body;
+    linkReady_ = true;
+  });
+  iconDownload_ = s.http().download(server + "/scripts/" + e.iconFile, kIconSavedAs, [this](const HttpReply& r) {
+    if (r.status == 200 && !r.error.empty()) {
+      app_.console("Network error! Download failed!");
+      return;
+    }
+    if (r.status != 200 || !r.error.empty() || playChosen_) return;
+    auto size = pngSize(r.body);
+    if (!size) return;  // not a readable picture: the ticker stays hidden
+    iconReady_ = true;
+    icon_ = newImage(parent_, r.body, size->width, size->height);
+    anchor::TopLeft(*icon_);
+    icon_->x = 0;
+    icon_->y = 0;
+    icon_->alpha = 0;
+    icon_->isVisible = false;
+    TweenParams fade;
+    fade.alpha = 1;
+    fade.time = 500;
+    app_.runtime.transitionTo(scope_, icon_, fade);
+  });
+
+  poll_ = app.runtime.performWithDelay(scope, 1000, [this](TimerEvent&) { onPoll(); }, 0);
+
+  const double w = app.contentWidth();
+  band_ = newRect(parent, w / 2, 10 + 15, w, 30);
+  band_->fillColor = {0, 0, 0, 128.0 / 255.0};
+  band_->isVisible = false;
+  band_->addTouchListener([this](const TouchEvent& t) {
+    if (t.phase != TouchEvent::Phase::Ended) return true;
+    app_.gs.oldnews = text_;
+    app_.settings.set("oldnews", text_);
+    app_.services->browser().openUrl(link_);
+    return true;
+  });
+  TextOptions o;
+  o.text = "";
+  o.font = app.gs.fontName;
+  o.size = 16;
+  o.color = {1, 1, 1, 1};
+  textObject_ = newText(parent, o);
+  anchor::TopLeft(*textObject_);
+  textObject_->x = w;
+  textObject_->y = 15;
+  textObject_->isVisible = false;
+}
+
+NewsTicker::~NewsTicker() { stop(); }
+
+void NewsTicker::onPoll() {
+  if (!(textReady_ && linkReady_ && iconReady_)) return;
+  band_->isVisible = true;
+  textObject_->setText(text_);
+  textObject_->isVisible = true;
+  if (icon_) icon_->isVisible = true;
+  shown_ = true;
+  app_.runtime.cancel(poll_);
+}
+
+void NewsTicker::scroll() {
+  if (!hasText_) return;
+  textObject_->x -= 3;
+  // The text object holds the news only once the band shows; measure the news itself
+  // so the wrap-around is the same before and after.
+  const double width = app_.stage.textMeasurer().measure(text_, textObject_->font, textObject_->size).width;
+  if (textObject_->x + width < 0) textObject_->x = app_.contentWidth();
+}
+
+void NewsTicker::removeIcon() {
+  if (icon_) {
+    icon_->removeSelf();
+    icon_.reset();
+  }
+}
+
+void NewsTicker::stop() {
+  textRequest_.cancel();
+  linkRequest_.cancel();
+  iconDownload_.cancel();
+  app_.runtime.cancel(poll_);
+}
+
+}  // namespace mv

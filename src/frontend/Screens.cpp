@@ -1,0 +1,31 @@
+#include "frontend/Screens.h"
+
+#include "core/App.h"
+#include "frontend/Cast.h"
+#include "frontend/Funding.h"
+#include "frontend/PlaceholderScreen.h"
+#include "frontend/Title.h"
+
+namespace mv {
+
+namespace {
+
+template <class S>
+SceneFactory factory(App& app) {
+  return [&app](const SceneSetup& setup) -> std::unique_ptr<Scene> { return std::make_unique<S>(setup, app); };
+}
+
+}  // namespace
+
+void registerScreens(App& app) {
+  app.scenes.registerScene("title", factory<TitleScreen>(app));
+  app.scenes.registerScene("cash", factory<CashScreen>(app));
+  app.scenes.registerScene("result", factory<ResultScreen>(app));
+  app.scenes.registerScene("cast", factory<CastScreen>(app));
+  // The business screens and the day come next; until then they stand in.
+  for (const char* name : {"todo", "stats", "fc", "sim", "np"}) {
+    app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
+  }
+}
+
+}  // namespace mv

@@ -1,0 +1,361 @@
+#include "frontend/Title.h"
+
+#include "BuildSettings.h"
+#include "core/App.h"
+#include "core/GameNetworkOps.h"
+#include "core/SaveData.h"
+#include "frontend/NewsTicker.h"
+#include "kit/Anchor.h"
+#include "platform/services/Services.h"
+
+namespace mv {
+
+namespace {
+
+bool isKindleModel(const std::string& model) {
+  return model == "Kindle Fire" || model == "KFTT" || model == "KFOT" || model == "KFJWI" || model == "KFJWA";
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen(const SceneSetup& setup, App& app)
+    : Scene(setup), app_(app), w_(app.contentWidth()), h_(app.contentHeight()) {
+  kindle_ = isKindleModel(app.services->device().facts().model);
+  loadData(app.gs, app.settings, [&app](const std::string& l) { app.console(l); });
+  buildScenery();
+  buildMenu();
+  if (app.gs.title_anim == 0) {
+    playOpening();
+  } else {
+    reveal();
+  }
+  if (app.gs.online) news_ = std::make_unique<NewsTicker>(app, view(), scope(), playChosen_);
+}
+
+TitleScreen::~TitleScreen() = default;
+
+void TitleScreen::buildScenery() {
+  auto& g = view();
+  auto bg = ui::newImageRectNoDimensions(g, app_.images, "art/bg_title.png");
+  bg->x = w_ / 2;
+  bg->y = h_ / 2;
+  if (app_.pixelHeight() == 480) bg->xScale = bg->yScale = 1.15;
+
+  struct CloudSpot {
+    const char* file;
+    double dx, dy;
+  };
+  static constexpr CloudSpot kClouds[] = {{"art/cloud1.png", 0, 0},       {"art/cloud2.png", 100, -50},
+                                          {"art/cloud3.png", -150, -150}, {"art/cloud3.png", 0, -200},
+                                          {"art/cloud2.png", -100, -230}, {"art/cloud1.png", 140, -140}};
+  for (const CloudSpot& c : kClouds) {
+    auto cloud = ui::newImageRectNoDimensions(g, app_.images, c.file);
+    cloud->x = w_ / 2 + c.dx;
+    cloud->y = h_ / 2 + c.dy;
+    clouds_.push_back(cloud);
+  }
+
+  rays_ = ui::newImageRectNoDimensions(g, app_.images, "art/title_bg_rays.png");
+  rays_->x = w_ / 2;
+  rays_->y = h_ / 2 - (app_.pixelHeight() > 1024 ? 80 : 110);
+  rays_->isVisible = false;
+
+  for (auto* slot : {&bldgsBg_, &bldgsFg_}) {
+    *slot = ui::newImageRectNoDimensions(g, app_.images,
+                                         slot == &bldgsBg_ ? "art/title_bldgs_bg.png" : "art/title_bldgs_fg.png");
+    anchor::BottomCenter(**slot);
+    (*slot)->x = w_ / 2;
+    (*slot)->y = h_;
+  }
+
+  logo_ = ui::newImageRectNoDimensions(g, app_.images, "art/title.png");
+  anchor::BottomCenter(*logo_);
+  logo_->x = w_ / 2;
+  logo_->y = h_;
+  if (!app_.shortScreen()) logo_->yScale = 1.1;
+
+  if (kindle_) {
+    banner_ = ui::newImageRectNoDimensions(g, app_.images, "art/title_extreme.png");
+    banner_->x = w_ + banner_->width() / 2;
+    banner_->y = h_ / 2 - 66;
+  }
+
+  TextOptions v;
+  v.text = app_.gs.vernum;
+  v.font = app_.gs.fontName;
+  v.size = 14;
+  v.color = {1, 1, 1, 1};
+  auto version = newText(g, v);
+  anchor::BottomLeft(*version);
+  version->x = 0;
+  version->y = h_;
+}
+
+Ref<ui::Button> TitleScreen::menuButton(const std::string& file, double x, double y, std::function<void()> action) {
+  ui::ButtonParams p;
+  p.defaultFile = file;
+  p.over = file;
+  p.x = x;
+  p.y = y;
+  auto b = ui::newButton(*menu_, app_.images, p);
+  ui::Button* raw = b.get();
+  b->addTouchListener([raw, action = std::move(action)](const TouchEvent& e) {
+    switch (e.phase) {
+      case TouchEvent::Phase::Began:
+        raw->xScale = raw->yScale = 0.95;
+        break;
+      case TouchEvent::Phase::Moved:
+        raw->xScale = raw->yScale = 1;
+        break;
+      case TouchEvent::Phase::Ended:
+        raw->xScale = raw->yScale = 1;
+        action();
+        break;
+      case TouchEvent::Phase::Cancelled:
+        raw->xScale = raw->yScale = 1;
+        break;
+    }
+    return true;
+  });
+  return b;
+}
+
+void TitleScreen::buildMenu() {
+  menu_ = newGroup(view());
+  menu_->isVisible = false;
+  GameState& gs = app_.gs;
+  const double col = w_ / 2 - 50;
+  double y = h_ / 2 + (app_.shortScreen() ? 6 : 40);
+
+  auto top = ui::newImageRectNoDimensions(*menu_, app_.images, "art/title_decor_top.png");
+  top->x = col;
+  top->y = y;
+
+  const bool continuing = gs.player_cash > 0;
+  y += 44;
+  menuButton(continuing ? "art/title_button_continue.png" : "art/title_button_play.png", col, y, [this] {
+    app_.playSound("sfx_tap");
+    playChosen_ = true;
+    leave();
+    if (app_.gs.player_cash > 0) {
+      app_.gs.showAd = true;
+      app_.logEvent("Continue_Game");
+      app_.scenes.gotoScene("todo", true);
+    } else {
+      app_.logEvent("New_Game");
+      app_.scenes.gotoScene("cash", true);
+    }
+  });
+
+  if (continuing) {
+    y += 54;
+    menuButton("art/title_button_newgame.png", col, y, [this] {
+      app_.playSound("sfx_tap");
+      playChosen_ = true;
+      app_.services->alerts().show({"Munchvale", "This will delete your existing game & start a new one, continue?",
+                                    {"Yes", "No"}},
+                                   [this](int button) {
+                                    if (button == 1) startNewGame();
+                                  });
+    });
+    y += 44;
+  } else {
+    y += 54;
+  }
+
+  menuButton("art/title_button_options.png", w_ / 2 - 118, y, [this] {
+    app_.playSound("sfx_tap");
+    if (app_.gs.loggedIntoGC && isIos(app_.gs.whichPlatform)) {
+      app_.logEvent("Viewed_Achievements");
+      showAchievements(app_.gs, *app_.gameNetwork);
+    }
+  });
+  menuButton("art/title_button_scores.png", col, y, [this] {
+    app_.playSound("sfx_tap");
+    if (app_.gs.loggedIntoGC) {
+      app_.logEvent("Viewed_Leaderboards");
+      showLeaderboards(app_.gs, *app_.gameNetwork);
+    }
+  });
+  if (gs.ratedapp == 0 && gs.net_worth > 0) {
+    menuButton("art/title_button_rate.png", w_ / 2 + 18, y, [this] {
+      app_.playSound("sfx_tap");
+      app_.services->alerts().show(
+          {"Munchvale", "Help us improve Munchvale by providing your feedback. Would you like to rate the game?",
+           {"Yes", "No"}},
+          [this](int button) {
+            if (button != 1) return;
+            app_.gs.ratedapp = 1;
+            app_.settings.set("ratedapp", app_.gs.ratedapp);
+            app_.logEvent("Rated_App");
+            // The desktop's rate-this-app prompt is the game's store page.
+            app_.services->browser().openUrl(isAndroid(app_.gs.whichPlatform) ? build::kStoreLinkAndroid
+                                                                             : build::kStoreLinkIos);
+          });
+    });
+  } else {
+    menuButton("art/title_button_help.png", w_ / 2 + 18, y, [this] {
+      const std::string links = isAndroid(app_.gs.whichPlatform) ? "android" : "ios";
+      app_.services->browser().openUrl(std::string(build::kMoreGamesUrl) + "?game=" + build::kPromotedGame +
+                                      "&links=" + links);
+    });
+  }
+
+  y += 44;
+  musicOn_ = menuButton("art/title_button_music.png", w_ / 2 - 101, y, [this] {
+    app_.playSound("sfx_tap");
+    app_.gs.music = 0;
+    setSwitchImages();
+    app_.settings.set("music", app_.gs.music);
+    app_.stopMusic();
+  });
+  musicOff_ = menuButton("art/title_button_music_off.png", w_ / 2 - 101, y, [this] {
+    app_.playSound("sfx_tap");
+    app_.gs.music = 1;
+    setSwitchImages();
+    app_.settings.set("music", app_.gs.music);
+    app_.stopMusic();
+    app_.startMusic();
+  });
+  sfxOn_ = menuButton("art/title_button_sfx.png", w_ / 2 + 1, y, [this] {
+    app_.playSound("sfx_tap");  // the last tap before the effects go quiet
+    app_.gs.sfx = 0;
+    setSwitchImages();
+    app_.settings.set("sfx", app_.gs.sfx);
+  });
+  sfxOff_ = menuButton("art/title_button_sfx_off.png", w_ / 2 + 1, y, [this] {
+    app_.gs.sfx = 1;
+    setSwitchImages();
+    app_.settings.set("sfx", app_.gs.sfx);
+  });
+  setSwitchImages();
+
+  y += 34;
+  auto bottom = ui::newImageRectNoDimensions(*menu_, app_.images, "art/title_decor_bottom.png");
+  bottom->x = col;
+  bottom->y = y;
+
+  mascot_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_def.png");
+  anchor::BottomRight(*mascot_);
+  mascot_->x = w_ + 20;
+  mascot_->y = h_;
+  mascot_->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase != TouchEvent::Phase::Ended) return true;
+    app_.playSound("sfx_tap");
+    leave();
+    app_.scenes.gotoScene("cast", true);
+    return true;
+  });
+  // The eyes layer and the medal share the mascot's frame.
+  eyes_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_eyes.png");
+  anchor::BottomRight(*eyes_);
+  eyes_->x = mascot_->x;
+  eyes_->y = mascot_->y;
+  eyes_->isVisible = false;
+  if (gs.donated == 1) {
+    // Pinned on the chest: 20 across and 108 down from the mascot's top-left corner.
+    medal_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/medal.png");
+    anchor::TopLeft(*medal_);
+    medal_->x = mascot_->x - mascot_->width() + 20;
+    medal_->y = mascot_->y - mascot_->height() + 108;
+  }
+}
+
+void TitleScreen::setSwitchImages() {
+  musicOn_->isVisible = app_.gs.music == 1;
+  musicOff_->isVisible = app_.gs.music != 1;
+  sfxOn_->isVisible = app_.gs.sfx == 1;
+  sfxOff_->isVisible = app_.gs.sfx != 1;
+}
+
+void TitleScreen::playOpening() {
+  Runtime& rt = app_.runtime;
+  for (std::size_t i = 0; i < clouds_.size(); ++i) {
+    auto& c = clouds_[i];
+    const double rest = c->y;
+    c->y = rest + ((i == 2 || i == 3 || i == 4) ? 300 : 150);
+    TweenParams p;
+    p.y = rest;
+    p.delay = 100;
+    p.time = 1200;
+    p.easing = easing::outQuad;
+    rt.transitionTo(scope(), c, p);
+  }
+  for (const auto& obj : {bldgsBg_, bldgsFg_, logo_}) {
+    const double rest = obj->y;
+    obj->y = rest + obj->height() * obj->yScale;  // just below the bottom edge
+    TweenParams p;
+    p.y = rest;
+    p.delay = 100;
+    p.time = 1000;
+    p.easing = easing::outQuad;
+    if (obj == logo_) p.onComplete = [this] { reveal(); };
+    rt.transitionTo(scope(), obj, p);
+  }
+}
+
+void TitleScreen::reveal() {
+  rays_->isVisible = true;
+  tick_ = app_.runtime.performWithDelay(scope(), 100, [this](TimerEvent&) { tick(); }, 0);
+  if (kindle_) {
+    app_.playSound("sfx_wipe");
+    TweenParams p;
+    p.x = w_ / 2 + 50;
+    p.time = 100;
+    app_.runtime.transitionTo(scope(), banner_, p);
+  }
+  menu_->isVisible = true;
+  setSwitchImages();
+  app_.gs.title_anim = 1;
+}
+
+void TitleScreen::tick() {
+  rays_->rotation += 1;
+  blink();
+  if (news_) news_->scroll();
+}
+
+void TitleScreen::blink() {
+  if (blinkCounter_ < 10) {
+    ++blinkCounter_;
+    eyes_->isVisible = false;
+  } else {
+    blinkCounter_ = 0;
+    eyes_->isVisible = app_.random.U(1, 2) == 2;
+  }
+}
+
+void TitleScreen::leave() {
+  if (news_) {
+    news_->removeIcon();
+    news_->stop();
+  }
+  app_.runtime.cancel(tick_);
+}
+
+void TitleScreen::startNewGame() {
+  GameState& gs = app_.gs;
+  if (news_) news_->removeIcon();
+  app_.runtime.cancel(tick_);
+  app_.settings.remove();
+  app_.settings.load();
+  Tutorial& t = gs.tutorial;
+  t.todo1 = t.todo2 = t.stats = t.fc = false;
+  t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
+  for (int i = 1; i <= 7; ++i) {
+    t.game[i] = false;
+    t.game_done[i] = 0;
+  }
+  app_.logEvent("New_Game");
+  app_.settings.set("sfx", gs.sfx);
+  app_.settings.set("music", gs.music);
+  gs.lastchallengedate = kNoChallengeDate;
+  app_.settings.set("lastchallengedate", *gs.lastchallengedate);
+  gs.sel_music = 0;
+  app_.settings.set("sel_music", gs.sel_music);
+  loadData(gs, app_.settings, [this](const std::string& l) { app_.console(l); });
+  if (news_) news_->stop();
+  app_.scenes.gotoScene("cash", true);
+}
+
+}  // namespace mv

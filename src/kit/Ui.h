@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/display/Display.h"
+
+namespace mv::ui {
+
+// Kit colours: red, green, blue, alpha, each 0..255.
+using Rgba = std::array<double, 4>;
+
+// Where the kit learns the natural size of an image file (its base file, in pixels),
+// and where it reports a file it cannot read.
+struct ImageSource {
+  std::function<std::optional<PngSize>(const std::string& file)> size;
+  std::function<void(const std::string& line)> log;
+};
+
+// An image at the natural size of its base file; the renderer draws the sharpest variant
+// that suits the device. A missing or unreadable file is logged once and shown as the
+// renderer's placeholder at kMissingImageSize.
+inline constexpr double kMissingImageSize = 40;
+Ref<Image> newImageRectNoDimensions(Group& parent, const ImageSource& source, const std::string& file);
+
+// The record handed to onEvent.
+struct ButtonEvent {
+  std::string phase;  // "press" or "release"
+  std::optional<std::string> id;
+  const TouchEvent* touch = nullptr;
+};
+
+// A callback's result: true handles the touch; false (returning nothing) lets it pass on.
+using TouchCallback = std::function<bool(const TouchEvent&)>;
+using ButtonCallback = std::function<bool(const ButtonEvent&)>;
+
+struct ButtonParams {
+  std::string defaultFile;                  // required: the image at rest
+  std::optional<std::string> over;          // shown while pressed
+  std::optional<std::string> text;          // caption
+  std::optional<double> size;               // caption size, 20 when absent
+  std::optional<std::string> font;          // caption font, the system's bold font when absent
+  std::optional<Rgba> textColor;            // opaque white when absent
+  std::optional<double> offset;             // downward shift of every caption layer
+  bool emboss = false;                      // add the highlight and shadow layers
+  TouchCallback onPress;                    // a touch begins on the button
+  TouchCallback onRelease;                  // a touch that began on it ends inside it
+  ButtonCallback onEvent;                   // both moments; when set the other two are never called
+  double x = 0, y = 0;                      // position of the button's centre
+  std::optional<std::string> id;            // handed to onEvent
+};
+
+// A push button: a group whose origin is its centre, holding the default image, the
+// optional over image and the caption layers. It captures a touch from its start.
+class Button : public Group {
+ public:
+  Ref<Image> defaultImage;
+  Ref<Image> overImage;         // null without an over image
+  Ref<Text> highlight, shadow;  // emboss layers, or null
+  Ref<Text> caption;            // null without a caption
+  TouchCallback _onPress;
+  TouchCallback _onRelease;
+  ButtonCallback _onEvent;
+  std::optional<std::string> _id;
+  bool isFocus = false;
+
+  // The button's box on the screen (edges count as inside).
+  bool isInside(double x, double y) const;
+  bool handleTouch(const TouchEvent& e);
+};
+
+Ref<Button> newButton(Group& parent, const ImageSource& source, const ButtonParams& params);
+
+// Brightness (r + g + b) / 3 above 127 counts as a light caption.
+bool isLightColor(const Rgba& c);
+
+struct LabelParams {
+  std::array<double, 4> bounds{};  // left, top, width, height (the height is not used)
+  std::string text;
+  std::optional<double> size;      // 20 when absent
+  std::optional<std::string> font; // the system's bold font when absent
+  std::optional<Rgba> textColor;   // opaque white when absent
+  std::string align = "center";   // "left", "right", anything else centres
+};
+
+// A text aligned inside a box.
+class Label : public Group {
+ public:
+  Ref<Text> text;
+  // Replaces the text and places it again by the alignment; nullopt changes nothing.
+  void setText(const std::optional<std::string>& t);
+  // Each component that is missing is 255.
+  void setTextColor(std::optional<double> r = std::nullopt, std::optional<double> g = std::nullopt,
+                    std::optional<double> b = std::nullopt, std::optional<double> a = std::nullopt);
+  double left = 0, top = 0, boxWidth = 0;
+  std::string align;
+
+ private:
+  friend Ref<Label> newLabel(Group&, const LabelParams&);
+  void place();
+};
+
+Ref<Label> newLabel(Group& parent, const LabelParams& params);
+
+// The kit's colour conversion: 0..255 components to engine colours.
+Color toColor(const Rgba& c);
+
+inline constexpr const char* kSystemFont = "system";
+inline constexpr const char* kSystemBoldFont = "systemBold";
+
+}  // namespace mv::ui

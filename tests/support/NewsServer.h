@@ -1,0 +1,37 @@
+#pragma once
+
+// A news server on loopback for the title screen's ticker: the text, the link and the
+// icon, each of which can be made to fail in a chosen way.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace mv::test {
+
+class NewsServer {
+ public:
+  enum class Mode { kOk, kNotFound, kSlow, kOversized, kNotAnImage, kEmpty };
+
+  NewsServer();
+  ~NewsServer();
+
+  int port() const { return port_; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  std::atomic<Mode> textMode{Mode::kOk}, linkMode{Mode::kOk}, iconMode{Mode::kOk};
+  std::atomic<int> requests{0};
+  std::string text = "Fishball festival this weekend!";
+  std::string link = "https://news.munchvale.invalid/festival";
+
+ private:
+  void reply(Mode mode, const std::string& body, const char* type, httplib::Response& res);
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+}  // namespace mv::test
