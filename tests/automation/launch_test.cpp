@@ -158,3 +158,24 @@ TEST(Lifecycle, ReminderDueBeforeTheNextLaunchOpensTheGameWithItsText) {
 
 }  // namespace
 }  // namespace mv::test
+
+namespace mv::test {
+namespace {
+
+TEST(Lifecycle, NotificationArrivingWhileRunningShowsItsAlertAndClearsTheBadge) {
+  Harness h;
+  auto& n = h.app().services->notifications();
+  n.setBadge(1);
+  n.schedule("Time to open the stall!", 2, 1, "alarm.caf");
+  h.advance(1000);
+  EXPECT_TRUE(h.alert().is_null());
+  h.advance(1500);
+  json a = h.alert();
+  ASSERT_FALSE(a.is_null());
+  EXPECT_EQ(a["message"], "Time to open the stall!");
+  EXPECT_EQ(a["buttons"], json({"OK"}));
+  EXPECT_EQ(n.badge(), 0);
+}
+
+}  // namespace
+}  // namespace mv::test

@@ -15,11 +15,8 @@ const std::vector<Look>& regulars();
 // The 14 special men (m16..m29) and 8 special women (f16..f23).
 const std::vector<Look>& specials();
 
-struct Job {
-  std::string name;
-  std::function<void(const std::string& outDir)> run;
-};
-using Jobs = std::vector<Job>;
+using art::Job;
+using art::Jobs;
 
 void addCharacterPictures(Jobs& jobs);  // char_<id>_<face> for every look and face
 void addThumbnails(Jobs& jobs);         // thumb_char_<id> for the specials

@@ -28,6 +28,17 @@ void strokeIt(cairo_t* cr, double w, const Rgb& c = pal::kOutline) {
   cairo_stroke(cr);
 }
 
+// Fills the current path (and keeps it) with the ball's golden shading.
+void fillBallShading(cairo_t* cr) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(kBallX - 18, kBallY - 22, 6, kBallX, kBallY, kBallR + 4);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.87, 0.58);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, kBall.r, kBall.g, kBall.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kBallDark.r, kBallDark.g, kBallDark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
 void arm(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_new_path(cr);
   cairo_move_to(cr, x0, y0);
@@ -61,13 +72,7 @@ void drawBody(cairo_t* cr) {
   // The fishball: round, golden, a little speckled, with a shine.
   cairo_new_path(cr);
   cairo_arc(cr, kBallX, kBallY, kBallR, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(kBallX - 18, kBallY - 22, 6, kBallX, kBallY, kBallR + 4);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.87, 0.58);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, kBall.r, kBall.g, kBall.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kBallDark.r, kBallDark.g, kBallDark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  fillBallShading(cr);
   strokeIt(cr, 2.4);
   Rng rng(2010);
   for (int i = 0; i < 40; ++i) {
@@ -167,13 +172,8 @@ void drawClosedEyes(cairo_t* cr) {
     // The same shading as the ball, so the patch melts into it.
     cairo_new_path(cr);
     ellipse(cr, x, kEyeY, kEyeRx + 1.8, kEyeRy + 1.8);
-    cairo_pattern_t* p = cairo_pattern_create_radial(kBallX - 18, kBallY - 22, 6, kBallX, kBallY, kBallR + 4);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.87, 0.58);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, kBall.r, kBall.g, kBall.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, kBallDark.r, kBallDark.g, kBallDark.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillBallShading(cr);
+    cairo_new_path(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, x - 7.5, kEyeY + 1);
     cairo_curve_to(cr, x - 4, kEyeY + 6, x + 4, kEyeY + 6, x + 7.5, kEyeY + 1);
@@ -245,12 +245,6 @@ void drawMedal(cairo_t* cr) {
   ellipse(cr, 15.5, 37, 2.4, 1.4);
   setColor(cr, Rgb{1, 1, 1, 0.8});
   cairo_fill(cr);
-}
-
-void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {
-  jobs.push_back({name, [name, w, h, draw](const std::string& outDir) {
-                    picture(outDir, name, w, h, draw);
-                  }});
 }
 
 }  // namespace

@@ -9,12 +9,6 @@ using namespace art;
 
 namespace {
 
-void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {
-  jobs.push_back({name, [name, w, h, draw](const std::string& outDir) {
-                    picture(outDir, name, w, h, draw);
-                  }});
-}
-
 }  // namespace
 
 void addCharacterPictures(Jobs& jobs) {

@@ -6,10 +6,8 @@
 #include "Cast.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -92,16 +90,7 @@ int main(int argc, char** argv) {
   chars::addThumbnails(jobs);
   chars::addMascotPictures(jobs);
 
-  // Each job owns its cairo surfaces, so the jobs run freely on a few threads.
-  std::atomic<size_t> next{0};
-  const unsigned n = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> workers;
-  for (unsigned i = 0; i < n; ++i) {
-    workers.emplace_back([&]() {
-      for (size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j].run(outDir);
-    });
-  }
-  for (auto& t : workers) t.join();
+  art::runJobs(jobs, outDir);
   std::printf("chars: %zu pictures\n", jobs.size());
   return 0;
 }

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace art {
 
@@ -148,6 +151,22 @@ void writePng(const std::string& path, int w, int h, double scale, const DrawFn&
 void picture(const std::string& outDir, const std::string& name, int w, int h, const DrawFn& draw) {
   writePng(outDir + "/" + name + ".png", w, h, 1.0, draw);
   writePng(outDir + "/" + name + "_2x.png", w * 2, h * 2, 2.0, draw);
+}
+
+void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {
+  jobs.push_back({name, [name, w, h, draw](const std::string& outDir) { picture(outDir, name, w, h, draw); }});
+}
+
+void runJobs(const Jobs& jobs, const std::string& outDir, unsigned maxThreads) {
+  std::atomic<size_t> next{0};
+  const unsigned n = std::max(1u, std::min(maxThreads, std::thread::hardware_concurrency()));
+  std::vector<std::thread> workers;
+  for (unsigned i = 0; i < n; ++i) {
+    workers.emplace_back([&]() {
+      for (size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j].run(outDir);
+    });
+  }
+  for (auto& t : workers) t.join();
 }
 
 unsigned Rng::next() {

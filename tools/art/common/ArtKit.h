@@ -85,6 +85,20 @@ void picture(const std::string& outDir, const std::string& name, int w, int h, c
 // (for sprite sheets whose "_2x" twin is named separately).
 void writePng(const std::string& path, int w, int h, double scale, const DrawFn& draw);
 
+// One picture (or sheet) to draw: the job writes its own file(s) into outDir.
+struct Job {
+  std::string name;
+  std::function<void(const std::string& outDir)> run;
+};
+using Jobs = std::vector<Job>;
+
+// Adds the job of one picture (base size and its "_2x" twin, see picture()).
+void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw);
+
+// Runs the jobs on up to `maxThreads` threads. Every job owns its cairo surfaces, so
+// they run freely side by side; the files are the same whatever the order.
+void runJobs(const Jobs& jobs, const std::string& outDir, unsigned maxThreads = 6);
+
 // Deterministic pseudo-random numbers for texture detail (never the wall clock).
 class Rng {
  public:

@@ -8,12 +8,6 @@ namespace scenery {
 using namespace art;
 namespace pal = art::palette;
 
-void add(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {
-  jobs.push_back({name, [name, w, h, draw](const std::string& out) {
-                    picture(out, name, w, h, draw);
-                  }});
-}
-
 void box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, double outline) {
   cairo_new_path(cr);
   cairo_rectangle(cr, x, y, w, h);

@@ -13,15 +13,13 @@ namespace scenery {
 
 using art::Rgb;
 
-// One job writes its picture file(s) into the art folder.
-struct Job {
-  std::string name;
-  std::function<void(const std::string& outDir)> run;
-};
-using Jobs = std::vector<Job>;
+using art::Job;
+using art::Jobs;
 
-// A picture with its "_2x" twin.
-void add(Jobs& jobs, const std::string& name, int w, int h, art::DrawFn draw);
+// Adds one picture job (base size and "_2x" twin).
+inline void add(Jobs& jobs, const std::string& name, int w, int h, art::DrawFn draw) {
+  art::addPicture(jobs, name, w, h, std::move(draw));
+}
 
 // Picture groups.
 void addBackgrounds(Jobs& jobs);   // bg_sim1..7 and the location thumbnails

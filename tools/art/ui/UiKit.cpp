@@ -9,12 +9,6 @@ namespace ui {
 using namespace art;
 namespace pal = art::palette;
 
-void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {
-  jobs.push_back({name, [name, w, h, draw](const std::string& outDir) {
-                    picture(outDir, name, w, h, draw);
-                  }});
-}
-
 static double fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, bool plain) {
   double w = textWidth(cr, s, size, plain);
   if (maxWidth > 0 && w > maxWidth) size *= maxWidth / w;

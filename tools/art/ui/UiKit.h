@@ -10,15 +10,11 @@
 
 namespace ui {
 
-// One picture to draw: the job writes its own file(s) into outDir.
-struct Job {
-  std::string name;
-  std::function<void(const std::string& outDir)> run;
-};
-using Jobs = std::vector<Job>;
+using art::Job;
+using art::Jobs;
 
 // Registers a normal picture (base file and its "_2x" twin).
-void addPicture(Jobs& jobs, const std::string& name, int w, int h, art::DrawFn draw);
+using art::addPicture;
 
 // Centred caption in the game font with an outline, fitted to maxWidth; cy is the
 // optical centre of the capitals.

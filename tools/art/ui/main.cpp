@@ -3,10 +3,8 @@
 //   mv_art_ui --icons <svg> <out dir>   renders the application icon at 48, 128, 256 px
 #include "Pictures.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
@@ -25,16 +23,7 @@ int main(int argc, char** argv) {
   ui::addSheetPictures(jobs);
   ui::addTutorialPictures(jobs);
 
-  // Each job owns its surfaces, so jobs run freely on a few threads.
-  std::atomic<size_t> next{0};
-  unsigned n = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> workers;
-  for (unsigned i = 0; i < n; ++i) {
-    workers.emplace_back([&]() {
-      for (size_t j; (j = next.fetch_add(1)) < jobs.size();) jobs[j].run(outDir);
-    });
-  }
-  for (auto& t : workers) t.join();
+  art::runJobs(jobs, outDir);
   std::printf("ui: %zu pictures\n", jobs.size());
   return 0;
 }
