@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 
-#include "core/SafeFile.h"
+#include "platform/services/SafeFile.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "core/SafeFile.h"
+#include "platform/services/SafeFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
