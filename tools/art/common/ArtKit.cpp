@@ -38,6 +38,15 @@ void fillAndOutline(cairo_t* cr, const Rgb& fill, double width, const Rgb& outli
   }
 }
 
+void strokeOutlined(cairo_t* cr, const Rgb& color, double innerWidth, double outerWidth, const Rgb& outline) {
+  setColor(cr, outline);
+  cairo_set_line_width(cr, outerWidth);
+  cairo_stroke_preserve(cr);
+  setColor(cr, color);
+  cairo_set_line_width(cr, innerWidth);
+  cairo_stroke(cr);
+}
+
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);

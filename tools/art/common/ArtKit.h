@@ -53,6 +53,10 @@ void setColor(cairo_t* cr, const Rgb& c);
 // Fills the current path with `fill`, then strokes it with the outline colour.
 void fillAndOutline(cairo_t* cr, const Rgb& fill, double width = kOutlineWidth,
                     const Rgb& outline = palette::kOutline);
+// Strokes the current path twice: the outline colour at `outerWidth`, then `color` at
+// `innerWidth` on top (an outlined line). The path is consumed.
+void strokeOutlined(cairo_t* cr, const Rgb& color, double innerWidth, double outerWidth,
+                    const Rgb& outline = palette::kOutline);
 // A vertical two-stop gradient fill of the current path (top colour to bottom colour).
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);
 

@@ -270,12 +270,7 @@ void carnival(cairo_t* cr) {
   }
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  setColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  setColor(cr, hex(0xffe9c2));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  strokeOutlined(cr, hex(0xffe9c2), 3, 5);
   line(cr, cx, cy, cx - 40, 320, pal::kOutline, 7);
   line(cr, cx, cy, cx + 40, 320, pal::kOutline, 7);
   line(cr, cx, cy, cx - 40, 320, hex(0xd0d6e0), 4.5);

@@ -212,12 +212,7 @@ void addTitlePictures(Jobs& jobs) {
       cairo_move_to(cr, x - 9, 8);
       cairo_line_to(cr, x + 9, 26);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      setColor(cr, pal::kOutline);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::kTomato);
-      cairo_set_line_width(cr, 2.6);
-      cairo_stroke(cr);
+      strokeOutlined(cr, pal::kTomato, 2.6, 5);
     });
   }
 

@@ -259,12 +259,7 @@ void speaker(cairo_t* cr, double x, double y, double s, const Rgb& c) {
   for (int i = 1; i <= 2; ++i) {
     cairo_new_path(cr);
     cairo_arc(cr, 1, 0, 3.5 * i, -0.8, 0.8);
-    setColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    strokeOutlined(cr, c, 1.6, 3.2);
   }
   cairo_restore(cr);
 }
@@ -288,19 +283,9 @@ void trophy(cairo_t* cr, double cx, double cy, double s) {
   cairo_scale(cr, s, s);
   cairo_new_path(cr);
   cairo_arc(cr, -7, -4, 4, M_PI / 2, 3 * M_PI / 2);
-  setColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 3.4);
-  cairo_stroke_preserve(cr);
-  setColor(cr, pal::kSun);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  strokeOutlined(cr, pal::kSun, 1.6, 3.4);
   cairo_arc_negative(cr, 7, -4, 4, M_PI / 2, -M_PI / 2);
-  setColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, 3.4);
-  cairo_stroke_preserve(cr);
-  setColor(cr, pal::kSun);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  strokeOutlined(cr, pal::kSun, 1.6, 3.4);
   cairo_move_to(cr, -7, -9);
   cairo_line_to(cr, 7, -9);
   cairo_curve_to(cr, 7, 1, 4, 3, 0, 3);
@@ -729,12 +714,7 @@ void smudge(cairo_t* cr, double cx, double cy, double s, unsigned seed) {
 static void markStroke(cairo_t* cr, const Rgb& c, double s) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, pal::kOutline);
-  cairo_set_line_width(cr, s * 0.42);
-  cairo_stroke_preserve(cr);
-  setColor(cr, c);
-  cairo_set_line_width(cr, s * 0.24);
-  cairo_stroke(cr);
+  strokeOutlined(cr, c, s * 0.24, s * 0.42);
 }
 
 void checkMark(cairo_t* cr, double cx, double cy, double s, const Rgb& c) {
