@@ -309,7 +309,11 @@ void App::finishEvent() { settings.flushDurable(); }
 
 App::Shot App::screenshot(const std::string& path) {
   Shot shot;
-  if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth(), pixelHeight(), resources, *fonts);
+  if (!canvas_) {
+    canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth(), pixelHeight(), resources, *fonts);
+    // The simulated device picks its images by its content scale.
+    if (canvas_->stageRenderer()) canvas_->stageRenderer()->setDoubleImages(usesDoubleImages(contentScale()));
+  }
   if (!canvas_->ok()) {
     shot.error = "the software renderer is not available";
     return shot;

@@ -151,6 +151,21 @@ TEST(Driver, ScreenshotHasTheDevicePixelSize) {
   EXPECT_FALSE(h.cmd({{"op", "screenshot"}, {"path", "/nonexistent-dir/x/y.png"}})["ok"]);
 }
 
+TEST(Driver, ContentScaleBelowTwoDrawsTheBaseImages) {
+  auto shoot = [](const char* scale) {
+    Harness h({.args = {"--content-scale", scale}});
+    h.advance(1500);
+    const std::string path = h.dataDir() + "/shot.png";
+    json r = h.ok({{"op", "screenshot"}, {"path", path}});
+    EXPECT_EQ(r["width"], 640);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string sharp = shoot("2"), base = shoot("1"), alsoSharp = shoot("3");
+  EXPECT_NE(sharp, base) << "the base pictures drawn at 2x look different from the _2x twins";
+  EXPECT_EQ(sharp, alsoSharp);
+}
+
 // The executable itself: replies on standard output, one per command, in order; the end
 // of input ends the process with status 0.
 std::string runBinary(const std::string& args, int& status) {

@@ -243,8 +243,7 @@ void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bound
 }
 
 void StageRenderer::drawImage(const Image& img, const Paint& p) {
-  const bool allowDouble = view_.scale >= kDoubleImageScale;
-  if (Tex* tex = imageTexture(img.file(), allowDouble)) drawTexture(*tex, nullptr, img.localBox(), p, Color{});
+  if (Tex* tex = imageTexture(img.file(), useDouble())) drawTexture(*tex, nullptr, img.localBox(), p, Color{});
 }
 
 void StageRenderer::drawSprite(const Sprite& sprite, const Paint& p) {
@@ -359,7 +358,7 @@ void StageRenderer::drawEmitter(const Emitter& emitter, const Paint& p) {
   if (particles.empty()) return;
   Tex* tex = emitter.textureFileName().empty()
                  ? &dot()
-                 : imageTexture(emitter.textureFileName(), view_.scale >= kDoubleImageScale);
+                 : imageTexture(emitter.textureFileName(), useDouble());
   std::vector<SDL_Vertex> verts;
   verts.reserve(particles.size() * 6);
   for (const Particle& pt : particles) {

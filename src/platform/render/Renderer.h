@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -48,6 +49,10 @@ class StageRenderer {
   // Clears the target to black and draws the tree (no present).
   void draw(const Group& root, const RenderView& view);
 
+  // Which image files are drawn: by default the "_2x" file from a draw scale of 1.5
+  // on; a simulated device decides by its own content scale instead (true: "_2x").
+  void setDoubleImages(std::optional<bool> forced) { forcedDouble_ = forced; }
+
   // Image files that could not be loaded (each logged once).
   const std::set<std::string>& missingImages() const { return missing_; }
   std::size_t textureCount() const { return images_.size(); }
@@ -91,6 +96,8 @@ class StageRenderer {
   const Resources& resources_;
   Fonts& fonts_;
   RenderView view_;
+  std::optional<bool> forcedDouble_;
+  bool useDouble() const { return forcedDouble_.value_or(view_.scale >= kDoubleImageScale); }
   std::map<std::string, Tex> images_;                      // by resolved path
   std::map<std::pair<std::string, bool>, std::string> variants_;  // (game file, 2x allowed) -> path
   std::set<std::string> missing_;
