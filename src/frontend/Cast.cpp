@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/App.h"
+#include "frontend/Decor.h"
 #include "frontend/Funding.h"
 #include "kit/Anchor.h"
 
@@ -33,10 +34,7 @@ std::vector<CastScreen::Line> CastScreen::lines(const std::string& vernum) {
 
 CastScreen::CastScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
   const double w = app.contentWidth(), h = app.contentHeight();
-  auto bg = ui::newImageRectNoDimensions(view(), app.images, "art/bg_panel.png");
-  bg->x = w / 2;
-  bg->y = h / 2;
-  if (app.pixelHeight() == 480) bg->xScale = bg->yScale = 1.15;
+  auto bg = addPanelBackground(app, view());
   bg->addTouchListener([this](const TouchEvent& e) {
     if (e.phase != TouchEvent::Phase::Ended) return true;
     app_.playSound("sfx_tap");
@@ -51,15 +49,7 @@ CastScreen::CastScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
   bldgs->y = h;
   bldgs->alpha = 0.25;
 
-  const char* corners[4] = {"art/sponsor_corner01.png", "art/sponsor_corner02.png", "art/sponsor_corner03.png",
-                            "art/sponsor_corner04.png"};
-  for (int i = 0; i < 4; ++i) {
-    auto c = ui::newImageRectNoDimensions(view(), app.images, corners[i]);
-    c->anchorX = (i % 2 == 0) ? 0 : 1;
-    c->anchorY = (i < 2) ? 0 : 1;
-    c->x = (i % 2 == 0) ? 0 : w;
-    c->y = (i < 2) ? 0 : h;
-  }
+  addSponsorCorners(app, view());
 
   mascot_ = std::make_unique<Mascot>(app, view(), scope());
 

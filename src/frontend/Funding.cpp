@@ -64,19 +64,8 @@ Mascot::Mascot(App& app, Group& parent, Scope& scope) : app_(app) {
     (*slot)->y = h;
   }
   eyes_->isVisible = false;
-  // The same blink as the title screen's: one tick in eleven, half the time.
   timer_ = app.runtime.performWithDelay(
-      scope, 100,
-      [this](TimerEvent&) {
-        if (counter_ < 10) {
-          ++counter_;
-          eyes_->isVisible = false;
-        } else {
-          counter_ = 0;
-          eyes_->isVisible = app_.random.U(1, 2) == 2;
-        }
-      },
-      0);
+      scope, 100, [this](TimerEvent&) { eyes_->isVisible = blink_.step(app_.random); }, 0);
 }
 
 void Mascot::stopBlinking() { app_.runtime.cancel(timer_); }
@@ -84,20 +73,8 @@ void Mascot::stopBlinking() { app_.runtime.cancel(timer_); }
 FundingScenery buildFundingScenery(App& app, Group& parent) {
   const double w = app.contentWidth(), h = app.contentHeight();
   FundingScenery s;
-  s.background = ui::newImageRectNoDimensions(parent, app.images, "art/bg_panel.png");
-  s.background->x = w / 2;
-  s.background->y = h / 2;
-  if (app.pixelHeight() == 480) s.background->xScale = s.background->yScale = 1.15;
-  const char* files[4] = {"art/sponsor_corner01.png", "art/sponsor_corner02.png", "art/sponsor_corner03.png",
-                          "art/sponsor_corner04.png"};
-  for (int i = 0; i < 4; ++i) {
-    auto c = ui::newImageRectNoDimensions(parent, app.images, files[i]);
-    c->anchorX = (i % 2 == 0) ? 0 : 1;
-    c->anchorY = (i < 2) ? 0 : 1;
-    c->x = (i % 2 == 0) ? 0 : w;
-    c->y = (i < 2) ? 0 : h;
-    s.corners[i] = c;
-  }
+  s.background = addPanelBackground(app, parent);
+  s.corners = addSponsorCorners(app, parent);
   s.balloon = ui::newImageRectNoDimensions(parent, app.images, "art/balloon_intro.png");
   s.balloon->x = w / 2;
   s.balloon->y = h / 2 - 115;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/Decor.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -37,7 +38,7 @@ class Mascot {
   App& app_;
   Ref<Image> body_, mouth_, eyes_;
   TimerHandle timer_;
-  int counter_ = 0;
+  Blink blink_;
 };
 
 // The panel, the corners and the balloon shared by the funding screens.

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/App.h"
+#include "frontend/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -11,15 +12,11 @@ namespace {
 
 constexpr const char* kIconSavedAs = "mnv_ticker_icon.png";
 
-bool isKindle(const std::string& model) {
-  return model == "Kindle Fire" || model == "KFTT" || model == "KFOT" || model == "KFJWI" || model == "KFJWA";
-}
-
 }  // namespace
 
 NewsTicker::Endpoints NewsTicker::endpointsFor(const std::string& platform, const std::string& model) {
   if (isAndroid(platform)) {
-    if (isKindle(model)) return {"MNV_Kindle", "MNV_Kindle_link", "mnv_kticker_icon.png"};
+    if (isKindleModel(model)) return {"MNV_Kindle", "MNV_Kindle_link", "mnv_kticker_icon.png"};
     return {"MNV_Android", "MNV_Android_link", "mnv_aticker_icon.png"};
   }
   return {"MNV", "MNV_link", "mnv_ticker_icon.png"};

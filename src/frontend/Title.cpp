@@ -4,19 +4,12 @@
 #include "core/App.h"
 #include "core/GameNetworkOps.h"
 #include "core/SaveData.h"
+#include "frontend/Decor.h"
 #include "frontend/NewsTicker.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
 namespace mv {
-
-namespace {
-
-bool isKindleModel(const std::string& model) {
-  return model == "Kindle Fire" || model == "KFTT" || model == "KFOT" || model == "KFJWI" || model == "KFJWA";
-}
-
-}  // namespace
 
 TitleScreen::TitleScreen(const SceneSetup& setup, App& app)
     : Scene(setup), app_(app), w_(app.contentWidth()), h_(app.contentHeight()) {
@@ -315,15 +308,7 @@ void TitleScreen::tick() {
   if (news_) news_->scroll();
 }
 
-void TitleScreen::blink() {
-  if (blinkCounter_ < 10) {
-    ++blinkCounter_;
-    eyes_->isVisible = false;
-  } else {
-    blinkCounter_ = 0;
-    eyes_->isVisible = app_.random.U(1, 2) == 2;
-  }
-}
+void TitleScreen::blink() { eyes_->isVisible = blink_.step(app_.random); }
 
 void TitleScreen::leave() {
   if (news_) {

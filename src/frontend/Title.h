@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/Decor.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -37,7 +38,7 @@ class TitleScreen : public Scene {
   App& app_;
   double w_, h_;
   bool playChosen_ = false;
-  int blinkCounter_ = 0;
+  Blink blink_;
   TimerHandle tick_;
   std::unique_ptr<NewsTicker> news_;
 
