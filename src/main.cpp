@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "automation/Driver.h"
-#include "automation/Options.h"
-#include "core/App.h"
-#include "frontend/Screens.h"
+#include "app/Options.h"
+#include "app/App.h"
+#include "app/Screens.h"
 #include "platform/Version.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/WindowHost.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/StateJson.h"
 #include "platform/services/Services.h"
 

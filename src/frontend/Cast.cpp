@@ -1,7 +1,7 @@
 #include "frontend/Cast.h"
 
 #include "BuildSettings.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "frontend/Decor.h"
 #include "frontend/Funding.h"
 #include "kit/Anchor.h"

@@ -1,6 +1,6 @@
 #include "frontend/Decor.h"
 
-#include "core/App.h"
+#include "app/App.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #include "frontend/Funding.h"
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/GameNetworkOps.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"

@@ -1,7 +1,7 @@
 #include "frontend/NewsTicker.h"
 
 #include "BuildSettings.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"

@@ -1,6 +1,6 @@
 #include "frontend/PlaceholderScreen.h"
 
-#include "core/App.h"
+#include "app/App.h"
 #include "kit/Anchor.h"
 #include "kit/Ui.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/Title.h"
 
 #include "BuildSettings.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "core/GameNetworkOps.h"
 #include "core/SaveData.h"
 #include "frontend/Decor.h"

@@ -1,4 +1,3 @@
-# Tests of the script driver, the command line and the launch.
+# Tests of the script driver and the executable's command line.
 target_sources(munchvale_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/launch_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp)

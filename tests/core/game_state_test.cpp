@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/CaseNames.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/SaveData.h"
@@ -12,10 +13,13 @@ namespace mv {
 namespace {
 
 struct PlatformCase {
+  const char* name;
   const char* platform;
   const char* fontName;
   const char* gameService;
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 
 class LaunchPlatform : public testing::TestWithParam<PlatformCase> {};
 
@@ -31,11 +35,12 @@ TEST_P(LaunchPlatform, PicksFontAndServiceByPlatform) {
 
 // A desktop name gets the iOS form of every choice that tests for Android.
 INSTANTIATE_TEST_SUITE_P(LaunchPlatforms, LaunchPlatform,
-                         testing::Values(PlatformCase{"iPhone OS", "Marker Felt", "gamecenter"},
-                                         PlatformCase{"Android", "MarkerFelt", "google"},
-                                         PlatformCase{"Linux", "Marker Felt", "gamecenter"},
-                                         PlatformCase{"", "Marker Felt", "gamecenter"},
-                                         PlatformCase{"android", "Marker Felt", "gamecenter"}));
+                         testing::Values(PlatformCase{"iOS", "iPhone OS", "Marker Felt", "gamecenter"},
+                                         PlatformCase{"Android", "Android", "MarkerFelt", "google"},
+                                         PlatformCase{"Desktop", "Linux", "Marker Felt", "gamecenter"},
+                                         PlatformCase{"NoName", "", "Marker Felt", "gamecenter"},
+                                         PlatformCase{"LowerCaseAndroid", "android", "Marker Felt", "gamecenter"}),
+                         test::NameOfCase{});
 
 TEST(LaunchValues, HoldTheUnloadedFormUntilLoadDataRuns) {
   GameState s = launchValues("iPhone OS");

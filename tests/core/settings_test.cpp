@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "support/CaseNames.h"
 #include "core/Settings.h"
 #include "core/CoreTestSupport.h"
 
@@ -69,6 +70,8 @@ struct BadContent {
   const char* text;
 };
 
+void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
+
 class SettingsBadFile : public testing::TestWithParam<BadContent> {};
 
 TEST_P(SettingsBadFile, IsReadAsEmptyAndReplacedWholeByTheNextWrite) {
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(BadSettingsFiles, SettingsBadFile,
                                          BadContent{"Number", "42"},
                                          BadContent{"Null", "null"},
                                          BadContent{"Text", "\"player_cash\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameOfCase{});
 
 TEST(Settings, TextsThatAreNotUtf8DoNotStopTheSave) {
   TempFolder folder;

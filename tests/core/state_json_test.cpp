@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "core/StateJson.h"
 
 namespace mv {
@@ -94,9 +95,12 @@ TEST(StateJson, GraphListsMayBeEmptiedOrFilled) {
 }
 
 struct BadFields {
+  const char* name;
   const char* fields;
   const char* error;
 };
+
+void PrintTo(const BadFields& c, std::ostream* os) { *os << c.name; }
 
 class StateJsonRejects : public testing::TestWithParam<BadFields> {};
 
@@ -111,25 +115,26 @@ TEST_P(StateJsonRejects, BadInputWithAClearErrorAndNoChange) {
 INSTANTIATE_TEST_SUITE_P(
     BadStateFields, StateJsonRejects,
     testing::Values(
-        BadFields{R"({"player_cash": 1, "no_such_field": 3})", "unknown field: no_such_field"},
-        BadFields{R"({"stats": {"itemsold": 3}})", "unknown field: stats.itemsold"},
-        BadFields{R"({"player_cash": 1, "num_days": "3"})", "wrong type for num_days: expected an integer"},
-        BadFields{R"({"player_cash": 2.5})", "wrong type for player_cash: expected an integer"},
-        BadFields{R"({"player_cash": 1e12})", "wrong type for player_cash: expected an integer"},
-        BadFields{R"({"online": 1})", "wrong type for online: expected true or false"},
-        BadFields{R"({"overall_rating": null})", "wrong type for overall_rating: expected a number"},
-        BadFields{R"({"fontName": null})", "wrong type for fontName: expected a text"},
-        BadFields{R"({"oldnews": 4})", "wrong type for oldnews: expected a text or null"},
-        BadFields{R"({"stats": 4})", "wrong type for stats: expected an object"},
-        BadFields{R"({"price": {"permit": "cheap"}})", "wrong type for price.permit: expected an integer"},
-        BadFields{R"({"graph_items": [1,2,3,4,5,6,7,8]})",
+        BadFields{"UnknownField", R"({"player_cash": 1, "no_such_field": 3})", "unknown field: no_such_field"},
+        BadFields{"UnknownStatsField", R"({"stats": {"itemsold": 3}})", "unknown field: stats.itemsold"},
+        BadFields{"TextForANumber", R"({"player_cash": 1, "num_days": "3"})", "wrong type for num_days: expected an integer"},
+        BadFields{"RealForAnInteger", R"({"player_cash": 2.5})", "wrong type for player_cash: expected an integer"},
+        BadFields{"IntegerOutOfRange", R"({"player_cash": 1e12})", "wrong type for player_cash: expected an integer"},
+        BadFields{"NumberForABoolean", R"({"online": 1})", "wrong type for online: expected true or false"},
+        BadFields{"NullForARating", R"({"overall_rating": null})", "wrong type for overall_rating: expected a number"},
+        BadFields{"NullForAText", R"({"fontName": null})", "wrong type for fontName: expected a text"},
+        BadFields{"NumberForAnOptionalText", R"({"oldnews": 4})", "wrong type for oldnews: expected a text or null"},
+        BadFields{"NumberForTheStatsObject", R"({"stats": 4})", "wrong type for stats: expected an object"},
+        BadFields{"TextForAPrice", R"({"price": {"permit": "cheap"}})", "wrong type for price.permit: expected an integer"},
+        BadFields{"GraphTooLong", R"({"graph_items": [1,2,3,4,5,6,7,8]})",
                   "wrong type for graph_items: expected an array of at most 7 of an integer"},
-        BadFields{R"({"unlockedMaleChar": [1]})",
+        BadFields{"CharacterListTooShort", R"({"unlockedMaleChar": [1]})",
                   "wrong type for unlockedMaleChar: expected an array of 14 of an integer"},
-        BadFields{R"({"tutorial": {"game": [1,0,0,0,0,0,0]}})",
+        BadFields{"FlagsForBooleans", R"({"tutorial": {"game": [1,0,0,0,0,0,0]}})",
                   "wrong type for tutorial.game: expected an array of 7 of true or false"},
-        BadFields{R"({"achievements": [{"id": "1"}]})",
-                  "wrong type for achievements: expected an array of {id, percentComplete}"}));
+        BadFields{"AchievementWithoutPercent", R"({"achievements": [{"id": "1"}]})",
+                  "wrong type for achievements: expected an array of {id, percentComplete}"}),
+    test::NameOfCase{});
 
 TEST(StateJson, FieldsMustBeAnObject) {
   GameState s = launchValues("iPhone OS");

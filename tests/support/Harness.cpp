@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "frontend/Screens.h"
+#include "app/Screens.h"
 
 namespace mv::test {
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/Driver.h"
-#include "core/App.h"
+#include "app/App.h"
 
 namespace mv::test {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/CaseNames.h"
 #include "platform/display/Display.h"
 
 namespace mv {
@@ -17,10 +18,12 @@ void expectBounds(const Bounds& b, double xMin, double yMin, double xMax, double
 }
 
 struct BoundsCase {
-  const char* what;
+  const char* name;
   double x, y, anchorX, anchorY, xScale, yScale, rotation;
   Bounds expected;
 };
+
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
 class ContentBounds : public testing::TestWithParam<BoundsCase> {};
 
@@ -45,12 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundsCase{"mirrored", 100, 50, 0, 0, -1, 1, 0, {60, 50, 100, 70}},
                     BoundsCase{"quarter turn", 100, 50, 0.5, 0.5, 1, 1, 90, {90, 30, 110, 70}},
                     BoundsCase{"quarter turn about a corner", 0, 0, 0, 0, 1, 1, 90, {-20, 0, 0, 40}}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+    test::NameOfCase{});
 
 TEST(Group, BoundsAreTheUnionOfVisibleChildrenThroughNestedTransforms) {
   Stage stage(320, 480);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseNames.h"
 #include "platform/display/Display.h"
 #include "platform/runtime/Runtime.h"
 
@@ -154,6 +155,8 @@ struct EaseCase {
   double t, expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
+
 class Easings : public testing::TestWithParam<EaseCase> {};
 
 TEST_P(Easings, HaveTheirCurveValues) {
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EaseCase{"outExpo end", easing::outExpo, 1, 1}, EaseCase{"inQuad", easing::inQuad, 0.5, 0.25},
                     EaseCase{"outQuad", easing::outQuad, 0.5, 0.75},
                     EaseCase{"inOutQuad early", easing::inOutQuad, 0.25, 0.125},
-                    EaseCase{"inOutQuad late", easing::inOutQuad, 0.75, 0.875}));
+                    EaseCase{"inOutQuad late", easing::inOutQuad, 0.75, 0.875}),
+    test::NameOfCase{});
 
 TEST(Easings, OutExpoIsExactlyOneAtTheEnd) { EXPECT_EQ(easing::outExpo(1.0), 1.0); }
 

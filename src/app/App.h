@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "automation/Options.h"
+#include "app/Options.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/Settings.h"

@@ -1,6 +1,6 @@
-#include "frontend/Screens.h"
+#include "app/Screens.h"
 
-#include "core/App.h"
+#include "app/App.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
 #include "frontend/PlaceholderScreen.h"

@@ -123,6 +123,16 @@ TEST(Lifecycle, TwoSuspendsLeaveOneReminderDueADayAfterTheSecond) {
   EXPECT_EQ(text.rfind("Your customers are craving for some ", 0), 0u) << text;
 }
 
+TEST(Lifecycle, TwoSuspendsWithoutAResumeLeaveOneReminderDueADayAfterTheSecond) {
+  Harness h;
+  h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
+  h.advance(5000);
+  h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
+  auto pending = h.app().services->notifications().pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_DOUBLE_EQ(pending[0].due, static_cast<double>(h.app().wallSeconds()) + 86400);
+}
+
 TEST(Lifecycle, ReminderSpeaksOfTheChallengeOnceTheBustIsOwned) {
   Harness h;
   h.ok({{"op", "set_state"}, {"fields", {{"sel_goldencat", 1}}}});

@@ -1,4 +1,4 @@
-#include "automation/Options.h"
+#include "app/Options.h"
 
 #include <cstdio>
 #include <cstdlib>

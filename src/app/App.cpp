@@ -1,10 +1,10 @@
-#include "core/App.h"
+#include "app/App.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "BuildSettings.h"
-#include "core/Config.h"
+#include "app/Config.h"
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
@@ -272,7 +272,13 @@ void App::scheduleReminder() {
 }
 
 void App::suspend() {
-  if (suspended_) return;
+  if (suspended_) {
+    // A second suspend without a resume between still replaces the reminder, so the
+    // one pending reminder is due a day after the last suspend.
+    scheduleReminder();
+    finishEvent();
+    return;
+  }
   suspended_ = true;
   services->lifecycle().emit(LifecycleEvent::kSuspended);
   finishEvent();

@@ -1,0 +1,3 @@
+# Tests of the App: the launch, the lifecycle and the content area.
+target_sources(munchvale_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/launch_test.cpp)
