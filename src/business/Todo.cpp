@@ -182,12 +182,18 @@ void TodoScreen::renderRow(TableRow& row) {
   anchor::CenterRight(*p);
   p->x = kPriceRight;
   p->y = h / 2;
+  double priceLeft = kPriceRight - p->width();
   if (r.rowtype == kCoinPrice) {
     auto coin = ui::newImageRectNoDimensions(g, app_.images, "art/icon_coins.png");
     anchor::CenterRight(*coin);
-    coin->x = kPriceRight - p->width() - 3;
+    coin->x = priceLeft - 3;
     coin->y = h / 2;
+    priceLeft = coin->x - coin->width();
   }
+  // A long title beside a long price is narrowed rather than run into the price.
+  const double room = priceLeft - 4 - kTextLeft;
+  for (Text* t : {title.get(), tagline.get()})
+    if (t->width() > room && room > 0) t->xScale = room / t->width();
 }
 
 void TodoScreen::onRowTouch(const RowTouchEvent& e) {
