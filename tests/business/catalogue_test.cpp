@@ -35,6 +35,15 @@ GameState pastDayOne(int day) {
   return s;
 }
 
+// Day 3 with the day-2 upgrades and the first two items bought: only the category
+// rows of the three sections up to then remain.
+GameState quietDayThree() {
+  GameState s = pastDayOne(3);
+  s.corndogs_level = s.fries_level = 2;
+  s.speakers_level = s.storagebox_level = 1;
+  return s;
+}
+
 std::vector<int> idsOf(const std::vector<CatalogueRow>& rows) {
   std::vector<int> ids;
   for (const CatalogueRow& r : rows) ids.push_back(r.id);
@@ -89,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         ListCase{"rent due on any day",
                  [] {
-                   GameState s = pastDayOne(3);
-                   s.corndogs_level = s.fries_level = 2;
-                   s.speakers_level = s.storagebox_level = 1;
+                   GameState s = quietDayThree();
                    s.rent_price = 22;
                    return s;
                  },
@@ -128,9 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         ListCase{"the bust with today's challenge open",
                  [] {
-                   GameState s = pastDayOne(3);
-                   s.corndogs_level = s.fries_level = 2;
-                   s.speakers_level = s.storagebox_level = 1;
+                   GameState s = quietDayThree();
                    s.sel_goldencat = 1;
                    s.lastchallengedate = "6142026";
                    return s;
@@ -139,9 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         ListCase{"the bust with today's challenge met",
                  [] {
-                   GameState s = pastDayOne(3);
-                   s.corndogs_level = s.fries_level = 2;
-                   s.speakers_level = s.storagebox_level = 1;
+                   GameState s = quietDayThree();
                    s.sel_goldencat = 1;
                    s.lastchallengedate = kToday;
                    return s;
