@@ -1,2 +1,6 @@
-# Tests of the business data.
-target_sources(munchvale_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpecialCharacters_test.cpp)
+# Tests of the business screens and their data.
+target_sources(munchvale_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frame_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalogue_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/todo_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpecialCharacters_test.cpp)
