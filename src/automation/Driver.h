@@ -5,19 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutomationRecords.h"
+
 namespace mv {
 
 class App;
 class DisplayObject;
-
-// A screen that has records of its own for the automation ("day" on the day screen,
-// "catalogue" on the to-do list) implements this next to its Scene base.
-class AutomationRecords {
- public:
-  virtual ~AutomationRecords() = default;
-  // The record for `op`, or nullopt when this screen has none of that kind.
-  virtual std::optional<nlohmann::json> automationRecord(const std::string& op) = 0;
-};
 
 // The script driver: one JSON command in, one JSON reply out. Every reply has "ok";
 // a bad command gets "ok": false and an "error" text and changes nothing.

@@ -1,5 +1,7 @@
 #include "business/Todo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/App.h"
 #include "business/Offers.h"
 #include "business/Purchases.h"

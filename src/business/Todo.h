@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "automation/Driver.h"
+#include "app/AutomationRecords.h"
 #include "business/Catalogue.h"
 #include "business/Frame.h"
 #include "kit/Ui.h"

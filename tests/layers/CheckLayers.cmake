@@ -13,6 +13,10 @@ set(rule_platform "kit/" "core/" "app/" "automation/" ${screens})
 set(rule_kit "core/" "app/" "automation/" ${screens})
 set(rule_core "platform/render/" "platform/audio/" "kit/" "app/" "automation/" ${screens})
 set(rule_app "automation/" ${screens})
+# The screens reach the script driver only through app/AutomationRecords.h.
+set(rule_day "automation/")
+set(rule_business "automation/")
+set(rule_frontend "automation/")
 # The screen registry is the one file of app/ that names the screens.
 set(app_exceptions "app/Screens.cpp")
 
