@@ -1,4 +1,5 @@
-# Tests of the business data and screens.
+# Tests of the business screens and their data.
 target_sources(munchvale_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frame_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpecialCharacters_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/newspaper_test.cpp)

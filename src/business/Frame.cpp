@@ -1,0 +1,225 @@
+#include "business/Frame.h"
+
+#include "app/App.h"
+#include "core/SaveData.h"
+#include "frontend/Decor.h"
+#include "kit/Anchor.h"
+
+namespace mv {
+
+const std::array<TabInfo, 3> kBusinessTabs = {{
+    {BusinessTab::kTodo, "todo", "Viewed_ToDo", "art/button_todo.png", "art/button_todo_dark.png"},
+    {BusinessTab::kStats, "stats", "Viewed_Stats", "art/button_stats.png", "art/button_stats_dark.png"},
+    {BusinessTab::kFoodcart, "fc", "Viewed_Foodcart", "art/button_fc.png", "art/button_fc_dark.png"},
+}};
+
+namespace {
+
+constexpr double kTabWidth = 100;
+constexpr double kTabGap = 5;
+
+// The tab's centre across the screen: three tabs side by side with even gaps.
+double tabCentre(std::size_t index, double width) {
+  const double spare = width - 3 * kTabWidth - 2 * kTabGap;
+  return spare / 2 + kTabWidth / 2 + static_cast<double>(index) * (kTabWidth + kTabGap);
+}
+
+}  // namespace
+
+BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSpec spec)
+    : app_(app), scene_(scene), spec_(std::move(spec)) {
+  Group& g = scene.view();
+  const double w = app.contentWidth();
+  const double bar = kStatusBarHeight;
+
+  background_ = addPanelBackground(app, g);
+  if (spec_.headerPanel) {
+    header_ = ui::newImageRectNoDimensions(g, app.images, spec_.headerPanel);
+    anchor::TopCenter(*header_);
+    header_->x = w / 2;
+    header_->y = bar + kTabBarHeight;
+  }
+
+  statusBar_ = ui::newImageRectNoDimensions(g, app.images, "art/bg_main_statbar.png");
+  anchor::TopCenter(*statusBar_);
+  statusBar_->x = w / 2;
+  statusBar_->y = 0;
+
+  ui::ButtonParams hp;
+  hp.defaultFile = "art/button_home.png";
+  hp.over = "art/button_home_down.png";
+  home_ = ui::newButton(g, app.images, hp);
+  home_->x = home_->defaultImage->width() / 2;
+  home_->y = bar / 2;
+  onTouchEnd(*home_, [this] { onHome(); });
+
+  coinIcon_ = ui::newImageRectNoDimensions(g, app.images, "art/icon_cash.png");
+  coinIcon_->x = home_->defaultImage->width() + 6 + coinIcon_->width() / 2;
+  coinIcon_->y = bar / 2;
+  TextOptions co;
+  co.font = app.gs.fontName;
+  co.size = 17;
+  coins_ = newText(g, co);
+  anchor::CenterLeft(*coins_);
+  coins_->x = coinIcon_->x + coinIcon_->width() / 2 + 4;
+  coins_->y = bar / 2;
+  refreshCoins();
+
+  TextOptions dayo;
+  dayo.text = "DAY " + std::to_string(app.gs.num_days);
+  dayo.font = app.gs.fontName;
+  dayo.size = 12;
+  day_ = newText(g, dayo);
+  day_->x = w / 2;
+  day_->y = bar / 2;
+
+  ui::ButtonParams sp;
+  sp.defaultFile = "art/button_startday.png";
+  sp.over = "art/button_startday_down.png";
+  startDay_ = ui::newButton(g, app.images, sp);
+  startDay_->x = w - startDay_->defaultImage->width() / 2;
+  startDay_->y = bar / 2;
+  onTouchEnd(*startDay_, [this] { onStartDay(); });
+
+  for (std::size_t i = 0; i < kBusinessTabs.size(); ++i) {
+    const TabInfo& info = kBusinessTabs[i];
+    ui::ButtonParams tp;
+    tp.defaultFile = info.image;
+    tp.over = info.pressed;
+    tabs_[i] = ui::newButton(g, app.images, tp);
+    tabs_[i]->x = tabCentre(i, w);
+    tabs_[i]->y = bar + kTabBarHeight / 2;
+    onTouchEnd(*tabs_[i], [this, &info] { onTab(info); });
+  }
+  marker_ = ui::newImageRectNoDimensions(g, app.images, "art/dot.png");
+  const ui::Button& current = *tabButton(spec_.tab);
+  marker_->x = current.x;
+  marker_->y = bar + kTabBarHeight;  // centred on the tab's bottom edge
+
+  for (const TutorialPage& p : spec_.tutorialPages) pages_.push_back(Page{p, nullptr});
+}
+
+const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const {
+  return tabs_[static_cast<std::size_t>(tab)];
+}
+
+void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(app_.gs.player_cash)); }
+
+void BusinessFrame::onTouchEnd(DisplayObject& obj, std::function<void()> action) {
+  obj.addTouchListener([action = std::move(action)](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) action();
+    return true;
+  });
+}
+
+void BusinessFrame::keepOnTop(Ref<DisplayObject> piece) {
+  if (piece) kept_.push_back(std::move(piece));
+}
+
+void BusinessFrame::raise() {
+  if (header_) header_->toFront();
+  for (auto& k : kept_) k->toFront();
+  for (DisplayObject* o : {static_cast<DisplayObject*>(statusBar_.get()), static_cast<DisplayObject*>(coinIcon_.get()),
+                           static_cast<DisplayObject*>(coins_.get()), static_cast<DisplayObject*>(day_.get()),
+                           static_cast<DisplayObject*>(startDay_.get()), static_cast<DisplayObject*>(home_.get())})
+    o->toFront();
+  for (auto& t : tabs_) t->toFront();
+  marker_->toFront();
+  for (Page& p : pages_)
+    if (p.image) p.image->toFront();
+}
+
+void BusinessFrame::showTutorialPages() {
+  Tutorial& t = app_.gs.tutorial;
+  for (Page& p : pages_) {
+    if (p.image || !(t.*p.spec.showing)) continue;
+    p.image = ui::newImageRectNoDimensions(scene_.view(), app_.images, p.spec.image);
+    anchor::TopCenter(*p.image);
+    p.image->x = app_.contentWidth() / 2;
+    p.image->y = 0;
+    if (app_.pixelHeight() == 480) p.image->xScale = p.image->yScale = 1.15;
+    Page* page = &p;
+    p.image->addTouchListener([this, page](const TouchEvent& e) {
+      // The page lies over the status bar and the tabs: a touch on a control goes
+      // through to it, and the control's own tutorial rule closes the pages.
+      if (overControl(e.x, e.y)) return false;
+      if (e.phase == TouchEvent::Phase::Ended) closePage(*page);
+      return true;
+    });
+  }
+}
+
+bool BusinessFrame::overControl(double x, double y) const {
+  if (startDay_->contentBounds().contains(x, y) || home_->contentBounds().contains(x, y)) return true;
+  for (const auto& t : tabs_)
+    if (t->contentBounds().contains(x, y)) return true;
+  return false;
+}
+
+bool BusinessFrame::tutorialShowing() const {
+  for (const Page& p : pages_)
+    if (p.image) return true;
+  return false;
+}
+
+void BusinessFrame::closePage(Page& page) {
+  if (!page.image) return;
+  page.image->removeSelf();
+  page.image.reset();
+  Tutorial& t = app_.gs.tutorial;
+  t.*page.spec.showing = false;
+  t.*page.spec.done = 1;
+}
+
+bool BusinessFrame::closeTutorialPages() {
+  bool closed = false;
+  for (Page& p : pages_) {
+    if (!p.image) continue;
+    closePage(p);
+    closed = true;
+  }
+  return closed;
+}
+
+void BusinessFrame::startLoadTimer() {
+  app_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { app_.gs.fullyLoaded = true; });
+}
+
+void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(app_, scene_.view()); }
+
+void BusinessFrame::onStartDay() {
+  if (closeTutorialPages()) return;
+  if (app_.gs.required_items == 0) {
+    app_.playSound("sfx_tap");
+    app_.logEvent("StartDay");
+    app_.scenes.gotoScene("sim", true);
+  } else {
+    app_.playSound("sfx_notallowed");
+  }
+}
+
+void BusinessFrame::onHome() {
+  if (closeTutorialPages()) return;
+  saveData(app_.gs, app_.settings);
+  app_.logEvent("QuitGame");
+  app_.playSound("sfx_tap");
+  app_.scenes.gotoScene("title", true);
+}
+
+void BusinessFrame::onTab(const TabInfo& info) {
+  GameState& gs = app_.gs;
+  if (info.tab == spec_.tab) {
+    // The stats screen's own tab waits for the screen to load like the other tabs.
+    if (spec_.tab == BusinessTab::kStats && !gs.fullyLoaded) return;
+    closeTutorialPages();
+    return;
+  }
+  if (!gs.fullyLoaded) return;
+  if (closeTutorialPages()) return;
+  gs.fullyLoaded = false;
+  app_.logEvent(info.event);
+  app_.playSound("sfx_tap");
+  app_.scenes.gotoScene(info.screen, false);
+}
+
+}  // namespace mv
