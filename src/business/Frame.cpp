@@ -116,6 +116,10 @@ void BusinessFrame::keepOnTop(Ref<DisplayObject> piece) {
   if (piece) kept_.push_back(std::move(piece));
 }
 
+void BusinessFrame::letThrough(Ref<DisplayObject> control) {
+  if (control) through_.push_back(std::move(control));
+}
+
 void BusinessFrame::raise() {
   if (header_) header_->toFront();
   for (auto& k : kept_) k->toFront();
@@ -153,6 +157,8 @@ bool BusinessFrame::overControl(double x, double y) const {
   if (startDay_->contentBounds().contains(x, y) || home_->contentBounds().contains(x, y)) return true;
   for (const auto& t : tabs_)
     if (t->contentBounds().contains(x, y)) return true;
+  for (const auto& c : through_)
+    if (c->isEffectivelyVisible() && c->contentBounds().contains(x, y)) return true;
   return false;
 }
 

@@ -86,6 +86,10 @@ class BusinessFrame {
   // a list built after the frame scrolls beneath them.
   void raise();
 
+  // A control of the screen's own that, like the frame's controls, takes its touches
+  // through a tutorial page lying over it (the stats screen's graph toggles).
+  void letThrough(Ref<DisplayObject> control);
+
   // Shows every tutorial page of the screen whose flag is set and that is not on show
   // yet, above everything built so far. A touch that ends on a page closes it; a
   // touch on a frame control beneath a page goes to the control.
@@ -124,6 +128,7 @@ class BusinessFrame {
   Ref<ui::Button> startDay_, home_;
   std::array<Ref<ui::Button>, 3> tabs_;
   std::vector<Ref<DisplayObject>> kept_;
+  std::vector<Ref<DisplayObject>> through_;
   std::vector<Page> pages_;
 };
 
