@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "business/Newspaper.h"
+#include "business/Stats.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
 #include "frontend/PlaceholderScreen.h"
@@ -23,9 +24,10 @@ void registerScreens(App& app) {
   app.scenes.registerScene("cash", factory<CashScreen>(app));
   app.scenes.registerScene("result", factory<ResultScreen>(app));
   app.scenes.registerScene("cast", factory<CastScreen>(app));
+  app.scenes.registerScene("stats", factory<StatsScreen>(app));
   app.scenes.registerScene("np", factory<NewspaperScreen>(app));
   // The other business screens and the day come next; until then they stand in.
-  for (const char* name : {"todo", "stats", "fc", "sim"}) {
+  for (const char* name : {"todo", "fc", "sim"}) {
     app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
   }
 }
