@@ -131,6 +131,7 @@ void BusinessFrame::raise() {
   marker_->toFront();
   for (Page& p : pages_)
     if (p.image) p.image->toFront();
+  for (auto& c : corners_) c->toFront();
 }
 
 void BusinessFrame::showTutorialPages() {
@@ -191,7 +192,9 @@ void BusinessFrame::startLoadTimer() {
   app_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { app_.gs.fullyLoaded = true; });
 }
 
-void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(app_, scene_.view()); }
+void BusinessFrame::addSponsorCorners() {
+  for (auto& c : mv::addSponsorCorners(app_, scene_.view())) corners_.push_back(c);
+}
 
 void BusinessFrame::onStartDay() {
   if (closeTutorialPages()) return;

@@ -83,7 +83,8 @@ class BusinessFrame {
   void keepOnTop(Ref<DisplayObject> piece);
   // Puts the header panel, the kept pieces, the status bar, the read-outs, the
   // buttons, the tabs, the marker and any tutorial page on show back on top, so that
-  // a list built after the frame scrolls beneath them.
+  // a list built after the frame scrolls beneath them; the corner ornaments, once
+  // laid, stay above them all.
   void raise();
 
   // A control of the screen's own that, like the frame's controls, takes its touches
@@ -129,6 +130,7 @@ class BusinessFrame {
   std::array<Ref<ui::Button>, 3> tabs_;
   std::vector<Ref<DisplayObject>> kept_;
   std::vector<Ref<DisplayObject>> through_;
+  std::vector<Ref<Image>> corners_;
   std::vector<Page> pages_;
 };
 
