@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/App.h"
+#include "business/Foodcart.h"
 #include "business/Newspaper.h"
 #include "business/Stats.h"
 #include "frontend/Cast.h"
@@ -25,9 +26,10 @@ void registerScreens(App& app) {
   app.scenes.registerScene("result", factory<ResultScreen>(app));
   app.scenes.registerScene("cast", factory<CastScreen>(app));
   app.scenes.registerScene("stats", factory<StatsScreen>(app));
+  app.scenes.registerScene("fc", factory<FoodcartScreen>(app));
   app.scenes.registerScene("np", factory<NewspaperScreen>(app));
-  // The other business screens and the day come next; until then they stand in.
-  for (const char* name : {"todo", "fc", "sim"}) {
+  // The to-do list and the day come next; until then they stand in.
+  for (const char* name : {"todo", "sim"}) {
     app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
   }
 }
