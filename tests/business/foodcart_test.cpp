@@ -295,5 +295,26 @@ TEST(Foodcart, EveryTapRebuildsTheListUnderTheFrameAndCorners) {
   EXPECT_LT(startDay, corner) << "the corners stay on top";
 }
 
+TEST(Foodcart, TheTabsLeadToAndFromTheStatsScreenOnceEachHasLoaded) {
+  Harness h;
+  openScreen(h, "stats", with(everyItem(3), {{"fullyLoaded", false}, {"num_days", 4}}));
+  h.tapImage("art/button_fc.png");
+  h.advance(100);
+  EXPECT_EQ(h.scene(), "stats");
+  h.advance(500);
+  h.tapImage("art/button_fc.png");
+  h.advance(34);
+  ASSERT_EQ(h.scene(), "fc");
+  EXPECT_FALSE(h.findText("Lucky Teddy").empty());
+  h.tapImage("art/button_stats.png");
+  h.advance(34);
+  EXPECT_EQ(h.scene(), "fc") << "the foodcart screen loads for 600 ms too";
+  h.advance(600);
+  h.tapImage("art/button_stats.png");
+  h.advance(34);
+  EXPECT_EQ(h.scene(), "stats");
+  EXPECT_EQ(h.log()["analytics"], json({"Viewed_Foodcart", "Viewed_Stats"}));
+}
+
 }  // namespace
 }  // namespace mv::test
