@@ -4,6 +4,7 @@
 #include "business/Foodcart.h"
 #include "business/Newspaper.h"
 #include "business/Stats.h"
+#include "business/Todo.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
 #include "frontend/PlaceholderScreen.h"
@@ -25,13 +26,12 @@ void registerScreens(App& app) {
   app.scenes.registerScene("cash", factory<CashScreen>(app));
   app.scenes.registerScene("result", factory<ResultScreen>(app));
   app.scenes.registerScene("cast", factory<CastScreen>(app));
+  app.scenes.registerScene("todo", factory<TodoScreen>(app));
   app.scenes.registerScene("stats", factory<StatsScreen>(app));
   app.scenes.registerScene("fc", factory<FoodcartScreen>(app));
   app.scenes.registerScene("np", factory<NewspaperScreen>(app));
-  // The to-do list and the day come next; until then they stand in.
-  for (const char* name : {"todo", "sim"}) {
-    app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
-  }
+  // The day comes next; until then it stands in.
+  app.scenes.registerScene("sim", factory<PlaceholderScreen>(app));
 }
 
 }  // namespace mv

@@ -32,6 +32,23 @@ bool challengeMet(int kind, int target, int items_served, double rating, int ear
   }
 }
 
+bool challengeDoneToday(const GameState& state, const std::string& todayKey) {
+  return state.lastchallengedate.has_value() && *state.lastchallengedate == todayKey;
+}
+
+bool testChallengeAtClosing(GameState& state, Settings& settings, int items_served, double rating, int earnings,
+                            int year, int month, int day) {
+  if (state.dailychallenge_done || state.sel_goldencat != 1) return false;
+  if (!challengeMet(state.dailychallenge_id, state.dailychallenge_number, items_served, rating, earnings, month, day))
+    return false;
+  const std::string key = challengeDateKey(year, month, day);
+  settings.set("lastchallengedate", key);
+  state.lastchallengedate = key;
+  state.dailychallenge_done = true;
+  state.dailychallenge_ctr += 1;
+  return true;
+}
+
 std::string reminderText(const GameState& state, GameRandom& random) {
   static constexpr const char* kFoods[] = {"corndogs", "french fries", "fishballs"};
   const char* food = kFoods[random.U(1, 3) - 1];

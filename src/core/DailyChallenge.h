@@ -7,6 +7,7 @@
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
 
 namespace mv {
 
@@ -30,6 +31,16 @@ std::string challengeDateKey(int year, int month, int day);
 // Whether a finished day meets the challenge of `kind` with `target`, given the
 // day's figures and the local date at closing. An unknown kind is never met.
 bool challengeMet(int kind, int target, int items_served, double rating, int earnings, int month, int day);
+
+// Whether today's challenge is already met: the last success was on today's date key.
+bool challengeDoneToday(const GameState& state, const std::string& todayKey);
+
+// The end-of-day test, once per finished day, with the day's figures and the local
+// date at closing. Skipped while today's challenge is met or the bust is not owned.
+// On success "lastchallengedate" is saved as today's key, `dailychallenge_done` set
+// and `dailychallenge_ctr` raised by 1 (saved by the end of day's saveData); true.
+bool testChallengeAtClosing(GameState& state, Settings& settings, int items_served, double rating, int earnings,
+                            int year, int month, int day);
 
 // The text of the reminder notification. Draws the food word from an already
 // seeded generator even when the daily-challenge text is chosen.

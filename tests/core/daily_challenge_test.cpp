@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
+#include "core/CoreTestSupport.h"
 #include "core/DailyChallenge.h"
 
 namespace mv {
@@ -79,6 +81,42 @@ TEST(DailyChallenge, EndOfDayTest) {
   for (const MetCase& c : cases)
     EXPECT_EQ(challengeMet(c.kind, c.target, c.items, c.rating, c.earnings, c.month, c.day), c.met)
         << "kind " << c.kind << " target " << c.target;
+}
+
+TEST(DailyChallenge, ClosingTestRecordsASuccessOnlyWithTheBustAndOncePerDate) {
+  struct Case {
+    const char* name;
+    int kind, target, goldencat;
+    int month, day;
+    double rating;
+    bool met;
+  };
+  const Case cases[] = {
+      {"Christmas Day", 4, 41, 1, 12, 25, 0, true},
+      {"the day after Christmas", 4, 41, 1, 12, 26, 100, false},
+      {"a rating of 100 for a target of 100", 2, 100, 1, 6, 15, 100.00, true},
+      {"99.99 for a target of 100", 2, 100, 1, 6, 15, 99.99, false},
+      {"no bust", 4, 41, 0, 12, 25, 100, false},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    Settings settings(dir.path(), nullptr);
+    GameState s = launchValues("iPhone OS");
+    s.dailychallenge_id = c.kind;
+    s.dailychallenge_number = c.target;
+    s.sel_goldencat = c.goldencat;
+    s.lastchallengedate = "6142026";  // an old success
+    s.dailychallenge_ctr = 2;
+    EXPECT_EQ(testChallengeAtClosing(s, settings, 0, c.rating, 0, 2026, c.month, c.day), c.met) << c.name;
+    const std::string key = challengeDateKey(2026, c.month, c.day);
+    EXPECT_EQ(s.dailychallenge_ctr, c.met ? 3 : 2) << c.name;
+    EXPECT_EQ(s.dailychallenge_done, c.met) << c.name;
+    EXPECT_EQ(*s.lastchallengedate, c.met ? key : "6142026") << c.name;
+    EXPECT_EQ(settings.get("lastchallengedate"), c.met ? std::optional<nlohmann::json>(key) : std::nullopt) << c.name;
+    EXPECT_TRUE(challengeDoneToday(s, key) == c.met) << c.name;
+    // A second day on the same date does not count again.
+    EXPECT_FALSE(testChallengeAtClosing(s, settings, 0, 100, 0, 2026, c.month, c.day) && c.met) << c.name;
+  }
 }
 
 TEST(DailyChallenge, ReminderSpeaksOfFoodOrOfTheChallenge) {

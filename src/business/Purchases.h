@@ -1,0 +1,28 @@
+#pragma once
+
+// Buying a row of the to-do list: the coin sound, the fields set and saved, the
+// analytics event, the achievement, the message, the price taken from the coins and
+// the net worth. What each row does is its entry in the catalogue.
+
+#include <string_view>
+
+#include "business/Catalogue.h"
+
+namespace mv {
+
+class App;
+
+// The field of the state that a purchase sets under this save key, or null for a
+// key no purchase sets.
+int* purchaseField(GameState& s, std::string_view key);
+
+// Applies the row's effect (not the free offers, whose question comes first), then
+// takes its price as shown from `player_cash` and saves "player_cash" and
+// "net_worth". The caller refreshes the coin read-out and the list.
+void buyRow(App& app, const CatalogueRow& row);
+
+// The end of every purchase, the offers' question included: the price leaves the
+// coins, and "player_cash" and "net_worth" are saved.
+void payForRow(App& app, const CatalogueRow& row);
+
+}  // namespace mv

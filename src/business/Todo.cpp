@@ -1,0 +1,322 @@
+#include "business/Todo.h"
+
+#include "app/App.h"
+#include "business/Offers.h"
+#include "business/Purchases.h"
+#include "core/DailyChallenge.h"
+#include "kit/Anchor.h"
+#include "platform/services/Services.h"
+
+namespace mv {
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kYellow{1, 0.86, 0.2, 1};
+constexpr Color kTitleInk{0.25, 0.13, 0.05, 1};
+constexpr Color kTaglineInk{0.42, 0.3, 0.2, 1};
+constexpr Color kPriceRed{0.8, 0.08, 0.06, 1};
+constexpr Color kPanel{0.2, 0.12, 0.07, 0.92};
+// Category rows alternate between these two dark greys.
+constexpr Color kCategoryGreys[2] = {{0.2, 0.2, 0.2, 1}, {0.3, 0.3, 0.3, 1}};
+
+constexpr double kIconLeft = 4;
+constexpr double kTextLeft = 48;
+constexpr double kPriceRight = 312;
+constexpr double kDetailsLeft = 54;
+constexpr double kMargin = 6;
+constexpr double kThumbnailScale = 0.75;
+
+Ref<Text> addText(Group& g, const std::string& s, const std::string& font, double size, Color color) {
+  TextOptions o;
+  o.text = s;
+  o.font = font;
+  o.size = size;
+  o.color = color;
+  return newText(g, o);
+}
+
+void onTouchEnd(DisplayObject& obj, std::function<void()> fn) {
+  obj.addTouchListener([fn = std::move(fn)](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) fn();
+    return true;
+  });
+}
+
+}  // namespace
+
+TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
+    : Scene(setup),
+      app_(app),
+      frame_(app, *this,
+             FrameSpec{BusinessTab::kTodo,
+                       nullptr,
+                       {{"art/tut_todo1.png", &Tutorial::todo1, &Tutorial::todo1_done},
+                        {"art/tut_todo2.png", &Tutorial::todo2, &Tutorial::todo2_done}}}) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  GameState& gs = app.gs;
+
+  panel_ = newRect(view(), w / 2, h - kDetailsHeight / 2, w, kDetailsHeight);
+  panel_->fillColor = kPanel;
+  lineShadow_ = ui::newImageRectNoDimensions(view(), app.images, "art/lineshadow.png");
+  anchor::BottomCenter(*lineShadow_);
+  lineShadow_->x = w / 2;
+  lineShadow_->y = h - kDetailsHeight;
+  frame_.keepOnTop(lineShadow_);
+
+  for (auto [slot, file, pressed] : {std::tuple{&buy_, "art/button_buy.png", "art/button_buy_down.png"},
+                                     std::tuple{&go_, "art/button_go.png", "art/button_go_down.png"}}) {
+    ui::ButtonParams p;
+    p.defaultFile = file;
+    p.over = pressed;
+    *slot = ui::newButton(view(), app.images, p);
+    (*slot)->x = w - kMargin - (*slot)->defaultImage->width() / 2;
+    (*slot)->y = h - kMargin - (*slot)->defaultImage->height() / 2;
+    (*slot)->isVisible = false;
+    onTouchEnd(**slot, [this] { onBuyTouched(); });
+    frame_.keepOnTop(*slot);
+  }
+
+  rows_ = buildCatalogue(gs, todayKey());
+  buildListView();
+
+  if (gs.tutorial.enabled && gs.tutorial.todo1_done == 0) gs.tutorial.todo1 = true;
+  frame_.showTutorialPages();
+  frame_.startLoadTimer();
+  if (gs.online && gs.showAd) {
+    gs.showAd = false;
+    app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showInterstitial(); });
+  }
+}
+
+std::string TodoScreen::todayKey() const {
+  const LocalDateTime now = app_.localNow();
+  return challengeDateKey(now.year, now.month, now.day);
+}
+
+void TodoScreen::refreshCatalogue() {
+  if (list_) list_->deleteAllRows();
+  rows_ = buildCatalogue(app_.gs, todayKey());
+  buildListView();
+}
+
+void TodoScreen::buildListView() {
+  if (list_) {
+    list_->deleteAllRows();
+    list_->removeSelf();
+    list_.reset();
+  }
+  selected_ = 1;
+  const double top = frame_.contentTop();
+  TableViewOptions o;
+  o.left = 0;
+  o.top = top;
+  o.width = app_.contentWidth();
+  o.height = app_.contentHeight() - kDetailsHeight - top;
+  o.noLines = true;
+  o.hideBackground = true;
+  o.isBounceEnabled = true;
+  o.onRowRender = [this](TableRow& row) { renderRow(row); };
+  o.onRowTouch = [this](const RowTouchEvent& e) { onRowTouch(e); };
+  list_ = newTableView(view(), scope(), o);
+
+  // The first selectable row is chosen before the rows are drawn, so that each row
+  // is drawn once with its final highlight.
+  int first = 0;
+  for (std::size_t i = 0; i < rows_.size() && first == 0; ++i)
+    if (!rows_[i].subtitle.empty()) first = static_cast<int>(i) + 1;
+  if (first != 0) selected_ = first;
+
+  int categories = 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const bool category = rows_[i].itemtype == kCategoryRow;
+    RowOptions r;
+    r.isCategory = category;
+    r.height = category ? kCategoryRowHeight : kItemRowHeight;
+    r.rowColor = category ? kCategoryGreys[categories++ % 2] : kBlack;
+    r.params = {{"i", i}};
+    list_->insertRow(r);
+  }
+  frame_.raise();
+
+  if (first != 0) {
+    showRowDetails(rows_[static_cast<std::size_t>(first - 1)].id);
+  } else {
+    clearRowDetails();
+  }
+}
+
+void TodoScreen::renderRow(TableRow& row) {
+  const std::size_t i = row.params().value("i", std::size_t{0});
+  if (i >= rows_.size()) return;
+  const CatalogueRow& r = rows_[i];
+  Group& g = row.view();
+  const double w = row.contentWidth(), h = row.contentHeight();
+  if (r.itemtype == kCategoryRow) {
+    auto t = addText(g, r.title, ui::kSystemBoldFont, 14, kWhite);
+    t->x = w / 2;
+    t->y = h / 2;
+    return;
+  }
+  const bool selected = static_cast<int>(i) + 1 == selected_;
+  auto bg = ui::newImageRectNoDimensions(g, app_.images, selected ? "art/bg_listsel.png" : "art/bg_list.png");
+  anchor::TopLeft(*bg);
+  auto icon = ui::newImageRectNoDimensions(g, app_.images, r.image);
+  anchor::CenterLeft(*icon);
+  icon->x = kIconLeft;
+  icon->y = h / 2;
+  auto title = addText(g, r.title, ui::kSystemBoldFont, 14, kTitleInk);
+  anchor::TopLeft(*title);
+  title->x = kTextLeft;
+  title->y = 3;
+  auto tagline = addText(g, r.subtitle, ui::kSystemFont, 12, kTaglineInk);
+  anchor::TopLeft(*tagline);
+  tagline->x = kTextLeft;
+  tagline->y = 21;
+
+  std::string price = "---";
+  if (r.rowtype == kCoinPrice) price = r.price == 0 ? "FREE" : std::to_string(r.price);
+  if (r.rowtype == kFreeOffer) price = "FREE";
+  auto p = addText(g, price, ui::kSystemBoldFont, 14, r.rowtype == kCoinPrice ? kPriceRed : kTitleInk);
+  anchor::CenterRight(*p);
+  p->x = kPriceRight;
+  p->y = h / 2;
+  if (r.rowtype == kCoinPrice) {
+    auto coin = ui::newImageRectNoDimensions(g, app_.images, "art/icon_coins.png");
+    anchor::CenterRight(*coin);
+    coin->x = kPriceRight - p->width() - 3;
+    coin->y = h / 2;
+  }
+}
+
+void TodoScreen::onRowTouch(const RowTouchEvent& e) {
+  if (e.phase != RowTouchEvent::Phase::Release || !e.row) return;
+  const int index = e.row->index();
+  if (index < 1 || index > static_cast<int>(rows_.size())) return;
+  const CatalogueRow& r = rows_[static_cast<std::size_t>(index - 1)];
+  if (r.subtitle.empty()) return;
+  selected_ = index;
+  list_->reloadData();
+  showRowDetails(r.id);
+}
+
+void TodoScreen::clearRowDetails() {
+  buy_->isVisible = false;
+  go_->isVisible = false;
+  if (thumbnail_) thumbnail_->removeSelf();
+  thumbnail_.reset();
+  for (auto& l : lines_) {
+    if (l) l->removeSelf();
+    l.reset();
+  }
+}
+
+void TodoScreen::showRowDetails(int id) {
+  clearRowDetails();
+  if (selected_ < 1 || selected_ > static_cast<int>(rows_.size())) return;
+  const CatalogueRow& r = rows_[static_cast<std::size_t>(selected_ - 1)];
+  const GameState& gs = app_.gs;
+  RowDetails d = rowDetails(id);
+
+  bool buy = true, go = false;
+  if (id == kChallengeRow) {
+    buy = false;
+  } else if (findCoinOffer(id)) {
+    buy = false;
+    go = true;
+  } else if (gs.required_items > 0) {
+    // While required items are open only they are sold, whatever the coins.
+    if (!r.required) {
+      buy = false;
+      d.status = "Please settle all required items first.";
+    }
+  } else if (gs.player_cash < r.price) {
+    buy = false;
+    d.status = "Not enough coins. Get more?";
+  }
+  buy_->isVisible = buy;
+  go_->isVisible = go;
+
+  const double h = app_.contentHeight();
+  thumbnail_ = ui::newImageRectNoDimensions(view(), app_.images, d.thumbnail);
+  anchor::BottomLeft(*thumbnail_);
+  thumbnail_->xScale = thumbnail_->yScale = kThumbnailScale;
+  thumbnail_->x = kMargin - 2;
+  thumbnail_->y = h - kMargin;
+  const std::array<std::string, 3> texts = {d.line1, d.line2, d.status};
+  const double room = app_.contentWidth() - kDetailsLeft - kMargin + 2;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    lines_[i] = addText(view(), texts[i], app_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
+    anchor::TopLeft(*lines_[i]);
+    lines_[i]->x = kDetailsLeft;
+    lines_[i]->y = h - kDetailsHeight + 8 + 22 * static_cast<double>(i);
+    // A line a little too long for the panel is narrowed rather than cut off.
+    if (lines_[i]->width() > room) lines_[i]->xScale = room / lines_[i]->width();
+  }
+}
+
+void TodoScreen::onBuyTouched() {
+  if (frame_.closeTutorialPages()) return;
+  if (selected_ < 1 || selected_ > static_cast<int>(rows_.size())) return;
+  const CatalogueRow row = rows_[static_cast<std::size_t>(selected_ - 1)];
+  if (row.itemtype == kCategoryRow || row.id == kChallengeRow) return;
+  if (findCoinOffer(row.id)) {
+    askOffer(row.id);
+    payForRow(app_, row);
+  } else {
+    buyRow(app_, row);
+  }
+  frame_.refreshCoins();
+  refreshCatalogue();
+}
+
+void TodoScreen::askOffer(int id) {
+  const CoinOffer* offer = findCoinOffer(id);
+  App& app = app_;
+  std::weak_ptr<int> alive = alive_;
+  app.services->alerts().show({"Munchvale", offer->question, {"Yes", "No"}}, [this, &app, offer, alive](int button) {
+    if (button != 1) return;
+    acceptCoinOffer(app, *offer);
+    // The screen may have gone while the question was open: the coins still count.
+    const bool here = !alive.expired();
+    if (here) {
+      frame_.refreshCoins();
+      refreshCatalogue();
+    }
+    if (offer->address) {
+      app.services->browser().openUrl(offer->address);
+    } else if (here) {
+      app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showVideo(); });
+    } else {
+      app.services->adverts().showVideo();
+    }
+  });
+}
+
+std::optional<nlohmann::json> TodoScreen::automationRecord(const std::string& op) {
+  if (op != "catalogue") return std::nullopt;
+  nlohmann::json rows = nlohmann::json::array();
+  for (const CatalogueRow& r : rows_) {
+    rows.push_back({{"id", r.id},
+                    {"title", r.title},
+                    {"subtitle", r.subtitle},
+                    {"price", r.price},
+                    {"image", r.image},
+                    {"rowtype", r.rowtype},
+                    {"itemtype", r.itemtype},
+                    {"required", r.required}});
+  }
+  nlohmann::json details = nlohmann::json::array();
+  for (const auto& l : lines_)
+    if (l) details.push_back(l->text);
+  nlohmann::json selected = nullptr;
+  if (thumbnail_ && selected_ >= 1 && selected_ <= static_cast<int>(rows_.size()))
+    selected = rows_[static_cast<std::size_t>(selected_ - 1)].id;
+  nlohmann::json button = nullptr;
+  if (buy_->isVisible) button = "buy";
+  if (go_->isVisible) button = "go";
+  return nlohmann::json{{"rows", rows}, {"selected", selected}, {"details", details}, {"button", button}};
+}
+
+}  // namespace mv

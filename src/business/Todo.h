@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "automation/Driver.h"
+#include "business/Catalogue.h"
+#include "business/Frame.h"
+#include "kit/Ui.h"
+#include "platform/scene/SceneChanger.h"
+#include "platform/widgets/TableView.h"
+
+namespace mv {
+
+class App;
+
+// The screen "todo": the catalogue as one scrolling list under the business frame,
+// the details panel of the selected row at the bottom with the buy or go button,
+// the two tutorial pages and the interstitial advert after "continue".
+class TodoScreen : public Scene, public AutomationRecords {
+ public:
+  // Height of the details panel along the bottom edge, under the list.
+  static constexpr double kDetailsHeight = 84;
+  static constexpr double kItemRowHeight = 40;
+  static constexpr double kCategoryRowHeight = 20;
+
+  TodoScreen(const SceneSetup& setup, App& app);
+
+  // Rebuilds the rows from the state and the list from the rows; the selection goes
+  // back to the first selectable row.
+  void refreshCatalogue();
+
+  const std::vector<CatalogueRow>& rows() const { return rows_; }
+  int selectedIndex() const { return selected_; }  // 1-based; 0 none
+  TableView* list() const { return list_.get(); }
+  BusinessFrame& frame() { return frame_; }
+
+  std::optional<nlohmann::json> automationRecord(const std::string& op) override;
+
+ private:
+  void buildListView();
+  void renderRow(TableRow& row);
+  void onRowTouch(const RowTouchEvent& e);
+  void showRowDetails(int id);
+  void clearRowDetails();
+  void onBuyTouched();
+  void askOffer(int id);
+  std::string todayKey() const;
+
+  App& app_;
+  BusinessFrame frame_;
+  std::vector<CatalogueRow> rows_;
+  int selected_ = 0;
+  Ref<TableView> list_;
+  Ref<Image> lineShadow_;
+  Ref<Rect> panel_;
+  Ref<Image> thumbnail_;
+  std::array<Ref<Text>, 3> lines_;  // the two description lines and the status line
+  Ref<ui::Button> buy_, go_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for answers that outlive the screen
+};
+
+}  // namespace mv
