@@ -16,40 +16,39 @@ constexpr const char* kCheck = "art/fc_check.png";
 constexpr const char* kUncheck = "art/fc_uncheck.png";
 constexpr int kMaxLocations = 7;
 
-}  // namespace
+struct Selection {
+  int id;
+  int GameState::*field;
+  const char* key;  // saved under the field's own name
+};
+constexpr Selection kSelections[] = {
+    {1, &GameState::sel_speakers, "sel_speakers"},   {2, &GameState::sel_sbox, "sel_sbox"},
+    {3, &GameState::sel_menu, "sel_menu"},           {4, &GameState::sel_teddy, "sel_teddy"},
+    {5, &GameState::sel_tipjar, "sel_tipjar"},       {kAssistantId, &GameState::sel_assistant, "sel_assistant"},
+    {kJingleId, &GameState::sel_music, "sel_music"},
+};
 
-namespace {
-
-template <class State>
-auto selectionOf(State& gs, int id) -> decltype(&gs.sel_speakers) {
-  switch (id) {
-    case 1: return &gs.sel_speakers;
-    case 2: return &gs.sel_sbox;
-    case 3: return &gs.sel_menu;
-    case 4: return &gs.sel_teddy;
-    case 5: return &gs.sel_tipjar;
-    case kAssistantId: return &gs.sel_assistant;
-    case kJingleId: return &gs.sel_music;
-    default: return nullptr;
-  }
+const Selection* selectionFor(int id) {
+  for (const Selection& s : kSelections)
+    if (s.id == id) return &s;
+  return nullptr;
 }
 
 }  // namespace
 
-int* itemSelection(GameState& gs, int id) { return selectionOf(gs, id); }
-const int* itemSelection(const GameState& gs, int id) { return selectionOf(gs, id); }
+int* itemSelection(GameState& gs, int id) {
+  const Selection* s = selectionFor(id);
+  return s ? &(gs.*(s->field)) : nullptr;
+}
+
+const int* itemSelection(const GameState& gs, int id) {
+  const Selection* s = selectionFor(id);
+  return s ? &(gs.*(s->field)) : nullptr;
+}
 
 const char* itemSelectionKey(int id) {
-  switch (id) {
-    case 1: return "sel_speakers";
-    case 2: return "sel_sbox";
-    case 3: return "sel_menu";
-    case 4: return "sel_teddy";
-    case 5: return "sel_tipjar";
-    case kAssistantId: return "sel_assistant";
-    case kJingleId: return "sel_music";
-    default: return "";
-  }
+  const Selection* s = selectionFor(id);
+  return s ? s->key : "";
 }
 
 std::vector<FoodcartItem> foodcartRows(const GameState& gs) {
@@ -108,7 +107,9 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
       limit_(itemLimit(app.gs.foodcart_level)),
       counter_(0),
       frame_(app, *this,
-             FrameSpec{BusinessTab::kFoodcart, "art/fc_locpanel.png", {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
+             FrameSpec{BusinessTab::kFoodcart,
+                       "art/fc_locpanel.png",
+                       {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
   GameState& gs = app.gs;
   const double w = app.contentWidth(), h = app.contentHeight();
 
@@ -140,20 +141,11 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
     auto icon = ui::newImageRectNoDimensions(g, app_.images, item.image);
     icon->x = 6 + icon->width() / 2;
     icon->y = kRowHeight / 2;
-    TextOptions t;
-    t.text = item.title;
-    t.font = ui::kSystemBoldFont;
-    t.size = 14;
-    t.color = Color{0.1, 0.1, 0.1, 1};
-    auto title = newText(g, t);
+    auto title = ui::newPlainText(g, item.title, ui::kSystemBoldFont, 14, Color{0.1, 0.1, 0.1, 1});
     anchor::CenterLeft(*title);
     title->x = 50;
     title->y = 13;
-    t.text = item.subtitle;
-    t.font = ui::kSystemFont;
-    t.size = 12;
-    t.color = Color{0.3, 0.3, 0.3, 1};
-    auto subtitle = newText(g, t);
+    auto subtitle = ui::newPlainText(g, item.subtitle, ui::kSystemFont, 12, Color{0.3, 0.3, 0.3, 1});
     anchor::CenterLeft(*subtitle);
     subtitle->x = 50;
     subtitle->y = 28;

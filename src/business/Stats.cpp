@@ -133,11 +133,11 @@ constexpr ToggleInfo kToggles[3] = {
     {"art/toggle_ratings.png", "art/toggle_ratings_down.png", "Graph_Ratings"},
 };
 
-constexpr Color kInk{0.24, 0.14, 0.07, 1};        // dark brown on the cream card
+constexpr Color kInk{0.24, 0.14, 0.07, 1};  // dark brown on the cream card
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kLossRed{0.78, 0.08, 0.06, 1};
-constexpr Color kLossTint{1, 0.55, 0.5, 1};       // a negative bar, redder than the rest
+constexpr Color kLossTint{1, 0.55, 0.5, 1};  // a negative bar, redder than the rest
 constexpr Color kResultRed{0.85, 0, 0, 1};
 
 constexpr double kRankY = 90;
@@ -145,15 +145,6 @@ constexpr double kStarsY = 127;
 constexpr double kStarSpacing = 42;
 constexpr double kFiguresY = 180;
 constexpr double kStarFrameW = 36, kStarFrameH = 34;
-
-Ref<Text> text(Group& parent, const std::string& s, const std::string& font, double size, Color color) {
-  TextOptions o;
-  o.text = s;
-  o.font = font;
-  o.size = size;
-  o.color = color;
-  return newText(parent, o);
-}
 
 }  // namespace
 
@@ -193,7 +184,7 @@ void StatsScreen::buildHeader() {
   const double w = app_.contentWidth();
   const std::string& font = gs.fontName;
 
-  auto rank = text(view(), rankName(gs.player_rank), font, 16, kInk);
+  auto rank = ui::newPlainText(view(), rankName(gs.player_rank), font, 16, kInk);
   rank->x = w / 2;
   rank->y = kRankY;
   header_.push_back(rank);
@@ -232,7 +223,7 @@ void StatsScreen::buildHeader() {
   auto twice = [&](const std::string& s) {
     std::array<Ref<Text>, 2> copies;
     for (int i = 0; i < 2; ++i) {
-      copies[i] = text(view(), s, font, 24, i == 0 ? kWhite : kBlack);
+      copies[i] = ui::newPlainText(view(), s, font, 24, i == 0 ? kWhite : kBlack);
       copies[i]->y = kFiguresY + (i == 0 ? 1 : 0);
       header_.push_back(copies[i]);
     }
@@ -309,11 +300,11 @@ void StatsScreen::buildList() {
     icon->xScale = icon->yScale = 0.5;
     icon->x = 6 + icon->width() / 4;
     icon->y = kRowHeight / 2;
-    auto title = text(g, r.title, ui::kSystemBoldFont, 12, kBlack);
+    auto title = ui::newPlainText(g, r.title, ui::kSystemBoldFont, 12, kBlack);
     anchor::CenterLeft(*title);
     title->x = 26;
     title->y = kRowHeight / 2;
-    auto result = text(g, r.result, ui::kSystemFont, 12, kResultRed);
+    auto result = ui::newPlainText(g, r.result, ui::kSystemFont, 12, kResultRed);
     anchor::CenterLeft(*result);
     result->x = w - 80;
     result->y = kRowHeight / 2;
@@ -350,7 +341,8 @@ void StatsScreen::drawGraph() {
     if (f < 0) bar->tint = kLossTint;
     bars_.push_back(bar);
 
-    auto label = text(*graph_, barLabel(series, values[i]), app_.gs.fontName, 10, values[i] < 0 ? kLossRed : kBlack);
+    const Color ink = values[i] < 0 ? kLossRed : kBlack;
+    auto label = ui::newPlainText(*graph_, barLabel(series, values[i]), app_.gs.fontName, 10, ink);
     label->anchorY = 1;
     label->x = x;
     label->y = baseY_ - 1;

@@ -19,10 +19,10 @@ constexpr const char* kCountedKeys[] = {"sel_speakers", "sel_sbox", "sel_menu", 
 // A cart of `cartLevel` owning every special item at level 1, none of them checked.
 json everyItem(int cartLevel) {
   return {{"foodcart_level", cartLevel}, {"speakers_level", 1}, {"storagebox_level", 1}, {"menu_level", 1},
-          {"charm_level", 1},            {"tipjar_level", 1},   {"staff_level", 1},      {"music_level", 1},
-          {"sel_speakers", 0},           {"sel_sbox", 0},       {"sel_menu", 0},         {"sel_teddy", 0},
-          {"sel_tipjar", 0},             {"sel_assistant", 0},  {"sel_music", 0},        {"price", {{"staff_level1", 20}}},
-          {"player_cash", 500},          {"sfx", 1},            {"music", 0},            {"location_level", 1},
+          {"charm_level", 1}, {"tipjar_level", 1}, {"staff_level", 1}, {"music_level", 1},
+          {"sel_speakers", 0}, {"sel_sbox", 0}, {"sel_menu", 0}, {"sel_teddy", 0},
+          {"sel_tipjar", 0}, {"sel_assistant", 0}, {"sel_music", 0}, {"price", {{"staff_level1", 20}}},
+          {"player_cash", 500}, {"sfx", 1}, {"music", 0}, {"location_level", 1},
           {"selected_location", 1}};
 }
 
@@ -54,7 +54,8 @@ TEST(FoodcartRules, RowsFollowTheLevelsInTheirFixedOrder) {
   const std::vector<FoodcartItem> rows = foodcartRows(gs);
   ASSERT_EQ(rows.size(), 4u);
   const FoodcartItem expected[] = {
-      {1, "Surround Sound Speakers", "Keep those customers entertained!", "art/fc_t_sspeakers.png", "art/fc_uncheck.png"},
+      {1, "Surround Sound Speakers", "Keep those customers entertained!", "art/fc_t_sspeakers.png",
+       "art/fc_uncheck.png"},
       {4, "Lucky Teddy", "Get good business Karma!", "art/fc_t_teddy.png", "art/fc_check.png"},
       {5, "Tiki Tip Jar", "Hypnotize customers to give tips!", "art/fc_t_tjar.png", "art/fc_uncheck.png"},
       {6, "Foodcart Assistant", "Restock instantly! Cost: $17", "art/fc_t_assistant.png", "art/fc_check.png"},
@@ -284,7 +285,8 @@ TEST(Foodcart, EveryTapRebuildsTheListUnderTheFrameAndCorners) {
   int corner = -1, startDay = -1, list = -1, chooser = -1;
   for (std::size_t i = 0; i < view.numChildren(); ++i) {
     DisplayObject* o = view.child(i);
-    if (auto* img = dynamic_cast<Image*>(o); img && img->file() == "art/sponsor_corner02.png") corner = static_cast<int>(i);
+    if (auto* img = dynamic_cast<Image*>(o); img && img->file() == "art/sponsor_corner02.png")
+      corner = static_cast<int>(i);
     if (auto* b = dynamic_cast<ui::Button*>(o); b && b->defaultImage->file() == "art/button_startday.png")
       startDay = static_cast<int>(i);
     if (dynamic_cast<TableView*>(o)) list = static_cast<int>(i);

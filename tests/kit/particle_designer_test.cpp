@@ -44,7 +44,8 @@ TEST_P(BrokenDescription, GivesAnEmptyEmitterAndOneLine) {
   if (c.content) std::ofstream(dir.path() / "fx.json") << c.content;
   Stage stage(320, 568);
   std::vector<std::string> lines;
-  auto e = particleDesigner::newEmitter(stage, "fx.json", dir.path(), [&](const std::string& l) { lines.push_back(l); });
+  auto log = [&](const std::string& l) { lines.push_back(l); };
+  auto e = particleDesigner::newEmitter(stage, "fx.json", dir.path(), log);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->parent(), &stage);
   for (int i = 0; i < 30; ++i) e->update(0.1);
