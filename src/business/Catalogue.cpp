@@ -430,6 +430,29 @@ std::string challengeTitle(const GameState& s) {
   }
 }
 
+CatalogueRow catalogueRow(const CatalogueEntry& e, const GameState& s) {
+  if (e.itemtype == kCategoryRow) return CatalogueRow{e.title, "", 0, "", kCoinPrice, kCategoryRow, false, e.id};
+  CatalogueRow r;
+  r.id = e.id;
+  r.subtitle = e.tagline ? e.tagline : "";
+  if (e.title) {
+    r.title = e.title;
+  } else if (e.id == kDebtRow) {
+    r.title = debtTitle(s.cash_source);
+  } else if (e.id == kChallengeRow) {
+    r.title = challengeTitle(s);
+  }
+  if (const SpecialCharacter* c = e.gender ? findSpecialCharacter(e.gender, e.slot) : nullptr) {
+    r.title = "Unlock " + std::string(c->name);
+    r.subtitle = std::string(c->tagline);
+  }
+  r.price = e.price.of(s);
+  r.image = std::string("art/icon_") + e.icon + ".png";
+  r.rowtype = e.rowtype;
+  r.required = e.required;
+  return r;
+}
+
 std::vector<CatalogueRow> buildCatalogue(GameState& s, const std::string& todayKey) {
   std::vector<CatalogueRow> rows;
   s.required_items = 0;
@@ -439,29 +462,12 @@ std::vector<CatalogueRow> buildCatalogue(GameState& s, const std::string& todayK
       if (e.id == kChallengeSection && s.sel_goldencat == 1)
         s.dailychallenge_done = challengeDoneToday(s, todayKey);
       sectionShown = !e.shown || e.shown(s);
-      if (sectionShown) rows.push_back(CatalogueRow{e.title, "", 0, "", kCoinPrice, kCategoryRow, false, e.id});
+      if (sectionShown) rows.push_back(catalogueRow(e, s));
       continue;
     }
     if (!sectionShown || (e.shown && !e.shown(s))) continue;
     if (e.gender != 0 && !slotLocked(s, e.gender, e.slot)) continue;
-    CatalogueRow r;
-    r.id = e.id;
-    r.subtitle = e.tagline ? e.tagline : "";
-    if (e.title) {
-      r.title = e.title;
-    } else if (e.id == kDebtRow) {
-      r.title = debtTitle(s.cash_source);
-    } else if (e.id == kChallengeRow) {
-      r.title = challengeTitle(s);
-    }
-    if (const SpecialCharacter* c = e.gender ? findSpecialCharacter(e.gender, e.slot) : nullptr) {
-      r.title = "Unlock " + std::string(c->name);
-      r.subtitle = std::string(c->tagline);
-    }
-    r.price = e.price.of(s);
-    r.image = std::string("art/icon_") + e.icon + ".png";
-    r.rowtype = e.rowtype;
-    r.required = e.required;
+    CatalogueRow r = catalogueRow(e, s);
     if (e.required) ++s.required_items;
     rows.push_back(std::move(r));
   }

@@ -106,6 +106,9 @@ const CatalogueEntry* findCatalogueEntry(int id);
 // `lastchallengedate` equals `todayKey` (the date key of today).
 std::vector<CatalogueRow> buildCatalogue(GameState& s, const std::string& todayKey);
 
+// The row an entry makes in the state `s`, whether or not its conditions hold.
+CatalogueRow catalogueRow(const CatalogueEntry& e, const GameState& s);
+
 // The details panel of a row: the thumbnail file, two description lines and the
 // status line (before a refusal replaces it).
 struct RowDetails {

@@ -51,6 +51,11 @@ struct FrameSpec {
   std::vector<TutorialPage> tutorialPages;
 };
 
+// A touch that ends on `obj` runs `action`, wherever the touch began (a kit button
+// captures its touches, so the end of a press that slid off still arrives); every
+// phase counts as handled. The business screens' controls all act this way.
+void onTouchEnded(DisplayObject& obj, std::function<void()> action);
+
 class BusinessFrame {
  public:
   // Layout in content units: the status bar across the top, the tab bar below it;
@@ -118,8 +123,6 @@ class BusinessFrame {
   void onStartDay();
   void onHome();
   void onTab(const TabInfo& info);
-  // A touch that ends on `obj` runs `action`; every phase counts as handled.
-  void onTouchEnd(DisplayObject& obj, std::function<void()> action);
 
   App& app_;
   Scene& scene_;

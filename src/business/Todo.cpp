@@ -22,6 +22,8 @@ constexpr Color kPanel{0.2, 0.12, 0.07, 0.92};
 constexpr Color kCategoryGreys[2] = {{0.2, 0.2, 0.2, 1}, {0.3, 0.3, 0.3, 1}};
 
 constexpr double kIconLeft = 4;
+constexpr double kIconSize = 38;
+constexpr double kCoinWidth = 14, kCoinHeight = 13;
 constexpr double kTextLeft = 48;
 constexpr double kPriceRight = 312;
 constexpr double kDetailsLeft = 54;
@@ -35,13 +37,6 @@ Ref<Text> addText(Group& g, const std::string& s, const std::string& font, doubl
   o.size = size;
   o.color = color;
   return newText(g, o);
-}
-
-void onTouchEnd(DisplayObject& obj, std::function<void()> fn) {
-  obj.addTouchListener([fn = std::move(fn)](const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Ended) fn();
-    return true;
-  });
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
     (*slot)->x = w - kMargin - (*slot)->defaultImage->width() / 2;
     (*slot)->y = h - kMargin - (*slot)->defaultImage->height() / 2;
     (*slot)->isVisible = false;
-    onTouchEnd(**slot, [this] { onBuyTouched(); });
+    onTouchEnded(**slot, [this] { onBuyTouched(); });
     frame_.keepOnTop(*slot);
   }
 
@@ -95,9 +90,11 @@ std::string TodoScreen::todayKey() const {
   return challengeDateKey(now.year, now.month, now.day);
 }
 
-void TodoScreen::refreshCatalogue() {
+void TodoScreen::refreshCatalogue() { showRows(buildCatalogue(app_.gs, todayKey())); }
+
+void TodoScreen::showRows(std::vector<CatalogueRow> rows) {
   if (list_) list_->deleteAllRows();
-  rows_ = buildCatalogue(app_.gs, todayKey());
+  rows_ = std::move(rows);
   buildListView();
 }
 
@@ -160,9 +157,11 @@ void TodoScreen::renderRow(TableRow& row) {
     return;
   }
   const bool selected = static_cast<int>(i) + 1 == selected_;
-  auto bg = ui::newImageRectNoDimensions(g, app_.images, selected ? "art/bg_listsel.png" : "art/bg_list.png");
+  // Row pictures are drawn at fixed sizes (the row's, the icon's 38 x 38 and the small
+  // coin's 14 x 13), so drawing a row reads no file.
+  auto bg = newImage(g, selected ? "art/bg_listsel.png" : "art/bg_list.png", w, h);
   anchor::TopLeft(*bg);
-  auto icon = ui::newImageRectNoDimensions(g, app_.images, r.image);
+  auto icon = newImage(g, r.image, kIconSize, kIconSize);
   anchor::CenterLeft(*icon);
   icon->x = kIconLeft;
   icon->y = h / 2;
@@ -182,12 +181,18 @@ void TodoScreen::renderRow(TableRow& row) {
   anchor::CenterRight(*p);
   p->x = kPriceRight;
   p->y = h / 2;
+  double priceLeft = kPriceRight - p->width();
   if (r.rowtype == kCoinPrice) {
-    auto coin = ui::newImageRectNoDimensions(g, app_.images, "art/icon_coins.png");
+    auto coin = newImage(g, "art/icon_coins.png", kCoinWidth, kCoinHeight);
     anchor::CenterRight(*coin);
-    coin->x = kPriceRight - p->width() - 3;
+    coin->x = priceLeft - 3;
     coin->y = h / 2;
+    priceLeft = coin->x - coin->width();
   }
+  // A long title beside a long price is narrowed rather than run into the price.
+  const double room = priceLeft - 4 - kTextLeft;
+  for (Text* t : {title.get(), tagline.get()})
+    if (t->width() > room && room > 0) t->xScale = room / t->width();
 }
 
 void TodoScreen::onRowTouch(const RowTouchEvent& e) {

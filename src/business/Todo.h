@@ -31,6 +31,9 @@ class TodoScreen : public Scene, public AutomationRecords {
   // Rebuilds the rows from the state and the list from the rows; the selection goes
   // back to the first selectable row.
   void refreshCatalogue();
+  // Shows these rows in place of the list's, as refreshCatalogue does with the rows
+  // it builds.
+  void showRows(std::vector<CatalogueRow> rows);
 
   const std::vector<CatalogueRow>& rows() const { return rows_; }
   int selectedIndex() const { return selected_; }  // 1-based; 0 none
