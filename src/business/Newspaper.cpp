@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "business/Frame.h"
 #include "kit/Anchor.h"
 #include "kit/ParticleDesigner.h"
 #include "kit/Ui.h"
@@ -65,12 +66,11 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setu
 }
 
 void NewspaperScreen::land() {
-  page_->addTouchListener([this](const TouchEvent& e) {
-    if (e.phase != TouchEvent::Phase::Ended || leaving_) return true;
+  onTouchEnded(*page_, [this] {
+    if (leaving_) return;
     leaving_ = true;  // one switch, however many taps reach the page during the fade
     app_.playSound("sfx_pop");
     app_.scenes.gotoScene("todo", true);
-    return true;
   });
 }
 
