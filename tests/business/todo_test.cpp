@@ -672,7 +672,8 @@ TEST(TodoScreen, DetailsLinesFitThePanelAtBothHeights) {
     for (const CatalogueRow& r : std::vector<CatalogueRow>(h.screen().rows())) {
       if (r.subtitle.empty()) continue;
       h.tapRow(r.id);
-      for (const auto& line : h.catalogue()["details"]) {
+      const json details = h.catalogue()["details"];
+      for (const auto& line : details) {
         json obj = h.findText(line.get<std::string>());
         ASSERT_FALSE(obj.empty()) << r.id;
         EXPECT_LE(obj[0]["bounds"][2].get<double>(), w) << r.id << " " << line;
