@@ -1,6 +1,9 @@
 #include "app/Screens.h"
 
 #include "app/App.h"
+#include "business/Foodcart.h"
+#include "business/Newspaper.h"
+#include "business/Stats.h"
 #include "business/Todo.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
@@ -24,10 +27,11 @@ void registerScreens(App& app) {
   app.scenes.registerScene("result", factory<ResultScreen>(app));
   app.scenes.registerScene("cast", factory<CastScreen>(app));
   app.scenes.registerScene("todo", factory<TodoScreen>(app));
-  // The other business screens and the day come next; until then they stand in.
-  for (const char* name : {"stats", "fc", "sim", "np"}) {
-    app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
-  }
+  app.scenes.registerScene("stats", factory<StatsScreen>(app));
+  app.scenes.registerScene("fc", factory<FoodcartScreen>(app));
+  app.scenes.registerScene("np", factory<NewspaperScreen>(app));
+  // The day comes next; until then it stands in.
+  app.scenes.registerScene("sim", factory<PlaceholderScreen>(app));
 }
 
 }  // namespace mv

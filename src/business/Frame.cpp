@@ -116,6 +116,10 @@ void BusinessFrame::keepOnTop(Ref<DisplayObject> piece) {
   if (piece) kept_.push_back(std::move(piece));
 }
 
+void BusinessFrame::letThrough(Ref<DisplayObject> control) {
+  if (control) through_.push_back(std::move(control));
+}
+
 void BusinessFrame::raise() {
   if (header_) header_->toFront();
   for (auto& k : kept_) k->toFront();
@@ -127,6 +131,7 @@ void BusinessFrame::raise() {
   marker_->toFront();
   for (Page& p : pages_)
     if (p.image) p.image->toFront();
+  for (auto& c : corners_) c->toFront();
 }
 
 void BusinessFrame::showTutorialPages() {
@@ -153,6 +158,8 @@ bool BusinessFrame::overControl(double x, double y) const {
   if (startDay_->contentBounds().contains(x, y) || home_->contentBounds().contains(x, y)) return true;
   for (const auto& t : tabs_)
     if (t->contentBounds().contains(x, y)) return true;
+  for (const auto& c : through_)
+    if (c->isEffectivelyVisible() && c->contentBounds().contains(x, y)) return true;
   return false;
 }
 
@@ -185,7 +192,9 @@ void BusinessFrame::startLoadTimer() {
   app_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { app_.gs.fullyLoaded = true; });
 }
 
-void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(app_, scene_.view()); }
+void BusinessFrame::addSponsorCorners() {
+  for (auto& c : mv::addSponsorCorners(app_, scene_.view())) corners_.push_back(c);
+}
 
 void BusinessFrame::onStartDay() {
   if (closeTutorialPages()) return;

@@ -88,8 +88,13 @@ class BusinessFrame {
   void keepOnTop(Ref<DisplayObject> piece);
   // Puts the header panel, the kept pieces, the status bar, the read-outs, the
   // buttons, the tabs, the marker and any tutorial page on show back on top, so that
-  // a list built after the frame scrolls beneath them.
+  // a list built after the frame scrolls beneath them; the corner ornaments, once
+  // laid, stay above them all.
   void raise();
+
+  // A control of the screen's own that, like the frame's controls, takes its touches
+  // through a tutorial page lying over it (the stats screen's graph toggles).
+  void letThrough(Ref<DisplayObject> control);
 
   // Shows every tutorial page of the screen whose flag is set and that is not on show
   // yet, above everything built so far. A touch that ends on a page closes it; a
@@ -127,6 +132,8 @@ class BusinessFrame {
   Ref<ui::Button> startDay_, home_;
   std::array<Ref<ui::Button>, 3> tabs_;
   std::vector<Ref<DisplayObject>> kept_;
+  std::vector<Ref<DisplayObject>> through_;
+  std::vector<Ref<Image>> corners_;
   std::vector<Page> pages_;
 };
 

@@ -106,6 +106,16 @@ Ref<Button> newButton(Group& parent, const ImageSource& source, const ButtonPara
   return b;
 }
 
+Ref<Text> newPlainText(Group& parent, const std::string& text, const std::string& font, double size,
+                       const Color& color) {
+  TextOptions o;
+  o.text = text;
+  o.font = font;
+  o.size = size;
+  o.color = color;
+  return newText(parent, o);
+}
+
 void Label::place() {
   text->anchorY = 0;
   text->y = top;

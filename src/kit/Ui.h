@@ -104,6 +104,10 @@ class Label : public Group {
 
 Ref<Label> newLabel(Group& parent, const LabelParams& params);
 
+// A text in one font, size and colour, centred on (0, 0) until the caller places it.
+Ref<Text> newPlainText(Group& parent, const std::string& text, const std::string& font, double size,
+                       const Color& color);
+
 // The kit's colour conversion: 0..255 components to engine colours.
 Color toColor(const Rgba& c);
 

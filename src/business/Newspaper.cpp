@@ -1,0 +1,77 @@
+#include "business/Newspaper.h"
+
+#include <string>
+
+#include "app/App.h"
+#include "business/Frame.h"
+#include "kit/Anchor.h"
+#include "kit/ParticleDesigner.h"
+#include "kit/Ui.h"
+
+namespace mv {
+
+NewspaperLanding newspaperLanding(int whichNews) {
+  if (whichNews == 2) return {365, 100, 10, false};
+  return {355, 90, -10, true};
+}
+
+NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
+  const double w = app.contentWidth(), h = app.contentHeight();
+  // The page is chosen at the end of the day; a screen opened without one shows page 1.
+  const int news = app.gs.whichNews >= 1 && app.gs.whichNews <= 3 ? app.gs.whichNews : 1;
+  const NewspaperLanding landing = newspaperLanding(news);
+
+  auto shade = newRect(view(), w / 2, h / 2, w, h);
+  shade->fillColor = Color{0, 0, 0, 128 / 255.0};
+
+  app.playSound("sfx_newspaper");
+
+  page_ = ui::newImageRectNoDimensions(view(), app.images, "art/np" + std::to_string(news) + ".png");
+  page_->x = w / 2;
+  page_->y = h / 2;
+  page_->xScale = page_->yScale = kStartScale;
+  page_->rotation = 0;
+  TweenParams spin;
+  spin.xScale = spin.yScale = 1;
+  spin.rotation = landing.rotation;
+  spin.x = w / 2 + landing.dx;
+  spin.y = h / 2 + landing.dy;
+  spin.time = kSpinMs;
+  spin.onComplete = [this] { land(); };
+  runtime().transitionTo(scope(), page_, spin);
+
+  TextOptions o;
+  o.text = "Touch anywhere to continue...";
+  o.font = app.gs.fontName;
+  o.size = 16;
+  o.color = Color{1, 1, 1, 1};
+  auto hint = newText(view(), o);
+  hint->anchorY = 0;
+  hint->y = h - 25;
+  if (landing.hintOnRight) {
+    hint->anchorX = 1;
+    hint->x = w - 5;
+  } else {
+    hint->anchorX = 0;
+    hint->x = 5;
+  }
+
+  runtime().performWithDelay(scope(), kBurstDelayMs, [this, w, h](TimerEvent&) {
+    auto stars = particleDesigner::newEmitter(
+        view(), "npstars.json", app_.resources, [this](const std::string& line) { app_.console(line); },
+        app_.seedNow());
+    stars->x = w / 2;
+    stars->y = h / 2;
+  });
+}
+
+void NewspaperScreen::land() {
+  onTouchEnded(*page_, [this] {
+    if (leaving_) return;
+    leaving_ = true;  // one switch, however many taps reach the page during the fade
+    app_.playSound("sfx_pop");
+    app_.scenes.gotoScene("todo", true);
+  });
+}
+
+}  // namespace mv
