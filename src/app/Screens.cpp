@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/App.h"
+#include "day/Sim.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
 #include "frontend/PlaceholderScreen.h"
@@ -22,8 +23,9 @@ void registerScreens(App& app) {
   app.scenes.registerScene("cash", factory<CashScreen>(app));
   app.scenes.registerScene("result", factory<ResultScreen>(app));
   app.scenes.registerScene("cast", factory<CastScreen>(app));
-  // The business screens and the day come next; until then they stand in.
-  for (const char* name : {"todo", "stats", "fc", "sim", "np"}) {
+  app.scenes.registerScene("sim", factory<SimScreen>(app));
+  // The business screens come next; until then they stand in.
+  for (const char* name : {"todo", "stats", "fc", "np"}) {
     app.scenes.registerScene(name, factory<PlaceholderScreen>(app));
   }
 }

@@ -32,6 +32,20 @@ PlaceholderScreen::PlaceholderScreen(const SceneSetup& setup, App& app) : Scene(
     };
     ui::newButton(view(), app.images, p);
   }
+  // The business screens lead to the day.
+  if (name() == "todo" || name() == "stats" || name() == "fc") {
+    ui::ButtonParams p;
+    p.defaultFile = "art/button_startday.png";
+    p.over = "art/button_startday_down.png";
+    p.x = w / 2;
+    p.y = h / 2 + 90;
+    p.onRelease = [&app](const TouchEvent&) {
+      app.playSound("sfx_tap");
+      app.scenes.gotoScene("sim", true);
+      return true;
+    };
+    ui::newButton(view(), app.images, p);
+  }
 }
 
 }  // namespace mv
