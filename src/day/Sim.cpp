@@ -26,7 +26,6 @@ constexpr double kMatX = 160, kMatY = 540;
 constexpr double kBuiltY = 530;
 constexpr double kSpeakersX = 288, kSpeakersY = 168;
 constexpr double kNoteInset = 60;
-constexpr double kRestockBarAbove = 30;
 constexpr double kRestockPriceAbove = 50;
 
 constexpr Color kCashGreen{0.45, 0.95, 0.3, 1};
@@ -34,6 +33,17 @@ constexpr Color kCashRed{1, 0.25, 0.2, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
 Color grey(double level) { return {level / 255, level / 255, level / 255, 1}; }
+
+// Hidden now, and rewound and hidden again each time it has played.
+void hideWhenPlayed(Sprite& sprite) {
+  sprite.isVisible = false;
+  Sprite* raw = &sprite;
+  sprite.addSpriteListener([raw](const SpriteEvent& e) {
+    if (e.phase != SpriteEvent::Phase::Ended) return;
+    raw->setFrame(1);
+    raw->isVisible = false;
+  });
+}
 
 // A sheet's first `frames` frames in 500 ms, played once.
 SequenceData playOnce(const char* name, int frames) {
@@ -208,13 +218,7 @@ void SimScreen::buildCounterEffects() {
     gleam->x = spot.x;
     gleam->y = spot.y;
     gleam->xScale = gleam->yScale = sheetScale;
-    gleam->isVisible = false;
-    Sprite* raw = gleam.get();
-    gleam->addSpriteListener([raw](const SpriteEvent& e) {
-      if (e.phase != SpriteEvent::Phase::Ended) return;
-      raw->setFrame(1);
-      raw->isVisible = false;
-    });
+    hideWhenPlayed(*gleam);
     gleams_[i] = gleam;
   }
 
@@ -222,13 +226,7 @@ void SimScreen::buildCounterEffects() {
                           : newImageSheet("art/bonus_quickserve.png", {99, 27, 10, 99, 270});
   quickServe_ = newSprite(view(), bonusSheet, {playOnce("showbonus", 10)});
   quickServe_->xScale = quickServe_->yScale = sheetScale;
-  quickServe_->isVisible = false;
-  Sprite* raw = quickServe_.get();
-  quickServe_->addSpriteListener([raw](const SpriteEvent& e) {
-    if (e.phase != SpriteEvent::Phase::Ended) return;
-    raw->setFrame(1);
-    raw->isVisible = false;
-  });
+  hideWhenPlayed(*quickServe_);
 }
 
 void SimScreen::buildHud() {
@@ -401,7 +399,7 @@ void SimScreen::speakerPulse() {
   restackScene();
 }
 
-// The closing stops the day: the books, the summary and the save follow here.
+// The closing: the day stops, the books are closed and the summary leads on.
 void SimScreen::closeDay() {
   if (gs_.music == 1) app_.pauseMusic();
   app_.playSound("sfx_endday");
@@ -409,10 +407,22 @@ void SimScreen::closeDay() {
   closed_ = true;
   timers_.stopAll();
   if (dragging_) returnBuiltOrder();
+  closeBooks();
+  showSummary();
+}
 
+// The day's bookkeeping, in its order.
+void SimScreen::closeBooks() {
+  if (day_.restocking) finishRestock(true);
+}
+
+// The panel over the closed day, with Continue.
+void SimScreen::showSummary() {
   closing_ = newGroup(view());
   auto shade = newRect(*closing_, w_ / 2, h_ / 2, w_, h_);
   shade->fillColor = {0, 0, 0, 192.0 / 255};
+  // The shade takes every touch, so nothing below it acts after the closing.
+  shade->addTouchListener([](const TouchEvent&) { return true; });
   ui::ButtonParams p;
   p.defaultFile = "art/button_continue.png";
   p.over = "art/button_continue_down.png";
@@ -425,8 +435,6 @@ void SimScreen::closeDay() {
     return true;
   };
   ui::newButton(*closing_, app_.images, p);
-  // The shade takes every touch, so nothing below it acts after the closing.
-  shade->addTouchListener([](const TouchEvent&) { return true; });
   restackScene();
 }
 
@@ -858,7 +866,7 @@ void SimScreen::onRestockPress(int index) {
   app_.playSound("sfx_trash");
   restock_[static_cast<std::size_t>(index)]->isVisible = false;
   const Tray& tray = trayOf(index);
-  const double barY = tray.y + dy_ - kRestockBarAbove;
+  const double barY = tray.y + dy_;  // on the bare tray, where the button was
   barFrame_ = ui::newImageRectNoDimensions(view(), app_.images, "art/pbar_border.png");
   barFrame_->x = tray.x;
   barFrame_->y = barY;
@@ -879,9 +887,15 @@ void SimScreen::restockStep() {
   bar_->setSize(std::min(width, barFull_), bar_->height());
   if (width < barFull_) return;
 
+  app_.playSound("sfx_restock");
+  finishRestock(false);
+}
+
+// A restock still running at the closing is finished at once and paid from the cash,
+// but the day's earnings are already settled.
+void SimScreen::finishRestock(bool atClosing) {
   const int index = day_.restock_item;
   const SupplyInfo& info = supplyInfo(index);
-  app_.playSound("sfx_restock");
   timers_.stop(DayTimer::kRestock);
   day_.restocking = false;
   bar_->removeSelf();
@@ -891,12 +905,12 @@ void SimScreen::restockStep() {
   supply(index) = fullAmount(index, gs_.foodtray_level);
   drawSupply(index);
   const int price = prices_.*info.price;
-  day_.earnings -= price;
+  if (!atClosing) day_.earnings -= price;
   day_.cash -= price;
   day_.net_change -= price;
   refreshCash();
   restock_[static_cast<std::size_t>(index)]->isVisible = false;
-  showRestockPrice(index, price);
+  if (!atClosing) showRestockPrice(index, price);
 }
 
 void SimScreen::showRestockPrice(int index, int price) {

@@ -43,6 +43,8 @@ class SimScreen : public Scene, public AutomationRecords {
   void startClock();
   void clockTick();
   void closeDay();
+  void closeBooks();
+  void showSummary();
   void speakerPulse();
   void cashFlash();
 
@@ -75,6 +77,7 @@ class SimScreen : public Scene, public AutomationRecords {
   void drawSupply(int index);
   void onRestockPress(int index);
   void restockStep();
+  void finishRestock(bool atClosing);
   void showRestockPrice(int index, int price);
 
   void refreshCash();

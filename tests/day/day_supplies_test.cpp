@@ -137,5 +137,25 @@ TEST(DaySupplies, OneRestockAtATime) {
   EXPECT_EQ(day(h)["cash"], 200 - 13 - 6);
 }
 
+TEST(DaySupplies, RestockRunningAtTheClosingCompletesFromTheCash) {
+  // Proves: a restock still running when the day closes fills the supply and costs its price in cash, not in earnings.
+  Harness h;
+  enterDay(h, playerWith({{"supply_gravy", 0}}));
+  h.advance(200.0 * (1019 - 540));
+  ASSERT_EQ(day(h)["clock"], 1019);
+  h.tap(40, 492);
+  ASSERT_EQ(day(h)["restocking"], true);
+  h.log();
+  h.advance(400);
+  const json d = day(h);
+  EXPECT_EQ(d["active"], false);
+  EXPECT_EQ(d["restocking"], false);
+  EXPECT_EQ(h.state()["supply_gravy"], 21);
+  EXPECT_EQ(d["cash"], 200 - 6);
+  EXPECT_EQ(d["net_change"], -6);
+  EXPECT_EQ(d["earnings"], 0);
+  EXPECT_EQ(h.log()["analytics"], json({"Restock_Gravy"}));
+}
+
 }  // namespace
 }  // namespace mv::test
