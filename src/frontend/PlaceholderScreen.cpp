@@ -19,33 +19,24 @@ PlaceholderScreen::PlaceholderScreen(const SceneSetup& setup, App& app) : Scene(
   t.x = w / 2;
   t.y = h / 2 - 40;
   newText(view(), t);
-  if (name() != "title") {
+  // A button that leads to another screen.
+  auto goButton = [&](const char* file, const char* down, double y, const char* screen) {
     ui::ButtonParams p;
-    p.defaultFile = "art/button_home.png";
-    p.over = "art/button_home_down.png";
+    p.defaultFile = file;
+    p.over = down;
     p.x = w / 2;
-    p.y = h / 2 + 20;
-    p.onRelease = [&app](const TouchEvent&) {
+    p.y = y;
+    p.onRelease = [&app, screen](const TouchEvent&) {
       app.playSound("sfx_tap");
-      app.scenes.gotoScene("title", true);
+      app.scenes.gotoScene(screen, true);
       return true;
     };
     ui::newButton(view(), app.images, p);
-  }
+  };
+  if (name() != "title") goButton("art/button_home.png", "art/button_home_down.png", h / 2 + 20, "title");
   // The business screens lead to the day.
-  if (name() == "todo" || name() == "stats" || name() == "fc") {
-    ui::ButtonParams p;
-    p.defaultFile = "art/button_startday.png";
-    p.over = "art/button_startday_down.png";
-    p.x = w / 2;
-    p.y = h / 2 + 90;
-    p.onRelease = [&app](const TouchEvent&) {
-      app.playSound("sfx_tap");
-      app.scenes.gotoScene("sim", true);
-      return true;
-    };
-    ui::newButton(view(), app.images, p);
-  }
+  if (name() == "todo" || name() == "stats" || name() == "fc")
+    goButton("art/button_startday.png", "art/button_startday_down.png", h / 2 + 90, "sim");
 }
 
 }  // namespace mv
