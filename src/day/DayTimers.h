@@ -52,7 +52,6 @@ class DayTimers {
   void hold(HoldReason reason, TimerSet timers);
   void release(HoldReason reason) { hold(reason, {}); }
   bool held(DayTimer timer) const;
-  bool holding(HoldReason reason) const { return !holds_[static_cast<std::size_t>(reason)].empty(); }
 
  private:
   void apply(DayTimer timer);

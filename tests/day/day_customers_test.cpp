@@ -3,6 +3,8 @@
 // customer, Glam Gigi's five orders and a special on a cart without her food's tray.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "day/DaySupport.h"
 #include "support/CaseNames.h"
 
@@ -46,6 +48,7 @@ struct FirstOrderCase {
   int menu;
   double orderAtMs;  // after set-up
 };
+void PrintTo(const FirstOrderCase& c, std::ostream* os) { *os << c.name; }
 
 class DayFirstOrder : public ::testing::TestWithParam<FirstOrderCase> {};
 
@@ -78,6 +81,25 @@ INSTANTIATE_TEST_SUITE_P(Day, DayFirstOrder,
                          ::testing::Values(FirstOrderCase{"with the menu board", 1, 900},
                                            FirstOrderCase{"without it", 0, 1500}),
                          NameOfCase{});
+
+TEST(DayCustomers, StatedOrdersKeepTheSupplyAndFoodRules) {
+  // Proves: on the screen, corndogs at a supply of 5 come on sticks, fries always in cartons, kwek kwek never with hot sauce.
+  Harness h;
+  std::map<int, int> seen;
+  for (int seed = 1; seed <= 40; ++seed) {
+    h.app().random.seed(static_cast<std::uint32_t>(seed));
+    enterDay(h, playerWith({{"foodcart_level", 3}, {"sel_menu", 1}, {"supply_corndogs", 5}, {"supply_fishballs", 30},
+                            {"supply_kk", 30}}));
+    untilOrder(h);
+    const json w = day(h)["wanted"];
+    const int type = w["type"];
+    seen[type] += 1;
+    if (type == 2) EXPECT_EQ(w["prep"], 1) << seed;
+    if (type == 3) EXPECT_EQ(w["prep"], 2) << seed;
+    if (type == 4) EXPECT_NE(w["sauce"], 2) << seed;
+  }
+  for (int type = 1; type <= 4; ++type) EXPECT_GE(seen[type], 4) << "too few orders of food " << type;
+}
 
 TEST(DayCustomers, PatienceRunsOutThenTheCustomerWalksOffAndTheNextComes) {
   // Proves: at waittime ticks the customer is cross, leaves 500 ms later in steps; the next comes once it is gone.

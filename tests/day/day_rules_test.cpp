@@ -27,6 +27,7 @@ struct PriceCase {
   int food, gravy, hotsauce, location;
   std::map<std::string, std::pair<int, int>> ranges;
 };
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
 
 class DayPriceRanges : public ::testing::TestWithParam<PriceCase> {};
 
@@ -221,6 +222,7 @@ struct OrderCase {
   bool tutorial = false;
   WantedOrder expected;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class DayOrderRules : public ::testing::TestWithParam<OrderCase> {};
 

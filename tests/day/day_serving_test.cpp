@@ -28,6 +28,7 @@ struct PaymentCase {
   double waitMs;  // after the order is stated, before the hand-over
   bool quick;
 };
+void PrintTo(const PaymentCase& c, std::ostream* os) { *os << c.name; }
 
 class DayPayment : public ::testing::TestWithParam<PaymentCase> {};
 
@@ -117,6 +118,7 @@ struct TrayCase {
   int level;  // the built order's level after the taps
   std::map<std::string, int> supplies;  // after the taps
 };
+void PrintTo(const TrayCase& c, std::ostream* os) { *os << c.name; }
 
 class DayTrayTouch : public ::testing::TestWithParam<TrayCase> {};
 

@@ -77,6 +77,7 @@ struct StallCase {
   bool rowThree;
   int customerBottom;  // on 568-unit content
 };
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 
 class DayStall : public ::testing::TestWithParam<StallCase> {};
 
@@ -149,6 +150,7 @@ struct ClosingCase {
   int timeLimit;
   const char* lastText;
 };
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 
 class DayClosing : public ::testing::TestWithParam<ClosingCase> {};
 

@@ -21,6 +21,7 @@ struct RestockCase {
   double doneMs;  // after the touch
   int full;
 };
+void PrintTo(const RestockCase& c, std::ostream* os) { *os << c.name; }
 
 class DayRestock : public ::testing::TestWithParam<RestockCase> {};
 
