@@ -45,8 +45,11 @@ std::string clockText(int clock) {
   const int m = ((clock % 60) + 60) % 60;
   int h = (clock - m) / 60;
   if (h > 12) h -= 12;
-  const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-  return std::to_string(h) + ":" + mm + (clock >= 720 ? "PM" : "AM");
+  std::string text = std::to_string(h) + ":";
+  if (m < 10) text += '0';
+  text += std::to_string(m);
+  text += clock >= 720 ? "PM" : "AM";
+  return text;
 }
 
 // ---- customers ----
