@@ -5,9 +5,9 @@
 #include "business/Newspaper.h"
 #include "business/Stats.h"
 #include "business/Todo.h"
+#include "day/Sim.h"
 #include "frontend/Cast.h"
 #include "frontend/Funding.h"
-#include "frontend/PlaceholderScreen.h"
 #include "frontend/Title.h"
 
 namespace mv {
@@ -30,8 +30,7 @@ void registerScreens(App& app) {
   app.scenes.registerScene("stats", factory<StatsScreen>(app));
   app.scenes.registerScene("fc", factory<FoodcartScreen>(app));
   app.scenes.registerScene("np", factory<NewspaperScreen>(app));
-  // The day comes next; until then it stands in.
-  app.scenes.registerScene("sim", factory<PlaceholderScreen>(app));
+  app.scenes.registerScene("sim", factory<SimScreen>(app));
 }
 
 }  // namespace mv

@@ -1,2 +1,9 @@
-# Tests of the day module.
-target_sources(munchvale_tests PRIVATE)
+# Tests of the day module: its pure rules as tables, and scenario tests that drive the
+# day screen headless.
+target_sources(munchvale_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DaySupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_setup_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_customers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_serving_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_supplies_test.cpp)

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AutomationRecords.h"
+#include "day/DayRecords.h"
+#include "day/DayTimers.h"
+#include "kit/Ui.h"
+#include "platform/scene/SceneChanger.h"
+
+namespace mv {
+
+class App;
+struct GameState;
+
+// The screen "sim": one business day at the cart. Customers come one at a time and
+// order; the player builds the order from the trays, drags it onto the customer and
+// is paid; supplies run down and are restocked; the clock runs from 9:00 AM to the
+// closing time.
+class SimScreen : public Scene, public AutomationRecords {
+ public:
+  SimScreen(const SceneSetup& setup, App& app);
+  ~SimScreen() override;
+
+  std::optional<nlohmann::json> automationRecord(const std::string& op) override;
+
+ private:
+  // Set-up.
+  void buildBackground();
+  void buildStall();
+  void buildItems();
+  void buildCounterEffects();
+  void buildHud();
+  void restackScene();
+
+  // The clock and the closing.
+  void startClock();
+  void clockTick();
+  void closeDay();
+  void closeBooks();
+  void showSummary();
+  void speakerPulse();
+  void cashFlash();
+
+  // Customers.
+  void chooseCustomer();
+  void sendFirstCustomer();
+  void walkIn();
+  void walkInStep();
+  void customerTick();
+  void patienceOver();
+  void makeOrder();
+  void leaveStep();
+  void walkOffStep();
+  void setFace(const char* face);
+  void placeCustomer(double scale, double drop);
+  void speak();
+  void sayGoodbye();
+
+  // Orders.
+  void onTrayTouch(int supply);
+  void drawBuiltOrder();
+  void removeBuiltOrder();
+  bool onBuiltOrderTouch(const TouchEvent& e);
+  void returnBuiltOrder();
+  void handOver();
+  void onTrash();
+  void playQuickServe(double x);
+
+  // Supplies.
+  void drawSupply(int index);
+  void onRestockPress(int index);
+  void restockStep();
+  void finishRestock(bool atClosing);
+  void showRestockPrice(int index, int price);
+
+  void refreshCash();
+  int& supply(int index);
+  void onLifecycle(bool suspended);
+  void onGyro(double rate, double dt);
+
+  App& app_;
+  GameState& gs_;
+  double w_, h_;
+  double dy_;       // 0 on 568-unit content, -88 on 480: the stall keeps to the bottom edge
+  double counter_;  // the counter's top edge, where the customer's picture ends
+  double itemsY_;   // where the carried items stand
+
+  DayState day_;
+  DayPrices prices_;
+  Customer customer_;
+  WantedOrder wanted_;
+  BuiltOrder built_;
+  Stall stall_;
+  DayTimers timers_;
+
+  bool clockStarted_ = false;
+  bool closed_ = false;
+  const char* face_ = "def";
+  int walkStage_ = 0;  // steps of the walk off already taken
+  double walkDrop_ = 0;
+  int speakerCount_ = 0;
+  bool cashRed_ = false;
+  bool dragging_ = false;
+  int dragTouch_ = 1;
+  double dragDx_ = 0, dragDy_ = 0;
+  double barFull_ = 0;  // the restock bar's natural width
+  std::uint64_t lifecycleId_ = 0, gyroId_ = 0;
+
+  // The scene's pictures; null when absent (see restackScene for their order).
+  Ref<Image> background_;
+  Ref<Image> menu_, speakers_, bust_, storageBox_, teddy_, tipJar_;
+  std::vector<Ref<Image>> notes_;
+  std::array<Ref<Image>, 9> supplyPics_;     // by supply index 1..8
+  std::array<Ref<ui::Button>, 9> restock_;   // by supply index 1..8
+  std::array<Ref<Image>, 6> smudges_;
+  std::array<bool, 6> smudgeShown_{};
+  std::array<Ref<Sprite>, 6> gleams_;
+  Ref<ui::Button> trash_, clean_;
+  Ref<Image> badge_;
+  Ref<Rect> strip_;
+  Ref<Image> cashIcon_, clockIcon_;
+  Ref<Text> cashText_, clockText_;
+  Ref<Image> customerPic_, balloon_, orderPic_, check_, cross_;
+  Ref<Image> barFrame_, bar_;
+  Ref<Image> builtPic_;
+  Ref<Sprite> quickServe_;
+  Ref<Text> restockPrice_;
+  Ref<Group> closing_;
+};
+
+}  // namespace mv
