@@ -96,9 +96,11 @@ void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts) {
   cairo_close_path(cr);
 }
 
+// One family for every text of the game: the marker-style face, its regular weight
+// for plain text and its bold otherwise.
 static void selectFont(cairo_t* cr, double size, bool plain, bool bold) {
-  cairo_select_font_face(cr, plain ? "DejaVu Sans" : "Comic Neue", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL,
+                         bold && !plain ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
 }
 

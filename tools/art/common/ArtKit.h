@@ -67,8 +67,8 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
           double rotationDeg = -90);
 void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
 
-// Text in the game's font (a marker-style face installed from Debian), or the plain
-// sans face when `plain` is true. `align`: 0 left, 0.5 centre, 1 right of x; y is the
+// Text in the game's font (a marker-style face installed from Debian), in its regular
+// weight when `plain` is true. `align`: 0 left, 0.5 centre, 1 right of x; y is the
 // baseline. Returns the advance width.
 double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c,
             double align = 0.0, bool plain = false, bool bold = true);
