@@ -162,6 +162,7 @@ void writePng(const std::string& path, int w, int h, double scale, const DrawFn&
 void picture(const std::string& outDir, const std::string& name, int w, int h, const DrawFn& draw) {
   writePng(outDir + "/" + name + ".png", w, h, 1.0, draw);
   writePng(outDir + "/" + name + "_2x.png", w * 2, h * 2, 2.0, draw);
+  writePng(outDir + "/" + name + "_4x.png", w * 4, h * 4, 4.0, draw);
 }
 
 void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {

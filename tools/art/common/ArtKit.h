@@ -80,8 +80,9 @@ double textWidth(cairo_t* cr, const std::string& s, double size, bool plain = fa
 
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
-// Draws one picture of w x h base units and writes "<name>.png" (w x h pixels) and
-// "<name>_2x.png" (2w x 2h pixels) into outDir. `name` is the file name without
+// Draws one picture of w x h base units and writes "<name>.png" (w x h pixels),
+// "<name>_2x.png" (2w x 2h pixels) and "<name>_4x.png" (4w x 4h, for screens drawn at
+// three or more pixels per unit) into outDir. `name` is the file name without
 // ".png", e.g. "title_button_play". The draw function works in base units.
 void picture(const std::string& outDir, const std::string& name, int w, int h, const DrawFn& draw);
 
