@@ -8,6 +8,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/OverlayTheme.h"
 
 namespace mv {
 
@@ -29,6 +30,10 @@ class OverlayHost {
   double height() const;
   const TextMeasurer& measurer() const;
 
+  // How the overlays look; the game sets its own before anything shows.
+  const OverlayTheme& theme() const { return theme_; }
+  void setTheme(OverlayTheme theme) { theme_ = std::move(theme); }
+
   // `attached` runs after attach() (to draw what was queued), `detaching` before
   // detach(); either may be empty. A service unlistens before it goes away.
   std::uint64_t listen(std::function<void()> attached, std::function<void()> detaching);
@@ -39,6 +44,7 @@ class OverlayHost {
   Runtime* runtime_ = nullptr;
   std::unique_ptr<Scope> scope_;
   EstimatingTextMeasurer estimate_;
+  OverlayTheme theme_;
   struct Listener {
     std::uint64_t id;
     std::function<void()> attached, detaching;

@@ -202,15 +202,6 @@ void addFramePictures(Jobs& jobs) {
     speechBubble(cr, 3, 3, 82, 82, 98, 66, hex(0xffffff));
   });
 
-  addPicture(jobs, "button_panel_large", 240, 42, [](cairo_t* cr, double w, double h) {
-    buttonFace(cr, 0, 0, w, h, 10, pal::kWood, false);
-    // A thin inset line reads as a wooden plank with a painted edge.
-    roundedRect(cr, 6, 5, w - 12, h - 14, 7);
-    setColor(cr, hex(0xffe2b0, 0.45));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  });
-
   addPicture(jobs, "bg_main_statbar", 320, 30, [](cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillVertical(cr, 0, h, hex(0x2f4a8a), pal::kNight);

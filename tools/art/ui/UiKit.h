@@ -44,6 +44,14 @@ double fitParagraph(cairo_t* cr, const std::string& s, double x, double y, doubl
 // pressed: sunk look (darker, no lip, shifted down).
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r,
                 const art::Rgb& base, bool pressed);
+// The plank buttons that carry a label drawn by the game: the face under the label stays
+// dark enough for white or yellow text (at least 4.5:1), the shine a band above it.
+// glow: a golden rim (the chosen one of a set).
+inline const art::Rgb kPlankWood = art::hex(0x94583a);
+inline const art::Rgb kPlankGreen = art::hex(0x2f7a2f);
+inline const art::Rgb kPlankChosen = art::hex(0x9a3a22);
+void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, const art::Rgb& base,
+               bool pressed, bool glow);
 // Rounded panel with a soft drop shadow, gradient fill and a bright inner rim.
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, const art::Rgb& top,
            const art::Rgb& bottom, double outline = art::kOutlineWidth);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   ui::addIconPictures(jobs);
   ui::addSheetPictures(jobs);
   ui::addTutorialPictures(jobs);
+  ui::addPopupPictures(jobs);
 
   art::runJobs(jobs, outDir);
   std::printf("ui: %zu pictures\n", jobs.size());
