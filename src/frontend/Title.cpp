@@ -158,7 +158,11 @@ void TitleScreen::buildMenu() {
 
   menuButton("art/title_button_options.png", w_ / 2 - 118, y, [this] {
     app_.playSound("sfx_tap");
-    if (app_.gs.loggedIntoGC && isIos(app_.gs.whichPlatform)) {
+    // The desktop has the local game network's achievements page as iOS has its own;
+    // Android shows none.
+    const std::string& platform = app_.gs.whichPlatform;
+    const bool desktop = !isIos(platform) && !isAndroid(platform);
+    if (app_.gs.loggedIntoGC && (isIos(platform) || desktop)) {
       app_.logEvent("Viewed_Achievements");
       showAchievements(app_.gs, *app_.gameNetwork);
     }

@@ -41,7 +41,7 @@ class Services {
   // How the overlays look (the game's font and pictures).
   void setOverlayTheme(OverlayTheme theme) { host_.setTheme(std::move(theme)); }
 
-  // A key from the keyboard: the alert on show takes it.
+  // A key from the keyboard: the alert on show takes it, else a game network page.
   // True when something took it.
   bool keyPress(Key key);
 

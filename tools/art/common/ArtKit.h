@@ -78,6 +78,13 @@ double outlinedText(cairo_t* cr, const std::string& s, double x, double y, doubl
 double textWidth(cairo_t* cr, const std::string& s, double size, bool plain = false,
                  bool bold = true);
 
+// An achievement's badge on a kBadgeSize-square picture: a drop shadow, a golden rim and
+// a round field shaded from `fieldTop` to `fieldBottom`; `emblem` draws inside the field
+// (centre (24, 24), radius kBadgeField), clipped to it, before the field's gloss.
+inline constexpr int kBadgeSize = 48;
+inline constexpr double kBadgeField = 17.5;
+void badge(cairo_t* cr, const Rgb& fieldTop, const Rgb& fieldBottom, const std::function<void(cairo_t*)>& emblem);
+
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
 // Draws one picture of w x h base units and writes "<name>.png" (w x h pixels),

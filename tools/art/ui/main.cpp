@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   ui::addSheetPictures(jobs);
   ui::addTutorialPictures(jobs);
   ui::addPopupPictures(jobs);
+  ui::addBadgePictures(jobs);
 
   art::runJobs(jobs, outDir);
   std::printf("ui: %zu pictures\n", jobs.size());
