@@ -480,7 +480,7 @@ void thumbsUp(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY,
-                  const Rgb& fill) {
+                  const Rgb& fill, double tailBaseX) {
   double r = std::min(w, h) * 0.3;
   // Tail base on the nearest edge: right edge if the tail point lies to the right,
   // else the bottom edge.
@@ -494,7 +494,7 @@ void speechBubble(cairo_t* cr, double x, double y, double w, double h, double ta
     polygon(cr, {{bx, by - half - 4}, {tailX, tailY}, {bx, by + half - 4}});
   } else {
     by = y + h - 2;
-    bx = std::clamp(tailX, x + r, x + w - r);
+    bx = std::isfinite(tailBaseX) ? tailBaseX + 8 : std::clamp(tailX, x + r, x + w - r);
     double half = std::min(w * 0.07, 12.0);
     polygon(cr, {{bx - half - 8, by}, {tailX, tailY}, {bx + half - 8, by}});
   }

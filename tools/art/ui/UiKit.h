@@ -4,6 +4,7 @@
 
 #include "ArtKit.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,8 +75,10 @@ void bin(cairo_t* cr, double cx, double cy, double s);
 void clockFace(cairo_t* cr, double cx, double cy, double r);
 void megaphone(cairo_t* cr, double cx, double cy, double s);
 void thumbsUp(cairo_t* cr, double cx, double cy, double s);
+// A speech balloon with its tail pointing at (tailX, tailY); a tail below the body may be
+// given the centre of its base on the bottom edge (else it is found from the tip).
 void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX,
-                  double tailY, const art::Rgb& fill);
+                  double tailY, const art::Rgb& fill, double tailBaseX = NAN);
 void stall(cairo_t* cr, double cx, double baseY, double s);  // a small food cart
 void customer(cairo_t* cr, double cx, double baseY, double s, const art::Rgb& shirt,
               int mood = 0);  // mood: 0 neutral, 1 happy, -1 cross
