@@ -1,10 +1,12 @@
 // What some generated pictures show: the characters' back views carry no face feature,
-// and the plank buttons keep their labels readable (at least 4.5:1 against the face
-// under the label).
+// the plank buttons keep their labels readable (at least 4.5:1 against the face under
+// the label), and the pictures that screens set in a corner or on an edge keep their
+// drawing where those screens need it.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -119,6 +121,41 @@ TEST(ButtonPictures, LabelsKeepTheirContrastOverTheFace) {
       }
     }
     EXPECT_GE(worst, 4.5) << c.picture << (c.yellowLabel ? ", yellow label" : ", white label");
+  }
+}
+
+TEST(LayoutPictures, DrawingStaysInsideTheRoomTheScreensLeave) {
+  struct Case {
+    const char* picture;     // its "_2x" file is read
+    double x0, y0, x1, y1;   // where its drawing must lie, in base units
+    const char* why;
+  };
+  const Case cases[] = {
+      {"title", 0, 88, 320, 230,
+       "resting on the bottom edge, the logo must start below the top of a 480-unit screen and its words end "
+       "above the Kindle banner"},
+      {"mascot_def", 62, 131, 130, 200,
+       "in the bottom-right corner the mascot clears the funding planks and the credits' lines, and on the "
+       "title its frame's right 20 units lie off the screen"},
+  };
+  for (const Case& c : cases) {
+    const Pixels p = load(kArt / (std::string(c.picture) + "_2x.png"));
+    ASSERT_GT(p.width, 0) << c.picture;
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        if (p.at(x, y).a <= 8) continue;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + 1);
+        y1 = std::max(y1, y + 1);
+      }
+    }
+    ASSERT_GE(x1, 0) << c.picture << " is empty";
+    EXPECT_GE(x0 / 2.0, c.x0) << c.picture << ": " << c.why;
+    EXPECT_GE(y0 / 2.0, c.y0) << c.picture << ": " << c.why;
+    EXPECT_LE(x1 / 2.0, c.x1) << c.picture << ": " << c.why;
+    EXPECT_LE(y1 / 2.0, c.y1) << c.picture << ": " << c.why;
   }
 }
 
