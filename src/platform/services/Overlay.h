@@ -64,9 +64,4 @@ std::string joinLines(const std::vector<std::string>& lines);
 // A full-screen rectangle that takes every touch, so nothing below it reacts.
 Ref<Rect> addTouchBlocker(Group& parent, double width, double height, Color fill);
 
-// A flat push button: a rectangle with a centred label; onPress runs when a touch ends
-// on it. The rectangle is returned.
-Ref<Rect> addFlatButton(Group& parent, const std::string& label, double cx, double cy, double w, double h,
-                        Color fill, Color textColor, std::function<void()> onPress);
-
 }  // namespace mv
