@@ -88,6 +88,7 @@ int runWindow(const mv::LaunchOptions& launch) {
     app.stage.dispatchTouch(phase, id, x, y);
     app.finishEvent();
   };
+  cb.key = [&](mv::Key key) { app.keyPress(key); };
   cb.suspend = [&] { app.suspend(); };
   cb.resume = [&] { app.resume(); };
   cb.quit = [&] { app.services->lifecycle().emit(mv::LifecycleEvent::kExiting); };

@@ -35,6 +35,32 @@ ServiceOptions serviceOptionsFrom(const LaunchOptions& o) {
   return s;
 }
 
+// The in-game windows in the game's style: its font, a wooden panel with a paper card,
+// wooden buttons with a green default, and the banner board.
+OverlayTheme gameOverlayTheme(const std::string& font, const Resources& resources) {
+  OverlayTheme t;
+  t.font = t.boldFont = font;
+  t.ink = Color{0x3a / 255.0, 0x24 / 255.0, 0x18 / 255.0, 1};
+  t.softInk = Color{0x6e / 255.0, 0x45 / 255.0, 0x2a / 255.0, 1};
+  t.headingInk = Color{1, 0xf3 / 255.0, 0xd6 / 255.0, 1};
+  t.buttonInk = Color{1, 1, 1, 1};
+  t.goodInk = Color{0x2e / 255.0, 0x7d / 255.0, 0x32 / 255.0, 1};
+  t.accentInk = Color{1, 0xc9 / 255.0, 0x3c / 255.0, 1};
+  t.dimmer = Color{0.12, 0.06, 0.02, 0.55};
+  t.panelTop = "art/popup_top.png";
+  t.panelMiddle = "art/popup_middle.png";
+  t.panelBottom = "art/popup_bottom.png";
+  t.headerHeight = 42;
+  t.button = "art/popup_button.png";
+  t.buttonDown = "art/popup_button_down.png";
+  t.defaultButton = "art/popup_button_default.png";
+  t.defaultButtonDown = "art/popup_button_default_down.png";
+  t.banner = "art/popup_banner.png";
+  t.coin = "art/icon_coins.png";
+  t.imageSize = [&resources](const std::string& file) { return pngSize(resources.path(file)); };
+  return t;
+}
+
 }  // namespace
 
 App::App(AppOptions options)
@@ -52,6 +78,7 @@ App::App(AppOptions options)
   overlay->name = "overlay";
   services = std::make_unique<Services>(serviceOptionsFrom(options_.launch),
                                         [this] { return static_cast<double>(wallSeconds()); });
+  services->setOverlayTheme(gameOverlayTheme(launchValues(services->device().facts().platform).fontName, resources));
   services->attachOverlay(*overlay, runtime);
   gameNetwork = std::make_unique<GameNetworkBridge>(services->gameNetwork());
   audio = openAudio(headless(), [this](const std::string& f) { return resources.path(f); });
@@ -312,6 +339,11 @@ void App::advance(double ms) {
 }
 
 void App::finishEvent() { settings.flushDurable(); }
+
+void App::keyPress(Key key) {
+  services->keyPress(key);
+  finishEvent();
+}
 
 App::Shot App::screenshot(const std::string& path) {
   Shot shot;

@@ -16,6 +16,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/display/Display.h"
 #include "platform/render/Resources.h"
+#include "platform/runtime/Keys.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -73,6 +74,8 @@ class App {
   void poll();
   // Called once an outside event (a command, a touch) has been handled.
   void finishEvent();
+  // A key from the keyboard (the window): the in-game windows answer Enter and Escape.
+  void keyPress(Key key);
 
   // Lifecycle events from the window or the automation.
   void suspend();

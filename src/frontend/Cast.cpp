@@ -1,5 +1,7 @@
 #include "frontend/Cast.h"
 
+#include <cctype>
+
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "frontend/Decor.h"
@@ -8,18 +10,36 @@
 
 namespace mv {
 
-std::vector<CastScreen::Line> CastScreen::lines(const std::string& vernum) {
+namespace {
+
+// Whether an address names a host that could be reached: not empty and not under the
+// reserved ".invalid" domain.
+bool showsHost(std::string address) {
+  if (const auto scheme = address.find("://"); scheme != std::string::npos) address.erase(0, scheme + 3);
+  std::string host = address.substr(0, address.find_first_of(":/?#"));
+  while (!host.empty() && host.back() == '.') host.pop_back();
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return !host.empty() && host != "invalid" && !host.ends_with(".invalid");
+}
+
+}  // namespace
+
+std::vector<CastScreen::Line> CastScreen::lines(const std::string& vernum, const std::string& webAddress) {
   using G = std::vector<std::pair<std::string, bool>>;  // text, heading
+  G first = {{"version " + vernum, false}};
+  if (showsHost(webAddress)) first.push_back({webAddress, false});
+  // The people who made the game are its own team; the rest are the free software and
+  // the font it is built with.
   const std::vector<G> groups = {
-      {{"version " + vernum, false}, {build::kMakerWebAddress, false}},
-      {{"Game Development & Design", true}, {"Marisol Dela Paz", false}},
-      {{"Additional Graphics", true}, {"Tomas Villaruel", false}, {"Aileen Santos", false}},
-      {{"Music", true}, {"Rafael \"Paeng\" Cruz", false}},
+      first,
+      {{"Game Development & Design", true}, {"The Munchvale team", false}},
+      {{"Additional Graphics", true}, {"Drawn in code with cairo", false}, {"Comic Neue font (SIL OFL)", false}},
+      {{"Music", true}, {"The Munchvale team", false}},
       {{"Thanks to", true},
-       {"Lola Pilar & Lolo Ben", false},
-       {"Joy Manalo", false},
-       {"Kiko Ramirez", false},
-       {"Our brave beta testers", false},
+       {"Craig Rozynski for Comic Neue", false},
+       {"The cairo developers", false},
+       {"The eSpeak NG developers", false},
+       {"Everyone who tested the game", false},
        {"The SDL developers", false}},
       {{"\"Every night, think what can", true}, {"be done better tomorrow.\"", true}},
   };
@@ -59,7 +79,7 @@ CastScreen::CastScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
   heading->y = 40;
 
   double top = 65;
-  for (const Line& line : lines(app.gs.vernum)) {
+  for (const Line& line : lines(app.gs.vernum, build::kMakerWebAddress)) {
     top += line.gapBefore;
     for (int copy = 0; copy < 2; ++copy) {
       TextOptions o;

@@ -16,13 +16,15 @@ class CastScreen : public Scene {
   ~CastScreen() override;
 
   // The credit lines in order, with whether each is a heading and the gap before it
-  // (0 for the first line, 18 within a group, 36 where a group begins).
+  // (0 for the first line, 18 within a group, 36 where a group begins). The maker's web
+  // address follows the version unless it is empty or under the reserved ".invalid"
+  // domain (a placeholder that leads nowhere).
   struct Line {
     std::string text;
     bool heading;
     double gapBefore;
   };
-  static std::vector<Line> lines(const std::string& vernum);
+  static std::vector<Line> lines(const std::string& vernum, const std::string& webAddress);
 
  private:
   App& app_;

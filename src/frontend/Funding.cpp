@@ -32,6 +32,8 @@ constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kYellow{1, 1, 0, 1};
 constexpr Color kCashGreen{78 / 255.0, 131 / 255.0, 35 / 255.0, 1};
+constexpr const char* kPlank = "art/button_panel_large.png";
+constexpr const char* kChosenPlank = "art/button_panel_large_sel.png";
 
 Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size, Color color, double x, double y) {
   TextOptions o;
@@ -99,11 +101,12 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
 
   for (int i = 0; i < 4; ++i) {
     ui::ButtonParams p;
-    p.defaultFile = "art/button_panel_large.png";
-    p.over = "art/button_panel_large.png";
+    p.defaultFile = kPlank;
+    p.over = kPlank;
     p.x = w / 2;
     p.y = h / 2 + 50 * i;
     auto b = ui::newButton(view(), app.images, p);
+    buttons_[i] = b;
     const int source = i + 1;
     onTouchEnd(*b, [this, source] {
       if (source == selected_) {
@@ -140,7 +143,16 @@ void CashScreen::select(int source) {
     description_[i]->setText(kFundingSources[source - 1].description[i]);
     description_[i]->isVisible = true;
   }
-  for (int i = 0; i < 4; ++i) labels_[i]->color = (i + 1 == source) ? kYellow : kWhite;
+  showSelection();
+}
+
+void CashScreen::showSelection() {
+  for (int i = 0; i < 4; ++i) {
+    const bool chosen = i + 1 == selected_;
+    labels_[i]->color = chosen ? kYellow : kWhite;
+    buttons_[i]->defaultImage->setFile(chosen ? kChosenPlank : kPlank);
+    buttons_[i]->overImage->setFile(chosen ? kChosenPlank : kPlank);
+  }
 }
 
 void CashScreen::clearSelection() {
@@ -148,7 +160,7 @@ void CashScreen::clearSelection() {
   selected_ = 0;
   question_->isVisible = true;
   for (auto& d : description_) d->isVisible = false;
-  for (auto& l : labels_) l->color = kWhite;
+  showSelection();
 }
 
 void CashScreen::commit(int source) {
@@ -184,8 +196,8 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
   icon->y = amount->y;
 
   ui::ButtonParams p;
-  p.defaultFile = "art/button_panel_large.png";
-  p.over = "art/button_panel_large.png";
+  p.defaultFile = kPlank;
+  p.over = kPlank;
   p.x = w / 2;
   p.y = h / 2 + 50;
   auto go = ui::newButton(view(), app.images, p);

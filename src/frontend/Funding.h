@@ -58,12 +58,15 @@ class CashScreen : public Scene {
   void select(int source);
   void commit(int source);
   void clearSelection();
+  // White labels on plain planks; the selected one yellow on the highlighted plank.
+  void showSelection();
 
   App& app_;
   int selected_ = 0;
   Ref<Group> question_;
   std::array<Ref<Text>, 3> description_;
   std::array<Ref<Text>, 4> labels_;
+  std::array<Ref<ui::Button>, 4> buttons_;
   std::unique_ptr<Mascot> mascot_;
 };
 

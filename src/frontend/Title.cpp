@@ -117,6 +117,33 @@ void TitleScreen::buildMenu() {
   menu_ = newGroup(view());
   menu_->isVisible = false;
   GameState& gs = app_.gs;
+  // The mascot goes under the buttons: where its frame's clear parts overlap a button,
+  // the button takes the touch.
+  mascot_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_def.png");
+  anchor::BottomRight(*mascot_);
+  mascot_->x = w_ + 20;
+  mascot_->y = h_;
+  mascot_->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase != TouchEvent::Phase::Ended) return true;
+    app_.playSound("sfx_tap");
+    leave();
+    app_.scenes.gotoScene("cast", true);
+    return true;
+  });
+  // The eyes layer and the medal share the mascot's frame.
+  eyes_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_eyes.png");
+  anchor::BottomRight(*eyes_);
+  eyes_->x = mascot_->x;
+  eyes_->y = mascot_->y;
+  eyes_->isVisible = false;
+  if (gs.donated == 1) {
+    // Pinned on the ball's lower left: 73 across and 172 down from the mascot's top-left corner.
+    medal_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/medal.png");
+    anchor::TopLeft(*medal_);
+    medal_->x = mascot_->x - mascot_->width() + 73;
+    medal_->y = mascot_->y - mascot_->height() + 172;
+  }
+
   const double col = w_ / 2 - 50;
   double y = h_ / 2 + (app_.shortScreen() ? 6 : 40);
 
@@ -158,7 +185,11 @@ void TitleScreen::buildMenu() {
 
   menuButton("art/title_button_options.png", w_ / 2 - 118, y, [this] {
     app_.playSound("sfx_tap");
-    if (app_.gs.loggedIntoGC && isIos(app_.gs.whichPlatform)) {
+    // The desktop has the local game network's achievements page as iOS has its own;
+    // Android shows none.
+    const std::string& platform = app_.gs.whichPlatform;
+    const bool desktop = !isIos(platform) && !isAndroid(platform);
+    if (app_.gs.loggedIntoGC && (isIos(platform) || desktop)) {
       app_.logEvent("Viewed_Achievements");
       showAchievements(app_.gs, *app_.gameNetwork);
     }
@@ -228,30 +259,6 @@ void TitleScreen::buildMenu() {
   bottom->x = col;
   bottom->y = y;
 
-  mascot_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_def.png");
-  anchor::BottomRight(*mascot_);
-  mascot_->x = w_ + 20;
-  mascot_->y = h_;
-  mascot_->addTouchListener([this](const TouchEvent& e) {
-    if (e.phase != TouchEvent::Phase::Ended) return true;
-    app_.playSound("sfx_tap");
-    leave();
-    app_.scenes.gotoScene("cast", true);
-    return true;
-  });
-  // The eyes layer and the medal share the mascot's frame.
-  eyes_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/mascot_eyes.png");
-  anchor::BottomRight(*eyes_);
-  eyes_->x = mascot_->x;
-  eyes_->y = mascot_->y;
-  eyes_->isVisible = false;
-  if (gs.donated == 1) {
-    // Pinned on the chest: 20 across and 108 down from the mascot's top-left corner.
-    medal_ = ui::newImageRectNoDimensions(*menu_, app_.images, "art/medal.png");
-    anchor::TopLeft(*medal_);
-    medal_->x = mascot_->x - mascot_->width() + 20;
-    medal_->y = mascot_->y - mascot_->height() + 108;
-  }
 }
 
 void TitleScreen::setSwitchImages() {

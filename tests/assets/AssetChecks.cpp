@@ -78,10 +78,11 @@ bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-std::string twinName(const std::string& picture) {
+std::string twinName(const std::string& picture, int factor) {
+  const std::string suffix = "_" + std::to_string(factor) + "x";
   size_t dot = picture.rfind('.');
-  if (dot == std::string::npos || picture.find('/', dot) != std::string::npos) return picture + "_2x";
-  return picture.substr(0, dot) + "_2x" + picture.substr(dot);
+  if (dot == std::string::npos || picture.find('/', dot) != std::string::npos) return picture + suffix;
+  return picture.substr(0, dot) + suffix + picture.substr(dot);
 }
 
 std::vector<std::string> stringLiterals(std::string_view src) {

@@ -29,8 +29,8 @@ std::vector<std::string> readManifests(const std::filesystem::path& dir);
 std::optional<PngSize> pngSizeOf(std::string_view bytes);
 std::optional<PngSize> pngSize(const std::filesystem::path& file);
 
-// "art/name.png" -> "art/name_2x.png".
-std::string twinName(const std::string& picture);
+// "art/name.png" -> "art/name_2x.png" (factor 2), "art/name_4x.png" (factor 4).
+std::string twinName(const std::string& picture, int factor = 2);
 bool endsWith(std::string_view s, std::string_view suffix);
 
 // The contents of the string literals of C++ source text, comments and character

@@ -1,5 +1,5 @@
 // The generated assets against the manifests: every listed file is built, pictures
-// come with an exact "_2x" twin, sprite sheets have their frame-grid sizes, and the
+// come with exact "_2x" and "_4x" twins, sprite sheets have their frame-grid sizes, and the
 // game's code asks for no asset file that the manifests do not list.
 #include <gtest/gtest.h>
 
@@ -67,6 +67,7 @@ TEST(AssetNames, TwinNameGoesBeforeTheExtension) {
   EXPECT_EQ(twinName("art/star.png"), "art/star_2x.png");
   EXPECT_EQ(twinName("art/a.b.png"), "art/a.b_2x.png");
   EXPECT_EQ(twinName("noext"), "noext_2x");
+  EXPECT_EQ(twinName("art/star.png", 4), "art/star_4x.png");
 }
 
 TEST(AssetNames, OnlyWholeFileNamesCount) {
@@ -139,22 +140,26 @@ TEST_F(BuiltAssets, EveryListedFileIsBuilt) {
                                << list.str();
 }
 
-TEST_F(BuiltAssets, EveryPictureHasATwinOfTwiceItsSize) {
+TEST_F(BuiltAssets, EveryPictureHasTwinsOfTwiceAndFourTimesItsSize) {
   std::ostringstream bad;
   int failures = 0;
   for (const auto& n : basePictures()) {
     auto base = pngSize(kAssets / n);
-    auto twin = pngSize(kAssets / twinName(n));
     if (!base) continue;  // reported by EveryListedFileIsBuilt
-    if (!twin) {
-      bad << "\n  " << twinName(n) << ": missing or not a PNG";
-    } else if (twin->width != 2 * base->width || twin->height != 2 * base->height) {
-      bad << "\n  " << n << " " << base->width << "x" << base->height << " vs twin "
-          << twin->width << "x" << twin->height;
-    } else {
-      continue;
+    for (int factor : {2, 4}) {
+      if (factor == 4 && kSheets.count(n)) continue;  // sheets come as a listed pair only
+      const std::string twin = twinName(n, factor);
+      auto size = pngSize(kAssets / twin);
+      if (!size) {
+        bad << "\n  " << twin << ": missing or not a PNG";
+      } else if (size->width != factor * base->width || size->height != factor * base->height) {
+        bad << "\n  " << n << " " << base->width << "x" << base->height << " vs " << twin << " " << size->width
+            << "x" << size->height;
+      } else {
+        continue;
+      }
+      ++failures;
     }
-    ++failures;
   }
   EXPECT_EQ(failures, 0) << bad.str();
 }

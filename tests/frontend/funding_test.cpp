@@ -26,9 +26,14 @@ TEST(Funding, OneTapSelectsASecondCommitsAnotherOnlyMoves) {
   h.advance(500);
   EXPECT_EQ(h.scene(), "cash") << "a tap on another source only moves the selection";
   EXPECT_FALSE(h.findText("You don't have a lot of toys").empty());
+  // The chosen plank is drawn highlighted, and only that one.
+  auto chosen = h.find("art/button_panel_large_sel.png");
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_NEAR(chosen[0]["y"].get<double>(), 568 / 2.0 + 100, 1e-6);
   // A tap on the background clears the selection: the next tap only selects again.
   h.tap(160, 20);
   EXPECT_FALSE(h.findText("Where would you like to").empty());
+  EXPECT_TRUE(h.find("art/button_panel_large_sel.png").empty());
   h.tapText("Pawn toy collection");
   h.advance(500);
   EXPECT_EQ(h.scene(), "cash");

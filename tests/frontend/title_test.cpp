@@ -2,6 +2,7 @@
 // switches, a new game and its save file, and the credits.
 #include <gtest/gtest.h>
 
+#include "frontend/Cast.h"
 #include "support/Harness.h"
 
 namespace mv::test {
@@ -190,8 +191,29 @@ TEST(Credits, LastMottoLineFitsTheShortScreen) {
   h.advance(500);
   auto line = h.findText("be done better tomorrow.\"");
   ASSERT_FALSE(line.empty());
-  EXPECT_NEAR(line[0]["bounds"][1].get<double>(), 443, 1e-6);
+  // The build names no web address, so its line is left out and the rest move up.
+  EXPECT_NEAR(line[0]["bounds"][1].get<double>(), 425, 1e-6);
   EXPECT_LE(line[0]["bounds"][3].get<double>(), 480);
+  EXPECT_TRUE(h.findText("www.munchvale.invalid").empty());
+}
+
+TEST(Credits, WebAddressLineOnlyForAReachableHost) {
+  struct Case {
+    const char* address;
+    bool shown;
+  };
+  for (const Case& c : {Case{"", false}, Case{"www.munchvale.invalid", false}, Case{"http://shop.munchvale.INVALID/", false},
+                        Case{"www.example.com", true}, Case{"https://example.org/games", true}}) {
+    const auto lines = CastScreen::lines("1.5.2", c.address);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text == c.address, c.shown) << c.address;
+    // Every line follows the one before it by its gap: with the address the motto's
+    // last line is 18 lower (443 units from the top, as the lines start at 65).
+    double top = 65;
+    for (const auto& l : lines) top += l.gapBefore;
+    EXPECT_EQ(top, c.shown ? 443 : 425) << c.address;
+    for (const auto& l : lines) EXPECT_EQ(l.text.find("invalid"), std::string::npos) << c.address;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Contact sheets of the game's pictures: every picture named in the manifests, scaled
 // into a labelled cell over a checkerboard (so transparency shows), on a few PNG pages.
-//   mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text]
+//   mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text] [--list file]
 // The manifest dir defaults to <assets dir>/manifest; --filter keeps only names that
-// contain the text. Missing or unreadable pictures get a red cell.
+// contain the text; --list reads only that manifest file of the dir. Missing or
+// unreadable pictures get a red cell.
 #include <cairo.h>
 
 #include <algorithm>
@@ -20,12 +21,12 @@ namespace {
 constexpr int kCols = 6, kRows = 7;
 constexpr int kCellW = 170, kCellH = 190, kThumb = 150, kLabelH = 30, kHeader = 36;
 
-std::vector<std::string> readManifests(const fs::path& dir) {
+std::vector<std::string> readManifests(const fs::path& dir, const std::string& only) {
   std::set<std::string> names;
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.path().extension() == ".txt") files.push_back(e.path());
+    if (e.path().extension() == ".txt" && (only.empty() || e.path().filename() == only)) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
     std::ifstream in(f);
@@ -119,20 +120,22 @@ void cell(cairo_t* cr, const fs::path& assets, const std::string& name, double x
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string filter;
-  for (size_t i = 0; i < args.size(); ++i)
-    if (args[i] == "--filter" && i + 1 < args.size()) {
-      filter = args[i + 1];
-      args.erase(args.begin() + i, args.begin() + i + 2);
-      break;
-    }
+  std::string filter, only;
+  for (const auto& [flag, value] : {std::pair<const char*, std::string*>{"--filter", &filter}, {"--list", &only}}) {
+    for (size_t i = 0; i < args.size(); ++i)
+      if (args[i] == flag && i + 1 < args.size()) {
+        *value = args[i + 1];
+        args.erase(args.begin() + i, args.begin() + i + 2);
+        break;
+      }
+  }
   if (args.size() < 2 || args.size() > 3) {
-    std::fprintf(stderr, "usage: mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text]\n");
+    std::fprintf(stderr, "usage: mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text] [--list file]\n");
     return 2;
   }
   const fs::path assets = args[0], out = args[1];
   const fs::path manifests = args.size() == 3 ? fs::path(args[2]) : assets / "manifest";
-  std::vector<std::string> names = readManifests(manifests);
+  std::vector<std::string> names = readManifests(manifests, only);
   if (!filter.empty())
     names.erase(std::remove_if(names.begin(), names.end(),
                                [&](const std::string& n) { return n.find(filter) == std::string::npos; }),

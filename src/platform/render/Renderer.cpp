@@ -167,11 +167,10 @@ StageRenderer::Tex& StageRenderer::placeholder() {
   return placeholder_;
 }
 
-StageRenderer::Tex* StageRenderer::imageTexture(const std::string& file, bool allowDouble) {
-  const auto key = std::make_pair(file, allowDouble);
+StageRenderer::Tex* StageRenderer::imageTexture(const std::string& file, int tier) {
+  const auto key = std::make_pair(file, tier);
   auto v = variants_.find(key);
-  if (v == variants_.end())
-    v = variants_.emplace(key, resources_.imagePath(file, allowDouble ? kDoubleImageScale : 1.0)).first;
+  if (v == variants_.end()) v = variants_.emplace(key, resources_.imagePath(file, tier)).first;
   const std::string& path = v->second;
   if (auto it = images_.find(path); it != images_.end()) return &it->second;
   Tex tex;
@@ -243,11 +242,11 @@ void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bound
 }
 
 void StageRenderer::drawImage(const Image& img, const Paint& p) {
-  if (Tex* tex = imageTexture(img.file(), useDouble())) drawTexture(*tex, nullptr, img.localBox(), p, Color{});
+  if (Tex* tex = imageTexture(img.file(), imagesTier())) drawTexture(*tex, nullptr, img.localBox(), p, Color{});
 }
 
 void StageRenderer::drawSprite(const Sprite& sprite, const Paint& p) {
-  Tex* tex = imageTexture(sprite.sheet().file(), false);
+  Tex* tex = imageTexture(sprite.sheet().file(), 1);
   if (!tex) return;
   const FrameRect f = sprite.frameRect();
   const SDL_Rect src{f.x, f.y, f.w, f.h};
@@ -358,7 +357,7 @@ void StageRenderer::drawEmitter(const Emitter& emitter, const Paint& p) {
   if (particles.empty()) return;
   Tex* tex = emitter.textureFileName().empty()
                  ? &dot()
-                 : imageTexture(emitter.textureFileName(), useDouble());
+                 : imageTexture(emitter.textureFileName(), imagesTier());
   std::vector<SDL_Vertex> verts;
   verts.reserve(particles.size() * 6);
   for (const Particle& pt : particles) {

@@ -49,8 +49,9 @@ class StageRenderer {
   // Clears the target to black and draws the tree (no present).
   void draw(const Group& root, const RenderView& view);
 
-  // Which image files are drawn: by default the "_2x" file from a draw scale of 1.5
-  // on; a simulated device decides by its own content scale instead (true: "_2x").
+  // Which image files are drawn: by default the variant nearest the draw scale (see
+  // imageTier); a simulated device decides by its own content scale instead (true:
+  // "_2x", or "_4x" from a draw scale of 3).
   void setDoubleImages(std::optional<bool> forced) { forcedDouble_ = forced; }
 
   // Image files that could not be loaded (each logged once).
@@ -86,7 +87,8 @@ class StageRenderer {
   // A texture quad of `local` (local units) with the given source rectangle.
   void drawTexture(const Tex& tex, const SDL_Rect* src, const Bounds& local, const Paint& p, Color color);
   void fillPolygons(const std::vector<SDL_Vertex>& verts);
-  Tex* imageTexture(const std::string& file, bool allowDouble);
+  // The texture of an image file, in the variant for `tier` (see imageTier).
+  Tex* imageTexture(const std::string& file, int tier);
   Tex* textTexture(const Text& text, int pixelSize);
   Tex& placeholder();
   Tex& dot();  // particles without a texture
@@ -97,9 +99,14 @@ class StageRenderer {
   Fonts& fonts_;
   RenderView view_;
   std::optional<bool> forcedDouble_;
-  bool useDouble() const { return forcedDouble_.value_or(view_.scale >= kDoubleImageScale); }
-  std::map<std::string, Tex> images_;                      // by resolved path
-  std::map<std::pair<std::string, bool>, std::string> variants_;  // (game file, 2x allowed) -> path
+  // The variant of the images of this frame: by the draw scale, or for a simulated device
+  // whose content scale decides, base files only or "_2x" and up.
+  int imagesTier() const {
+    if (!forcedDouble_) return imageTier(view_.scale);
+    return *forcedDouble_ ? std::max(2, imageTier(view_.scale)) : 1;
+  }
+  std::map<std::string, Tex> images_;                     // by resolved path
+  std::map<std::pair<std::string, int>, std::string> variants_;  // (game file, tier) -> path
   std::set<std::string> missing_;
   std::map<TextKey, TextEntry> texts_;
   Tex placeholder_;

@@ -6,20 +6,30 @@ namespace mv {
 
 namespace fs = std::filesystem;
 
-std::string doubleImageName(const std::string& file) {
+int imageTier(double drawScale) {
+  if (drawScale >= kQuadImageScale) return 4;
+  if (drawScale >= kDoubleImageScale) return 2;
+  return 1;
+}
+
+std::string tierImageName(const std::string& file, int tier) {
+  if (tier <= 1) return file;
+  const std::string suffix = "_" + std::to_string(tier) + "x";
   const auto slash = file.find_last_of('/');
   const auto dot = file.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == 0 ||
       (slash != std::string::npos && dot == slash + 1))
-    return file + "_2x";
-  return file.substr(0, dot) + "_2x" + file.substr(dot);
+    return file + suffix;
+  return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
-std::string imageVariant(const std::string& file, double drawScale,
-                         const std::function<bool(const std::string&)>& exists) {
-  if (drawScale >= kDoubleImageScale) {
-    std::string twice = doubleImageName(file);
-    if (exists && exists(twice)) return twice;
+std::string doubleImageName(const std::string& file) { return tierImageName(file, 2); }
+
+std::string imageVariant(const std::string& file, int tier, const std::function<bool(const std::string&)>& exists) {
+  for (int t : {4, 2}) {
+    if (tier < t) continue;
+    std::string name = tierImageName(file, t);
+    if (exists && exists(name)) return name;
   }
   return file;
 }
@@ -57,8 +67,8 @@ bool Resources::exists(const std::string& file) const {
   return !file.empty() && fs::is_regular_file(path(file), ec);
 }
 
-std::string Resources::imagePath(const std::string& file, double drawScale) const {
-  return path(imageVariant(file, drawScale, [this](const std::string& f) { return exists(f); }));
+std::string Resources::imagePath(const std::string& file, int tier) const {
+  return path(imageVariant(file, tier, [this](const std::string& f) { return exists(f); }));
 }
 
 }  // namespace mv

@@ -7,17 +7,23 @@
 
 namespace mv {
 
-// Draw scales (output pixels per content unit) from which an image's "_2x" file is drawn.
+// Draw scales (output pixels per content unit) from which an image's "_2x" file and its
+// "_4x" file are drawn: the variant nearest the scale.
 inline constexpr double kDoubleImageScale = 1.5;
+inline constexpr double kQuadImageScale = 3.0;
+
+// The variant for a draw scale: 1 (the base file), 2 ("_2x") or 4 ("_4x").
+int imageTier(double drawScale);
 
 // "art/x.png" -> "art/x_2x.png" (the suffix goes before the extension; a name without
 // one gets it at the end).
 std::string doubleImageName(const std::string& file);
+// "art/x.png" -> "art/x_<tier>x.png"; tier 1 is the file itself.
+std::string tierImageName(const std::string& file, int tier);
 
-// The image file to draw at `drawScale`: the "_2x" file when the scale is 1.5 or more
-// and that file exists, else the base file.
-std::string imageVariant(const std::string& file, double drawScale,
-                         const std::function<bool(const std::string&)>& exists);
+// The image file to draw in a tier: the file of that tier when it exists, else the
+// next lower one that exists, else the base file.
+std::string imageVariant(const std::string& file, int tier, const std::function<bool(const std::string&)>& exists);
 
 // Finds the game's assets folder and resolves the game's file names ("art/x.png",
 // "sfx_tap.mp3", "npstars.json") to paths in it.
@@ -32,8 +38,8 @@ class Resources {
   // The path of a game file; absolute names are kept as they are.
   std::string path(const std::string& file) const;
   bool exists(const std::string& file) const;
-  // The path of the image to draw at `drawScale` (see imageVariant).
-  std::string imagePath(const std::string& file, double drawScale) const;
+  // The path of the image to draw in a tier (see imageVariant).
+  std::string imagePath(const std::string& file, int tier) const;
 
   // The directory of the running executable (empty when it cannot be found).
   static std::filesystem::path executableDir();

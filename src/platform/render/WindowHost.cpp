@@ -228,12 +228,17 @@ void WindowHost::handleEvent(const SDL_Event& e, const WindowCallbacks& cb) {
           break;
       }
       break;
-    case SDL_KEYDOWN:
-      if (!e.key.repeat &&
-          (e.key.keysym.sym == SDLK_F11 ||
-           ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))))
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const SDL_Keycode sym = e.key.keysym.sym;
+      const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+      if (sym == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
         toggleFullscreen();
+      } else if (!suspended_ && cb.key && (enter || sym == SDLK_ESCAPE)) {
+        cb.key(enter ? Key::kEnter : Key::kEscape);
+      }
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && !suspended_ && !mouseDown_) {
         mouseDown_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/Renderer.h"
+#include "platform/runtime/Keys.h"
 #include "platform/runtime/Touch.h"
 
 struct SDL_Window;
@@ -40,6 +41,8 @@ struct WindowCallbacks {
   std::function<void(double elapsedMs)> tick;
   // The mouse as touch 1, in content units.
   std::function<void(TouchEvent::Phase phase, int id, double x, double y)> touch;
+  // Enter (without Alt, which toggles fullscreen) and Escape.
+  std::function<void(Key key)> key;
   std::function<void()> suspend;
   std::function<void()> resume;
   // After each frame has been drawn (before it is shown).

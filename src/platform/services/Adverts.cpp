@@ -31,7 +31,9 @@ void HouseAdverts::show(AdvertKind kind) {
   auto picture = newImage(*view_, kPicture, w, h);
   picture->x = w / 2;
   picture->y = h / 2;
-  addFlatButton(*view_, "Close", w - 36, 22, 60, 30, Color{0, 0, 0, 0.6}, Color{1, 1, 1, 1}, [this] { close(); });
+  const PngSize face = themedButtonSize(host_.theme(), 70, 30);
+  const double bw = face.width * 0.7, bh = face.height * 0.7;  // a small button in the corner
+  addThemedButton(*view_, host_.theme(), "Close", w - 8 - bw / 2, 8 + bh / 2, bw, bh, false, [this] { close(); });
   if (kind == AdvertKind::kVideo) {
     timer_ = host_.runtime()->performWithDelay(*host_.scope(), kVideoMs, [this](TimerEvent&) {
       timer_ = {};

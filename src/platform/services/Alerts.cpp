@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-namespace mv {
+#include "platform/services/AlertView.h"
 
-namespace {
-constexpr double kPanelWidth = 270;
-constexpr double kTextWidth = 240;
-constexpr double kButtonHeight = 44;
-constexpr double kTitleSize = 17;
-constexpr double kMessageSize = 13;
-const Color kPanelColor{0.96, 0.96, 0.96, 1};
-const Color kDimmer{0, 0, 0, 0.4};
-const Color kInk{0, 0, 0, 1};
-const Color kButtonInk{0.0, 0.45, 0.95, 1};
-const Color kRule{0.75, 0.75, 0.78, 1};
-}  // namespace
+namespace mv {
 
 nlohmann::json alertJson(const std::optional<AlertInfo>& alert) {
   if (!alert) return nullptr;
@@ -74,55 +63,13 @@ void OverlayAlerts::undraw() {
 
 void OverlayAlerts::draw() {
   if (view_ || queue_.empty() || !host_.attached()) return;
-  const AlertInfo& a = queue_.front().info;
-  const double w = host_.width(), h = host_.height();
-  const TextMeasurer& m = host_.measurer();
-  view_ = newGroup(*host_.layer());
-  view_->name = "alert";
-  addTouchBlocker(*view_, w, h, kDimmer);
+  view_ = drawAlertView(host_, queue_.front().info, [this](std::size_t i) { choose(i); });
+}
 
-  const std::string title = joinLines(wrapText(a.title, "systemBold", kTitleSize, kTextWidth, m));
-  const std::string message = joinLines(wrapText(a.message, "system", kMessageSize, kTextWidth, m));
-  const double titleH = title.empty() ? 0 : m.measure(title, "systemBold", kTitleSize).height;
-  const double messageH = message.empty() ? 0 : m.measure(message, "system", kMessageSize).height;
-  const double bodyH = 20 + titleH + (message.empty() ? 0 : 6 + messageH) + 18;
-  const double panelH = bodyH + kButtonHeight;
-  const double top = (h - panelH) / 2, cx = w / 2, left = cx - kPanelWidth / 2;
-
-  auto panel = newRect(*view_, cx, top + panelH / 2, kPanelWidth, panelH);
-  panel->fillColor = kPanelColor;
-
-  TextOptions to;
-  to.font = "systemBold";
-  to.size = kTitleSize;
-  to.color = kInk;
-  to.align = TextAlign::Center;
-  to.text = title;
-  to.x = cx;
-  to.y = top + 20 + titleH / 2;
-  newText(*view_, to);
-  if (!message.empty()) {
-    to.font = "system";
-    to.size = kMessageSize;
-    to.text = message;
-    to.y = top + 20 + titleH + 6 + messageH / 2;
-    newText(*view_, to);
-  }
-
-  auto rule = newLine(*view_, left, top + bodyH, left + kPanelWidth, top + bodyH);
-  rule->strokeColor = kRule;
-  const std::size_t n = a.buttons.size();
-  const double bw = kPanelWidth / static_cast<double>(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const double bx = left + bw * (static_cast<double>(i) + 0.5);
-    addFlatButton(*view_, a.buttons[i], bx, top + bodyH + kButtonHeight / 2, bw, kButtonHeight, kPanelColor,
-                  kButtonInk, [this, i] { choose(i); });
-    if (i > 0) {
-      auto sep = newLine(*view_, left + bw * static_cast<double>(i), top + bodyH, left + bw * static_cast<double>(i),
-                         top + panelH);
-      sep->strokeColor = kRule;
-    }
-  }
+bool OverlayAlerts::pressKey(Key key) {
+  if (queue_.empty()) return false;
+  if (const auto i = alertButtonForKey(queue_.front().info.buttons, key)) choose(*i);
+  return true;  // the alert on show takes every key
 }
 
 }  // namespace mv

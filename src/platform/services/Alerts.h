@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/Keys.h"
 #include "platform/services/Overlay.h"
 
 namespace mv {
@@ -38,9 +39,10 @@ class Alerts {
   virtual std::size_t queued() const = 0;  // the one on show included
 };
 
-// An in-game modal dialog drawn in the overlay: a dimmer over the whole screen that
-// takes every touch, and a panel with the title, the message and the buttons. The game
-// clock keeps running. The next queued alert shows when the current one closes.
+// An in-game modal dialog drawn in the overlay in the host's theme (AlertView.h): a
+// dimmer over the whole screen that takes every touch, and a panel with the title, the
+// message and the buttons. The game clock keeps running. The next queued alert shows
+// when the current one closes.
 class OverlayAlerts : public Alerts {
  public:
   explicit OverlayAlerts(OverlayHost& host);
@@ -50,6 +52,9 @@ class OverlayAlerts : public Alerts {
   std::optional<AlertInfo> current() const override;
   bool press(const std::string& label, std::string* error = nullptr) override;
   std::size_t queued() const override { return queue_.size(); }
+  // The keyboard on the alert on show (see alertButtonForKey); true when an alert took
+  // the key.
+  bool pressKey(Key key);
 
  private:
   struct Entry {

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/GameNetworkViews.h"
+
 namespace mv {
-
-namespace {
-
-std::string shortNumber(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14g", v);
-  return buf;
-}
-
-}  // namespace
 
 LocalGameNetwork::LocalGameNetwork(Files& files, EventLog& log, Console& console, OverlayHost& host,
                                    bool playerSignedIn)
@@ -110,35 +101,20 @@ void LocalGameNetwork::reportScore(const std::string& leaderboard, double value)
 
 void LocalGameNetwork::showBanner(const std::string& id) {
   if (!host_.attached()) return;
-  const double w = host_.width();
-  auto banner = newGroup(*host_.layer());
-  banner->name = "achievement_banner";
-  auto box = newRect(*banner, w / 2, 0, w - 20, 50);
-  box->fillColor = Color{0.1, 0.1, 0.12, 0.92};
-  TextOptions to;
-  to.font = "systemBold";
-  to.size = 14;
-  to.text = "Achievement complete!";
-  to.x = w / 2;
-  to.y = -9;
-  newText(*banner, to);
-  to.font = "system";
-  to.size = 12;
-  to.text = id;
-  to.y = 10;
-  newText(*banner, to);
-  banner->y = -30;  // above the top edge
+  const AchievementText* known = findAchievement(id);
+  const AchievementText generic{id, "New achievement!", "", kGenericBadge};
+  auto banner = drawAchievementBanner(host_, known ? *known : generic);
   banners_.push_back(banner);
 
   Runtime& rt = *host_.runtime();
   Scope& scope = *host_.scope();
   TweenParams in;
-  in.y = 35;
+  in.y = kBannerRestY;
   in.time = kBannerInMs;
   in.easing = easing::outQuad;
   rt.transitionTo(scope, banner, in);
   TweenParams out;
-  out.y = -30;
+  out.y = kBannerHiddenY;
   out.time = kBannerInMs;
   out.delay = kBannerInMs + kBannerHoldMs;
   out.easing = easing::inQuad;
@@ -158,57 +134,22 @@ void LocalGameNetwork::closeView() {
   view_.reset();
 }
 
-void LocalGameNetwork::showList(const std::string& title, const std::vector<std::string>& lines) {
+bool LocalGameNetwork::pressKey(Key) {
+  if (!view_) return false;
   closeView();
-  if (!host_.attached()) return;
-  const double w = host_.width(), h = host_.height();
-  view_ = newGroup(*host_.layer());
-  view_->name = "game_network_view";
-  auto blocker = addTouchBlocker(*view_, w, h, Color{0.05, 0.07, 0.12, 0.92});
-  blocker->addTouchListener([this](const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Ended) closeView();
-    return true;
-  });
-  TextOptions to;
-  to.font = "systemBold";
-  to.size = 20;
-  to.text = title;
-  to.x = w / 2;
-  to.y = 30;
-  newText(*view_, to);
-  to.font = "system";
-  to.size = 11;
-  const double lineH = 13;
-  const std::size_t fit = static_cast<std::size_t>(std::max(1.0, (h - 90) / lineH));
-  for (std::size_t i = 0; i < lines.size() && i < fit; ++i) {
-    const bool cut = i + 1 == fit && lines.size() > fit;
-    to.text = cut ? "... and " + std::to_string(lines.size() - i) + " more" : lines[i];
-    to.y = 60 + lineH * static_cast<double>(i);
-    newText(*view_, to);
-  }
-  to.size = 12;
-  to.text = "Tap to close";
-  to.y = h - 18;
-  newText(*view_, to);
+  return true;
 }
 
 void LocalGameNetwork::showLeaderboards() {
   if (!signedIn_) return;
-  std::vector<std::string> lines;
-  for (const auto& [board, list] : scores_) {
-    lines.push_back(board);
-    for (std::size_t i = 0; i < list.size(); ++i) lines.push_back(std::to_string(i + 1) + ".  " + shortNumber(list[i]));
-  }
-  if (lines.empty()) lines.push_back("No scores yet");
-  showList("Leaderboard", lines);
+  closeView();
+  if (host_.attached()) view_ = drawLeaderboardPage(host_, scores_, [this] { closeView(); });
 }
 
 void LocalGameNetwork::showAchievements() {
   if (!signedIn_) return;
-  std::vector<std::string> lines;
-  for (const auto& [id, pct] : achievements_) lines.push_back(id + "   " + shortNumber(pct) + "%");
-  if (lines.empty()) lines.push_back("No achievements yet");
-  showList("Achievements", lines);
+  closeView();
+  if (host_.attached()) view_ = drawAchievementsPage(host_, achievements_, [this] { closeView(); });
 }
 
 }  // namespace mv

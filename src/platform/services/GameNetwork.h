@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Keys.h"
 #include "platform/services/Console.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/Files.h"
@@ -17,6 +18,19 @@ struct AchievementInfo {
   double percentComplete = 0;
   friend bool operator==(const AchievementInfo&, const AchievementInfo&) = default;
 };
+
+// How the local game network names an achievement: our own texts and a badge picture.
+struct AchievementText {
+  std::string id, name, description, badge;
+};
+// Every achievement the game reports, in the order of their ids.
+const std::vector<AchievementText>& localAchievements();
+// The entry of an id, or null for an id the game does not report.
+const AchievementText* findAchievement(const std::string& id);
+// The badge of an achievement without an entry.
+inline constexpr const char* kGenericBadge = "art/badge_generic.png";
+// The heading of a leaderboard on its page.
+std::string leaderboardTitle(const std::string& leaderboard);
 
 // The platform's game network: achievements and leaderboards. Nothing reaches a
 // network that has no player signed in, and no callback is called then.
@@ -35,7 +49,9 @@ class GameNetwork {
 // A game network of our own on the desktop, kept in "gamenetwork.json" in the documents
 // folder: each reported achievement with its best percent, and each leaderboard's best
 // scores. Replies come at once (within the call). Reaching 100 percent slides a
-// completion banner in from the top; the two views are overlays closed by a tap.
+// completion banner with the badge and the name in from the top and out again; the
+// achievements and leaderboard pages (GameNetworkViews.h) close with their button, a
+// tap beside the panel, Enter or Escape.
 class LocalGameNetwork : public GameNetwork {
  public:
   static constexpr const char* kFileName = "gamenetwork.json";
@@ -57,12 +73,13 @@ class LocalGameNetwork : public GameNetwork {
   const std::map<std::string, double>& achievements() const { return achievements_; }
   const std::map<std::string, std::vector<double>>& scores() const { return scores_; }
   bool viewShowing() const { return view_ != nullptr; }
+  // Enter or Escape closes a page on show; true when one took the key.
+  bool pressKey(Key key);
 
  private:
   void load();
   void save();
   void showBanner(const std::string& id);
-  void showList(const std::string& title, const std::vector<std::string>& lines);
   void closeView();
 
   Files& files_;

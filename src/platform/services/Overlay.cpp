@@ -92,25 +92,4 @@ Ref<Rect> addTouchBlocker(Group& parent, double width, double height, Color fill
   return r;
 }
 
-Ref<Rect> addFlatButton(Group& parent, const std::string& label, double cx, double cy, double w, double h,
-                        Color fill, Color textColor, std::function<void()> onPress) {
-  auto r = newRect(parent, cx, cy, w, h);
-  r->fillColor = fill;
-  r->isHitTestable = true;
-  TextOptions to;
-  to.text = label;
-  to.font = "systemBold";
-  to.size = 15;
-  to.color = textColor;
-  to.x = cx;
-  to.y = cy;
-  newText(parent, to);
-  DisplayObject* self = r.get();
-  r->addTouchListener([self, onPress = std::move(onPress)](const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Ended && self->contentBounds().contains(e.x, e.y) && onPress) onPress();
-    return true;
-  });
-  return r;
-}
-
 }  // namespace mv

@@ -8,6 +8,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/OverlayTheme.h"
 
 namespace mv {
 
@@ -29,6 +30,10 @@ class OverlayHost {
   double height() const;
   const TextMeasurer& measurer() const;
 
+  // How the overlays look; the game sets its own before anything shows.
+  const OverlayTheme& theme() const { return theme_; }
+  void setTheme(OverlayTheme theme) { theme_ = std::move(theme); }
+
   // `attached` runs after attach() (to draw what was queued), `detaching` before
   // detach(); either may be empty. A service unlistens before it goes away.
   std::uint64_t listen(std::function<void()> attached, std::function<void()> detaching);
@@ -39,6 +44,7 @@ class OverlayHost {
   Runtime* runtime_ = nullptr;
   std::unique_ptr<Scope> scope_;
   EstimatingTextMeasurer estimate_;
+  OverlayTheme theme_;
   struct Listener {
     std::uint64_t id;
     std::function<void()> attached, detaching;
@@ -57,10 +63,5 @@ std::string joinLines(const std::vector<std::string>& lines);
 
 // A full-screen rectangle that takes every touch, so nothing below it reacts.
 Ref<Rect> addTouchBlocker(Group& parent, double width, double height, Color fill);
-
-// A flat push button: a rectangle with a centred label; onPress runs when a touch ends
-// on it. The rectangle is returned.
-Ref<Rect> addFlatButton(Group& parent, const std::string& label, double cx, double cy, double w, double h,
-                        Color fill, Color textColor, std::function<void()> onPress);
 
 }  // namespace mv

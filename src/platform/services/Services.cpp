@@ -43,6 +43,8 @@ void Services::attachOverlay(Group& layer, Runtime& runtime) { host_.attach(laye
 
 void Services::detachOverlay() { host_.detach(); }
 
+bool Services::keyPress(Key key) { return alerts_.pressKey(key) || gameNetwork_.pressKey(key); }
+
 void Services::poll() {
   http_.poll();
   notifications_.poll();

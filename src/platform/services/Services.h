@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Keys.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Alerts.h"
 #include "platform/services/Analytics.h"
@@ -37,6 +38,12 @@ class Services {
   // group above the scene host) on `runtime`'s clock. Alerts shown earlier appear now.
   void attachOverlay(Group& layer, Runtime& runtime);
   void detachOverlay();
+  // How the overlays look (the game's font and pictures).
+  void setOverlayTheme(OverlayTheme theme) { host_.setTheme(std::move(theme)); }
+
+  // A key from the keyboard: the alert on show takes it, else a game network page.
+  // True when something took it.
+  bool keyPress(Key key);
 
   // Once per frame: delivers HTTP replies and notifications that fell due.
   void poll();

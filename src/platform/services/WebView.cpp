@@ -88,8 +88,9 @@ void PanelWebView::draw() {
 
   std::string composed = queryValue(url_, "text");
   if (composed.empty()) composed = url_;
+  const OverlayTheme& theme = host_.theme();
   TextOptions to;
-  to.font = "system";
+  to.font = theme.font;
   to.size = 14;
   to.color = Color{0.1, 0.1, 0.1, 1};
   to.text = joinLines(wrapText(composed, to.font, to.size, std::max(20.0, w - 30), host_.measurer()));
@@ -100,7 +101,7 @@ void PanelWebView::draw() {
   text->y = b.yMin + 15;
 
   to.text = kLinkText;
-  to.font = "systemBold";
+  to.font = theme.boldFont;
   to.color = Color{0.0, 0.45, 0.95, 1};
   auto link = newText(*view_, to);
   link->x = b.xMin + w / 2;

@@ -2,6 +2,7 @@
 target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Adverts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Alerts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AlertView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Browser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
@@ -11,9 +12,12 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EventLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkAchievements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Lifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverlayTheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp)

@@ -58,20 +58,24 @@ class ArtFolder {
   return ::testing::AssertionSuccess();
 }
 
-TEST(ImageVariant, DoubleFileFromOneAndAHalfTimesWhenItExists) {
-  const std::set<std::string> files = {"art/a.png", "art/a_2x.png", "art/b.png"};
+TEST(ImageVariant, NearestVariantOfTheDrawScaleThatExists) {
+  const std::set<std::string> files = {"art/a.png", "art/a_2x.png", "art/a_4x.png", "art/b.png", "art/b_2x.png",
+                                       "art/d.png"};
   auto exists = [&](const std::string& f) { return files.count(f) > 0; };
   struct Case {
     const char* file;
     double scale;
     const char* drawn;
   } cases[] = {
-      {"art/a.png", 1.0, "art/a.png"},   {"art/a.png", 1.49, "art/a.png"}, {"art/a.png", 1.5, "art/a_2x.png"},
-      {"art/a.png", 2.0, "art/a_2x.png"}, {"art/a.png", 3.0, "art/a_2x.png"},
-      {"art/b.png", 2.0, "art/b.png"},   // no _2x file: the base one
-      {"art/c.png", 2.0, "art/c.png"},   // neither: the name stays, drawing shows the placeholder
+      {"art/a.png", 1.0, "art/a.png"},    {"art/a.png", 1.49, "art/a.png"},   {"art/a.png", 1.5, "art/a_2x.png"},
+      {"art/a.png", 2.0, "art/a_2x.png"}, {"art/a.png", 2.99, "art/a_2x.png"}, {"art/a.png", 3.0, "art/a_4x.png"},
+      {"art/a.png", 4.27, "art/a_4x.png"},  // a 2048-pixel screen with 480 units
+      {"art/b.png", 4.27, "art/b_2x.png"},  // no _4x file: the next one down
+      {"art/d.png", 2.0, "art/d.png"},      // no _2x file: the base one
+      {"art/c.png", 2.0, "art/c.png"},      // none: the name stays, drawing shows the placeholder
   };
-  for (const auto& c : cases) EXPECT_EQ(imageVariant(c.file, c.scale, exists), c.drawn) << c.file << " @" << c.scale;
+  for (const auto& c : cases)
+    EXPECT_EQ(imageVariant(c.file, imageTier(c.scale), exists), c.drawn) << c.file << " @" << c.scale;
 }
 
 TEST(ImageVariant, SuffixGoesBeforeTheExtension) {
@@ -79,6 +83,8 @@ TEST(ImageVariant, SuffixGoesBeforeTheExtension) {
   EXPECT_EQ(doubleImageName("art.d/x"), "art.d/x_2x");
   EXPECT_EQ(doubleImageName("x.tar.png"), "x.tar_2x.png");
   EXPECT_EQ(doubleImageName(".hidden"), ".hidden_2x");
+  EXPECT_EQ(tierImageName("art/x.png", 4), "art/x_4x.png");
+  EXPECT_EQ(tierImageName("art/x.png", 1), "art/x.png");
 }
 
 TEST(Resources, ResolvesGameNamesInTheGivenFolder) {

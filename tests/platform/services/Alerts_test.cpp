@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "OverlayTestSupport.h"
+#include "platform/services/AlertView.h"
 #include "platform/services/Alerts.h"
 
 namespace mv {
@@ -83,6 +84,36 @@ TEST(AlertsDetachedTest, AlertsBeforeTheOverlayShowOnceAttached) {
   EXPECT_FALSE(findText(s.stage, "From a notification"));
   s.host.attach(*s.layer, s.runtime);
   EXPECT_TRUE(findText(s.stage, "From a notification"));
+}
+
+TEST(AlertKeysTest, EnterPressesTheLastButtonEscapeTheCancellingOne) {
+  using B = std::vector<std::string>;
+  struct Case {
+    B buttons;
+    Key key;
+    std::optional<std::size_t> pressed;
+  };
+  const Case cases[] = {
+      {{"OK"}, Key::kEnter, 0},         {{"OK"}, Key::kEscape, 0},
+      {{"Yes", "No"}, Key::kEnter, 1},  {{"Yes", "No"}, Key::kEscape, 1},
+      {{"Cancel", "Buy"}, Key::kEnter, 1}, {{"Cancel", "Buy"}, Key::kEscape, 0},
+      {{"Share", "Later"}, Key::kEscape, std::nullopt},  // nothing cancels: Escape does nothing
+      {{}, Key::kEnter, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(alertButtonForKey(c.buttons, c.key), c.pressed)
+        << c.buttons.size() << " buttons, " << (c.key == Key::kEnter ? "Enter" : "Escape");
+  }
+}
+
+TEST_F(AlertsTest, KeysAnswerTheAlertOnShowAndAreTakenWhileOneIsUp) {
+  alerts_.show({"Munchvale", "Share?", {"Share", "Later"}}, record("a"));
+  EXPECT_TRUE(alerts_.pressKey(Key::kEscape));  // taken, though nothing cancels this one
+  EXPECT_TRUE(alerts_.current());
+  EXPECT_TRUE(alerts_.pressKey(Key::kEnter));
+  EXPECT_FALSE(alerts_.current());
+  EXPECT_EQ(answers_, std::vector<std::string>{"a2"});
+  EXPECT_FALSE(alerts_.pressKey(Key::kEnter)) << "no alert, no key taken";
 }
 
 TEST(WrapTextTest, BreaksAtNewlinesAndBetweenWordsOnly) {

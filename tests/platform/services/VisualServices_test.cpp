@@ -7,6 +7,7 @@
 #include "ServiceTestSupport.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/GameNetwork.h"
+#include "platform/services/GameNetworkViews.h"
 #include "platform/services/WebView.h"
 
 namespace mv {
@@ -126,34 +127,57 @@ TEST_F(GameNetworkTest, SignedOutNetworkTakesNothingAndAnswersNothing) {
 TEST_F(GameNetworkTest, BannerSlidesInOnlyWhenAnAchievementFirstReachesFull) {
   auto net = open();
   net->reportAchievement("0302201010", 50);
-  EXPECT_FALSE(findText(s_.stage, "Achievement complete!"));
+  EXPECT_FALSE(findText(s_.stage, "Achievement unlocked!"));
   net->reportAchievement("0302201010", 100);
-  Text* title = findText(s_.stage, "Achievement complete!");
+  Text* title = findText(s_.stage, "Rush Hour Hero");
   ASSERT_TRUE(title);
+  EXPECT_FALSE(findText(s_.stage, "0302201010")) << "the banner names the achievement, never its id";
   EXPECT_LT(title->contentBounds().yMax, 0);  // starts above the screen
   s_.runtime.advanceTo(LocalGameNetwork::kBannerInMs + 100);
   EXPECT_GT(title->contentBounds().yMin, 0);
   s_.runtime.advanceTo(10000);
-  EXPECT_FALSE(findText(s_.stage, "Achievement complete!"));
+  EXPECT_FALSE(findText(s_.stage, "Rush Hour Hero"));
   net->reportAchievement("0302201010", 100);
-  EXPECT_FALSE(findText(s_.stage, "Achievement complete!"));
+  EXPECT_FALSE(findText(s_.stage, "Rush Hour Hero"));
+  // An id the game does not report still gets a banner without its id.
+  net->reportAchievement("9999", 100);
+  EXPECT_TRUE(findText(s_.stage, "New achievement!"));
+  EXPECT_FALSE(findText(s_.stage, "9999"));
 }
 
-TEST_F(GameNetworkTest, ViewsListTheStoredStateAndCloseOnATap) {
+TEST_F(GameNetworkTest, PagesShowTheStoredStateAndCloseBesideThePanelOrByKey) {
   test::writeFile(dir_.path() + "/gamenetwork.json",
                   R"({"achievements":{"0302201002":33.5,"bad":"x","0302201003":500},"scores":{"MNV03022010":[7,"x",9]}})");
   auto net = open();
   EXPECT_EQ(net->achievements().at("0302201003"), 100);  // out-of-range values are clamped
   EXPECT_FALSE(net->achievements().contains("bad"));
   net->showAchievements();
-  EXPECT_TRUE(findText(s_.stage, "0302201002   33.5%"));
-  s_.tap(160, 300);
+  EXPECT_TRUE(findText(s_.stage, "Into the Bin"));
+  EXPECT_TRUE(findText(s_.stage, "33%"));
+  EXPECT_TRUE(findText(s_.stage, "Done"));  // the piggy bank, clamped to 100
+  EXPECT_TRUE(findText(s_.stage, "1 of 47 done"));
+  s_.tap(160, 200);  // on the panel: the page stays
+  EXPECT_TRUE(net->viewShowing());
+  s_.tap(4, 300);  // beside it
   EXPECT_FALSE(net->viewShowing());
   net->showLeaderboards();
-  EXPECT_TRUE(findText(s_.stage, "1.  9"));
-  EXPECT_TRUE(findText(s_.stage, "2.  7"));
-  s_.tap(10, 10);
+  EXPECT_TRUE(findText(s_.stage, "Best net worth"));
+  EXPECT_TRUE(findText(s_.stage, "9"));
+  EXPECT_TRUE(findText(s_.stage, "2."));
+  EXPECT_FALSE(findText(s_.stage, "MNV03022010"));
+  EXPECT_TRUE(net->pressKey(Key::kEscape));
   EXPECT_FALSE(net->viewShowing());
+  EXPECT_FALSE(net->pressKey(Key::kEnter)) << "no page, no key taken";
+}
+
+TEST(PercentText, WholePercentsNeverFullBeforeDone) {
+  struct Case {
+    double percent;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "0%"}, Case{33.5, "33%"}, Case{99.99, "99%"}, Case{100, "100%"}, Case{-3, "0%"}}) {
+    EXPECT_EQ(percentText(c.percent), c.shown) << c.percent;
+  }
 }
 
 TEST(NumberJsonTest, WholeNumbersAreIntegers) {

@@ -22,9 +22,11 @@ void addCharacterPictures(Jobs& jobs);  // char_<id>_<face> for every look and f
 void addThumbnails(Jobs& jobs);         // thumb_char_<id> for the specials
 void addMascotPictures(Jobs& jobs);     // mascot_def, mascot_eyes, mascot_mouth, medal
 
-// Where the medal (40 x 56) goes on the mascot (150 x 200): its top-left corner at this
-// offset from the mascot's top-left corner, so it hangs pinned on the chest.
-inline constexpr double kMedalX = 20, kMedalY = 108;
+// The medal's size, and where it goes on the mascot (150 x 200): its top-left corner at
+// this offset from the mascot's top-left corner, so it hangs pinned on the ball's lower
+// left, clear of the smile.
+inline constexpr double kMedalW = 18, kMedalH = 25;
+inline constexpr double kMedalX = 73, kMedalY = 172;
 // The mascot with its optional layers and the medal in place (for previews).
 void drawMascotPreview(cairo_t* cr, bool eyes, bool mouth, bool medal);
 

@@ -255,14 +255,15 @@ void drawTop(const Ctx& c) {
   }
   if (L.top == Top::Floral) flowerPrint(cr, L.color2, 7u + static_cast<unsigned>(L.id.size()) * 31u);
 
-  // Sleeve length.
+  // Sleeve length: where the bare forearms begin (none: long sleeves).
+  double hem = 0;
   switch (L.top) {
     case Top::Tee: case Top::Polo: case Top::Blouse: case Top::Floral: case Top::Stripes:
     case Top::Uniform:
-      bareArms(c, 160);
+      hem = 160;
       break;
     case Top::Overalls: case Top::Vest:
-      bareArms(c, 162);
+      hem = 162;
       break;
     default: break;
   }
@@ -296,6 +297,9 @@ void drawTop(const Ctx& c) {
   }
 
   shadeTorso(cr, sw, base);
+  // The forearms go on after the garment's shading, so they are shaded in a darker skin
+  // tone alone, never tinted by the clothes.
+  if (hem > 0) bareArms(c, hem);
   cairo_restore(cr);
   // Outline of the silhouette.
   torsoPath(cr, sw);
@@ -875,6 +879,7 @@ void curls(cairo_t* cr, const Rgb& h, bool back) {
   if (back) {
     for (int i = 0; i < 5; ++i) blobs.push_back({cx - 20 + i * 10.0, cy + 12 + (i % 2) * 2.0, 8});
     for (int i = 0; i < 4; ++i) blobs.push_back({cx - 15 + i * 10.0, cy - 6, 10});
+    for (int i = 0; i < 4; ++i) blobs.push_back({cx - 15 + i * 10.0, cy + 22, 7});
   } else {
     for (int i = 0; i < 5; ++i) blobs.push_back({cx - 18 + i * 9.0, cy - 20 + (i % 2) * 2.5, 6.5});
   }
@@ -890,6 +895,14 @@ void curls(cairo_t* cr, const Rgb& h, bool back) {
   setColor(cr, palette::kOutline);
   cairo_set_line_width(cr, kOutlineWidth * 2);
   cairo_stroke(cr);
+  if (back) {
+    // From behind the curls cover the whole head: no gap between them shows dark (two
+    // gaps side by side read as eyes) and no skin shows below them (it reads as a chin).
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, kHeadRx - 1.5, kHeadRy - 1.5);
+    setColor(cr, h);
+    cairo_fill(cr);
+  }
   all();
   setColor(cr, h);
   cairo_fill(cr);
@@ -1092,6 +1105,28 @@ void hairFront(const Ctx& c) {
   }
 }
 
+// From the right side of the head at ear height, down round the back of the head to a
+// soft hairline at the nape and up the left side (the hair covers the head to its lower
+// edge: skin left below it would read as a chin).
+void napeEdge(cairo_t* cr, double cx, double cy) {
+  cairo_curve_to(cr, cx + kHeadRx + 1, cy + 18, cx + 18, cy + kHeadRy - 2, cx + 8, cy + kHeadRy);
+  cairo_curve_to(cr, cx + 4, cy + kHeadRy + 1.5, cx - 4, cy + kHeadRy + 1.5, cx - 8, cy + kHeadRy);
+  cairo_curve_to(cr, cx - 18, cy + kHeadRy - 2, cx - kHeadRx - 1, cy + 18, cx - kHeadRx - 1, cy + 4);
+}
+
+// Strands combed down the back of the head from `fromY`: grain, so the hair does not
+// read as a flat patch.
+void backStrands(cairo_t* cr, const Rgb& h, double fromY) {
+  const double cx = kCx, cy = kHeadY;
+  for (int i = -2; i <= 2; ++i) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + i * 8.5, fromY);
+    cairo_curve_to(cr, cx + i * 10.5, fromY + (cy + 12 - fromY) * 0.5, cx + i * 10, cy + 16, cx + i * 7.5,
+                   cy + kHeadRy - 5);
+    strokeLine(cr, 1.1, darker(h, 0.28));
+  }
+}
+
 // The back of the head: hair covering the skull (drawn over the head in the back view).
 void hairBackView(const Ctx& c) {
   cairo_t* cr = c.cr;
@@ -1102,11 +1137,14 @@ void hairBackView(const Ctx& c) {
   switch (L.hair) {
     case Hair::None: return;
     case Hair::Balding: {
-      cairo_move_to(cr, cx - kHeadRx - 1, cy - 4);
-      cairo_curve_to(cr, cx - kHeadRx, cy + 20, cx + kHeadRx, cy + 20, cx + kHeadRx + 1, cy - 4);
-      cairo_curve_to(cr, cx + 20, cy + 4, cx - 20, cy + 4, cx - kHeadRx - 1, cy - 4);
+      // The fringe round the back of the head, from ear to ear down to the nape, under
+      // the bald crown.
+      cairo_move_to(cr, cx - kHeadRx - 1, cy - 6);
+      cairo_curve_to(cr, cx - 18, cy + 2, cx + 18, cy + 2, cx + kHeadRx + 1, cy - 6);
+      napeEdge(cr, cx, cy);
       cairo_close_path(cr);
       hairStroke(cr, h);
+      backStrands(cr, h, cy + 2);
       return;
     }
     case Hair::Long: case Hair::Wavy: case Hair::Volume: {
@@ -1167,8 +1205,7 @@ void hairBackView(const Ctx& c) {
     cairo_curve_to(cr, cx - kHeadRx - 3, top - lift * 0.6, cx - 14, top - lift, cx, top - lift);
     cairo_curve_to(cr, cx + 14, top - lift, cx + kHeadRx + 3, top - lift * 0.6, cx + kHeadRx + 1, cy + 4);
   }
-  cairo_curve_to(cr, cx + 22, cy + 20, cx + 10, cy + 16, cx, cy + 20);
-  cairo_curve_to(cr, cx - 10, cy + 16, cx - 22, cy + 20, cx - kHeadRx - 1, cy + 4);
+  napeEdge(cr, cx, cy);
   cairo_close_path(cr);
   if (L.hair == Hair::Buzz) {
     setColor(cr, Rgb{h.r, h.g, h.b, 0.85});
@@ -1176,6 +1213,7 @@ void hairBackView(const Ctx& c) {
     strokeLine(cr, 1.6);
   } else {
     hairStroke(cr, h);
+    backStrands(cr, h, top + 8);
   }
   if (L.hair == Hair::Curly) {
     for (int i = 0; i < 7; ++i) {

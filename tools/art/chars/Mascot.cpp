@@ -1,6 +1,13 @@
 // The title mascot, a cheerful fishball on a stick in a paper vendor's hat, in three
 // layers of the same size (body with open eyes, closed eyelids for the blink, talking
 // mouth), and the charity medal pinned on its chest.
+//
+// The figure is drawn in its design units (the ball centred at (70, 104), radius 56) and
+// set small into the lower right of its 150 x 200 frame: the screens put the frame in
+// their bottom-right corner, where it must clear the buttons and texts above and beside
+// it, and the title lets the frame's right 20 units run off the screen. So the hat stays
+// below y 132 of the frame, the ball right of x 72, and nothing but the resting hand
+// passes x 128.
 #include "Cast.h"
 
 #include <cmath>
@@ -13,6 +20,8 @@ namespace pal = art::palette;
 namespace {
 
 constexpr int kMascotW = 150, kMascotH = 200;
+// Where the design's ball centre sits in the frame, and the design's scale there.
+constexpr double kFrameBallX = 97, kFrameBallY = 168, kScale = 0.43;
 constexpr double kBallX = 70, kBallY = 104, kBallR = 56;
 constexpr double kEyeY = 86, kEyeDx = 19, kEyeRx = 10, kEyeRy = 12.5;
 constexpr double kMouthX = 71, kMouthY = 114;
@@ -66,14 +75,14 @@ void drawBody(cairo_t* cr) {
   strokeIt(cr, 1.6, hex(0xeec48e));
 
   // Arms: the left one waves, the right one rests on the side.
-  arm(cr, kBallX - 44, kBallY + 10, kBallX - 60, kBallY - 36);
+  arm(cr, kBallX - 46, kBallY + 6, kBallX - 72, kBallY - 58);
   arm(cr, kBallX + 46, kBallY + 12, kBallX + 64, kBallY + 40);
 
   // The fishball: round, golden, a little speckled, with a shine.
   cairo_new_path(cr);
   cairo_arc(cr, kBallX, kBallY, kBallR, 0, 2 * M_PI);
   fillBallShading(cr);
-  strokeIt(cr, 2.4);
+  strokeIt(cr, 3.8);
   Rng rng(2010);
   for (int i = 0; i < 40; ++i) {
     const double a = rng.range(0, 2 * M_PI), r = std::sqrt(rng.uniform()) * (kBallR - 6);
@@ -104,14 +113,14 @@ void drawBody(cairo_t* cr) {
   cairo_curve_to(cr, 22, -30, 36, -14, 40, 6);
   cairo_curve_to(cr, 14, 0, -14, 0, -40, 6);
   cairo_close_path(cr);
-  fillAndOutline(cr, pal::kWhite, 2.2);
+  fillAndOutline(cr, pal::kWhite, 3.4);
   cairo_new_path(cr);
   cairo_move_to(cr, -41, 6);
   cairo_curve_to(cr, -14, -2, 14, -2, 41, 6);
   cairo_line_to(cr, 40, -3);
   cairo_curve_to(cr, 14, -10, -14, -10, -40, -3);
   cairo_close_path(cr);
-  fillAndOutline(cr, pal::kTomato, 2.0);
+  fillAndOutline(cr, pal::kTomato, 3.2);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, -31);
   cairo_curve_to(cr, 4, -20, 4, -14, 2, -8);
@@ -146,7 +155,7 @@ void drawOpenEyes(cairo_t* cr) {
     const double x = kMouthX + side * kEyeDx;
     cairo_new_path(cr);
     ellipse(cr, x, kEyeY, kEyeRx, kEyeRy);
-    fillAndOutline(cr, pal::kWhite, 2.2);
+    fillAndOutline(cr, pal::kWhite, 2.8);
     cairo_new_path(cr);
     cairo_arc(cr, x + 1.5, kEyeY + 1.5, 6.2, 0, 2 * M_PI);
     setColor(cr, hex(0x4a2a16));
@@ -247,23 +256,41 @@ void drawMedal(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// Draws a layer of the figure from its design units into the frame.
+DrawFn inFrame(void (*layer)(cairo_t*)) {
+  return [layer](cairo_t* cr, double, double) {
+    cairo_translate(cr, kFrameBallX, kFrameBallY);
+    cairo_scale(cr, kScale, kScale);
+    cairo_translate(cr, -kBallX, -kBallY);
+    layer(cr);
+  };
+}
+
 }  // namespace
 
 void addMascotPictures(Jobs& jobs) {
-  addPicture(jobs, "mascot_def", kMascotW, kMascotH, [](cairo_t* cr, double, double) { drawBody(cr); });
-  addPicture(jobs, "mascot_eyes", kMascotW, kMascotH, [](cairo_t* cr, double, double) { drawClosedEyes(cr); });
-  addPicture(jobs, "mascot_mouth", kMascotW, kMascotH, [](cairo_t* cr, double, double) { drawTalkingMouth(cr); });
-  addPicture(jobs, "medal", 40, 56, [](cairo_t* cr, double, double) { drawMedal(cr); });
+  addPicture(jobs, "mascot_def", kMascotW, kMascotH, inFrame(drawBody));
+  addPicture(jobs, "mascot_eyes", kMascotW, kMascotH, inFrame(drawClosedEyes));
+  addPicture(jobs, "mascot_mouth", kMascotW, kMascotH, inFrame(drawTalkingMouth));
+  addPicture(jobs, "medal", kMedalW, kMedalH, [](cairo_t* cr, double, double) {
+    cairo_scale(cr, kMedalW / 40.0, kMedalH / 56.0);
+    drawMedal(cr);
+  });
 }
 
 // Composite preview: the mascot with its layers and the medal at its pinned place.
 void drawMascotPreview(cairo_t* cr, bool eyes, bool mouth, bool medal) {
-  drawBody(cr);
-  if (eyes) drawClosedEyes(cr);
-  if (mouth) drawTalkingMouth(cr);
+  using Layer = void (*)(cairo_t*);
+  for (auto [on, layer] : {std::pair<bool, Layer>{true, drawBody}, {eyes, drawClosedEyes}, {mouth, drawTalkingMouth}}) {
+    if (!on) continue;
+    cairo_save(cr);
+    inFrame(layer)(cr, kMascotW, kMascotH);
+    cairo_restore(cr);
+  }
   if (medal) {
     cairo_save(cr);
     cairo_translate(cr, kMedalX, kMedalY);
+    cairo_scale(cr, kMedalW / 40.0, kMedalH / 56.0);
     drawMedal(cr);
     cairo_restore(cr);
   }

@@ -2,14 +2,11 @@
 #include "Cast.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace chars {
 
 using namespace art;
-
-namespace {
-
-}  // namespace
 
 void addCharacterPictures(Jobs& jobs) {
   for (const auto* list : {&regulars(), &specials()}) {
@@ -68,7 +65,52 @@ void drawThumbnail(cairo_t* cr, const Look& look) {
   cairo_stroke(cr);
 }
 
+namespace {
+
+// The badge of a special character's achievement: the character's smiling head on a
+// sunburst in the golden medal, at the thumbnail's zoom.
+void drawCharacterBadge(cairo_t* cr, const Look& look) {
+  const Rgb top = look.female ? hex(0xffc4dc) : hex(0xffd98a);
+  const Rgb bottom = look.female ? hex(0xe0568c) : hex(0xe8862a);
+  badge(cr, top, bottom, [&look](cairo_t* c) {
+    const double cx = kBadgeSize / 2.0;
+    for (int i = 0; i < 12; ++i) {
+      const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 12;
+      cairo_move_to(c, cx, cx);
+      cairo_line_to(c, cx + 30 * std::cos(a0), cx + 30 * std::sin(a0));
+      cairo_line_to(c, cx + 30 * std::cos(a1), cx + 30 * std::sin(a1));
+      cairo_close_path(c);
+    }
+    setColor(c, Rgb{1, 1, 1, 0.22});
+    cairo_fill(c);
+    const double scale = look.thumbScale * 0.62;
+    cairo_translate(c, cx - kCx * scale, cx + 3 - (kHeadY + look.thumbDy) * scale);
+    cairo_scale(c, scale, scale);
+    drawFigure(c, look, Face::Smile);
+  });
+}
+
+// Which achievement each special character's unlock reports (its badge number).
+const std::vector<std::pair<std::string, int>>& characterBadges() {
+  static const std::vector<std::pair<std::string, int>> kList = {
+      {"f16", 23}, {"m16", 24}, {"m17", 25}, {"f17", 26}, {"m18", 31}, {"f18", 32}, {"f19", 33}, {"m19", 34},
+      {"m20", 39}, {"f20", 40}, {"m21", 41}, {"f21", 42}, {"m22", 43}, {"m23", 44}, {"m24", 45},
+  };
+  return kList;
+}
+
+}  // namespace
+
 void addThumbnails(Jobs& jobs) {
+  for (const auto& [id, number] : characterBadges()) {
+    for (const Look& look : specials()) {
+      if (look.id != id) continue;
+      const Look* l = &look;
+      char name[16];
+      std::snprintf(name, sizeof name, "badge_%02d", number);
+      addPicture(jobs, name, kBadgeSize, kBadgeSize, [l](cairo_t* cr, double, double) { drawCharacterBadge(cr, *l); });
+    }
+  }
   for (const Look& look : specials()) {
     const Look* l = &look;
     addPicture(jobs, "thumb_char_" + look.id, 60, 60,

@@ -48,7 +48,7 @@ std::vector<Look> makeRegulars() {
              Hat::None, 0, kGlasses | kMustache | kWrinkles, 1.0),                // grandpa
       person("m7", M, kDark, Hair::Afro, 0x1a1412, Top::Hoodie, 0x3fae5a, 0, Hat::None, 0,
              kHeadphones, 0.96),                                                  // teenager
-      person("m8", M, 0xffd2b8, Hair::Curly, 0xc8642a, Top::Floral, 0x1fa4c8, 0xfff1a8,
+      person("m8", M, 0xffd2b8, Hair::SidePart, 0xe2b65a, Top::Floral, 0xe8452c, 0xfff1a8,
              Hat::None, 0, kSunglassesUp | kFreckles, 1.04),                      // tourist
       person("m9", M, kBrown, Hair::Slick, 0x15110f, Top::Shirt, 0x5a8fc9, 0, Hat::None, 0,
              kPatch | kMustache, 1.06),                                           // mechanic

@@ -295,6 +295,7 @@ bool champ(const Ctx& c, Layer l) {
       }
       return false;
     case Layer::OverFace:
+      if (c.back()) return false;
       // A plaster on the nose.
       cairo_save(cr);
       cairo_translate(cr, kCx + 1, kHeadY + 9);
@@ -328,8 +329,9 @@ bool alien(const Ctx& c, Layer l) {
       ellipse(cr, kCx - 12, kTop - 2, 8, 4);
       fill(cr, Rgb{1, 1, 1, 0.35});
       if (c.back()) {
-        for (int i = 0; i < 3; ++i) {
-          circle(cr, kCx - 10 + i * 10, kHeadY - 6 + (i % 2) * 6, 2.5);
+        // A ridge of spots down the middle of the dome (spots side by side read as eyes).
+        for (int i = 0; i < 4; ++i) {
+          circle(cr, kCx, kHeadY - 20 + i * 9, 2.8 - i * 0.45);
           fill(cr, darker(skin, 0.15));
         }
       }
@@ -717,8 +719,6 @@ bool santa(const Ctx& c, Layer l) {
         cairo_move_to(cr, kCx - 4, kEyeY);
         cairo_line_to(cr, kCx + 4, kEyeY);
         strokeLine(cr, 1.6, pal::kCoin);
-      } else {
-        puffs(cr, {{kCx - kHeadRx, kHeadY + 16, 8}, {kCx + kHeadRx, kHeadY + 16, 8}}, pal::kWhite);
       }
       return false;
     case Layer::HatLayer: {

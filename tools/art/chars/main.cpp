@@ -48,7 +48,7 @@ int preview(const std::string& out, int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--mascot") == 0) {
     // The four ways the screens show the mascot, side by side.
-    art::writePng(argv[2], 600, 200, 1.0, [](cairo_t* cr, double, double) {
+    art::writePng(argv[2], 1800, 600, 3.0, [](cairo_t* cr, double, double) {
       art::setColor(cr, art::hex(0xbfe6f5));
       cairo_paint(cr);
       const bool layers[4][3] = {{false, false, false}, {true, false, false}, {true, true, false}, {true, false, true}};

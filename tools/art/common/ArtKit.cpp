@@ -96,9 +96,11 @@ void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts) {
   cairo_close_path(cr);
 }
 
+// One family for every text of the game: the marker-style face, its regular weight
+// for plain text and its bold otherwise.
 static void selectFont(cairo_t* cr, double size, bool plain, bool bold) {
-  cairo_select_font_face(cr, plain ? "DejaVu Sans" : "Comic Neue", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL,
+                         bold && !plain ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
 }
 
@@ -142,6 +144,52 @@ double outlinedText(cairo_t* cr, const std::string& s, double x, double y, doubl
   return ext.x_advance;
 }
 
+void badge(cairo_t* cr, const Rgb& fieldTop, const Rgb& fieldBottom, const std::function<void(cairo_t*)>& emblem) {
+  const double c = kBadgeSize / 2.0;
+  cairo_new_path(cr);
+  ellipse(cr, c, c + 1.3, 22.4, 22.4);
+  setColor(cr, hex(0x000000, 0.28));
+  cairo_fill(cr);
+  // The rim: polished gold with an engraved line.
+  ellipse(cr, c, c, 21.8, 21.8);
+  cairo_pattern_t* gold = cairo_pattern_create_radial(c - 7, c - 9, 2, c, c, 23);
+  cairo_pattern_add_color_stop_rgb(gold, 0, 1.0, 0.95, 0.62);
+  cairo_pattern_add_color_stop_rgb(gold, 0.6, 0.97, 0.74, 0.2);
+  cairo_pattern_add_color_stop_rgb(gold, 1, 0.78, 0.5, 0.08);
+  cairo_set_source(cr, gold);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(gold);
+  setColor(cr, palette::kOutline);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  ellipse(cr, c, c, 19.6, 19.6);
+  setColor(cr, hex(0xb07414, 0.8));
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+  // The field.
+  ellipse(cr, c, c, kBadgeField, kBadgeField);
+  fillVertical(cr, c - kBadgeField, c + kBadgeField, fieldTop, fieldBottom);
+  cairo_save(cr);
+  ellipse(cr, c, c, kBadgeField, kBadgeField);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  if (emblem) emblem(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  ellipse(cr, c, c, kBadgeField, kBadgeField);
+  setColor(cr, palette::kOutline);
+  cairo_set_line_width(cr, 1.3);
+  cairo_stroke(cr);
+  // Gloss on the upper left.
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, kBadgeField - 2.6, M_PI * 1.08, M_PI * 1.42);
+  setColor(cr, hex(0xffffff, 0.45));
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void writePng(const std::string& path, int w, int h, double scale, const DrawFn& draw) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
@@ -160,6 +208,7 @@ void writePng(const std::string& path, int w, int h, double scale, const DrawFn&
 void picture(const std::string& outDir, const std::string& name, int w, int h, const DrawFn& draw) {
   writePng(outDir + "/" + name + ".png", w, h, 1.0, draw);
   writePng(outDir + "/" + name + "_2x.png", w * 2, h * 2, 2.0, draw);
+  writePng(outDir + "/" + name + "_4x.png", w * 4, h * 4, 4.0, draw);
 }
 
 void addPicture(Jobs& jobs, const std::string& name, int w, int h, DrawFn draw) {

@@ -67,8 +67,8 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
           double rotationDeg = -90);
 void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
 
-// Text in the game's font (a marker-style face installed from Debian), or the plain
-// sans face when `plain` is true. `align`: 0 left, 0.5 centre, 1 right of x; y is the
+// Text in the game's font (a marker-style face installed from Debian), in its regular
+// weight when `plain` is true. `align`: 0 left, 0.5 centre, 1 right of x; y is the
 // baseline. Returns the advance width.
 double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c,
             double align = 0.0, bool plain = false, bool bold = true);
@@ -78,10 +78,18 @@ double outlinedText(cairo_t* cr, const std::string& s, double x, double y, doubl
 double textWidth(cairo_t* cr, const std::string& s, double size, bool plain = false,
                  bool bold = true);
 
+// An achievement's badge on a kBadgeSize-square picture: a drop shadow, a golden rim and
+// a round field shaded from `fieldTop` to `fieldBottom`; `emblem` draws inside the field
+// (centre (24, 24), radius kBadgeField), clipped to it, before the field's gloss.
+inline constexpr int kBadgeSize = 48;
+inline constexpr double kBadgeField = 17.5;
+void badge(cairo_t* cr, const Rgb& fieldTop, const Rgb& fieldBottom, const std::function<void(cairo_t*)>& emblem);
+
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
-// Draws one picture of w x h base units and writes "<name>.png" (w x h pixels) and
-// "<name>_2x.png" (2w x 2h pixels) into outDir. `name` is the file name without
+// Draws one picture of w x h base units and writes "<name>.png" (w x h pixels),
+// "<name>_2x.png" (2w x 2h pixels) and "<name>_4x.png" (4w x 4h, for screens drawn at
+// three or more pixels per unit) into outDir. `name` is the file name without
 // ".png", e.g. "title_button_play". The draw function works in base units.
 void picture(const std::string& outDir, const std::string& name, int w, int h, const DrawFn& draw);
 

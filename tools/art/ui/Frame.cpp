@@ -43,56 +43,55 @@ void paperBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(v);
 }
 
-// Corner ornament drawn for the top-left corner.
+// Corner ornament drawn for the top-left corner: thin bamboo along the two edges and a
+// hibiscus tucked into the corner. It keeps to the outer 20 units so that texts set 15
+// units from the edge (the credits' lines) pass clear of it.
 void cornerOrnament(cairo_t* cr) {
-  // Bamboo pieces along the two edges.
   for (int k = 0; k < 2; ++k) {
     cairo_save(cr);
     if (k == 1) {
-      cairo_translate(cr, 0, 0);
       cairo_rotate(cr, M_PI / 2);
       cairo_scale(cr, 1, -1);
     }
-    roundedRect(cr, 2, 3, 54, 8, 4);
-    fillVertical(cr, 3, 11, hex(0xd9c36a), hex(0xa88f35));
-    fillAndOutline(cr, hex(0, 0), 1.6);
-    for (double x : {20.0, 38.0}) {
-      cairo_move_to(cr, x, 3.5);
-      cairo_line_to(cr, x, 10.5);
+    roundedRect(cr, 3, 1.5, 55, 7, 3.5);
+    fillVertical(cr, 1.5, 8.5, hex(0xd9c36a), hex(0xa88f35));
+    fillAndOutline(cr, hex(0, 0), 1.5);
+    for (double x : {28.0, 46.0}) {
+      cairo_move_to(cr, x, 2);
+      cairo_line_to(cr, x, 8);
     }
     setColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  // Leaves and a hibiscus flower tucked in the corner.
-  for (auto [a, len, c] : {std::tuple{0.25, 30.0, pal::kPalm}, {1.3, 30.0, pal::kPalm},
-                           {0.78, 26.0, pal::kLeaf}}) {
+  // Two leaves along the bamboo, one on each edge.
+  for (auto [a, len, c] : {std::tuple{0.12, 19.0, pal::kPalm}, {1.45, 19.0, pal::kLeaf}}) {
     cairo_save(cr);
-    cairo_translate(cr, 12, 12);
+    cairo_translate(cr, 9, 9);
     cairo_rotate(cr, a);
     cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -8, len * 0.8, -6, len, 0);
-    cairo_curve_to(cr, len * 0.8, 6, len * 0.3, 8, 0, 0);
-    fillAndOutline(cr, c, 1.5);
+    cairo_curve_to(cr, len * 0.3, -5, len * 0.8, -4, len, 0);
+    cairo_curve_to(cr, len * 0.8, 4, len * 0.3, 5, 0, 0);
+    fillAndOutline(cr, c, 1.3);
     cairo_move_to(cr, 2, 0);
     cairo_line_to(cr, len * 0.85, 0);
     setColor(cr, hex(0xffffff, 0.35));
-    cairo_set_line_width(cr, 1);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     cairo_restore(cr);
   }
   cairo_save(cr);
-  cairo_translate(cr, 15, 15);
+  cairo_translate(cr, 10, 10);
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_rotate(cr, i * 2 * M_PI / 5);
-    ellipse(cr, 0, -7, 5.5, 7.5);
-    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 1.4);
+    ellipse(cr, 0, -5, 4, 5.4);
+    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 1.2);
     cairo_restore(cr);
   }
-  ellipse(cr, 0, 0, 3.2, 3.2);
-  fillAndOutline(cr, pal::kSun, 1.2);
+  ellipse(cr, 0, 0, 2.4, 2.4);
+  fillAndOutline(cr, pal::kSun, 1.0);
   cairo_restore(cr);
 }
 
@@ -196,19 +195,11 @@ void addFramePictures(Jobs& jobs) {
   }
 
   addPicture(jobs, "balloon_intro", 290, 160, [](cairo_t* cr, double, double) {
-    speechBubble(cr, 4, 3, 276, 128, 272, 157, hex(0xffffff));
+    // The tail points down at the mascot in the screen's bottom-right corner.
+    speechBubble(cr, 4, 3, 276, 128, 246, 158, hex(0xffffff), 250);
   });
   addPicture(jobs, "balloon", 100, 90, [](cairo_t* cr, double, double) {
     speechBubble(cr, 3, 3, 82, 82, 98, 66, hex(0xffffff));
-  });
-
-  addPicture(jobs, "button_panel_large", 240, 42, [](cairo_t* cr, double w, double h) {
-    buttonFace(cr, 0, 0, w, h, 10, pal::kWood, false);
-    // A thin inset line reads as a wooden plank with a painted edge.
-    roundedRect(cr, 6, 5, w - 12, h - 14, 7);
-    setColor(cr, hex(0xffe2b0, 0.45));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
   });
 
   addPicture(jobs, "bg_main_statbar", 320, 30, [](cairo_t* cr, double w, double h) {

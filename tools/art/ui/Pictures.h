@@ -11,8 +11,10 @@ void addButtonPictures(Jobs& jobs);    // day and to-do buttons, toggles
 void addIconPictures(Jobs& jobs);      // icons and thumbnails
 void addSheetPictures(Jobs& jobs);     // sprite sheets with their own "_2x" files
 void addTutorialPictures(Jobs& jobs);  // tutorial and rank pages, the house advert
+void addPopupPictures(Jobs& jobs);     // the in-game windows' panel, buttons, banner; plank buttons
+void addBadgePictures(Jobs& jobs);     // the achievements' badges (the characters' come from chars)
 
-// The logo, about 300 x 140, centred at (160, 170) of a 320-unit-wide picture.
+// The logo, about 300 x 175 from y 75 of a 320-unit-wide picture.
 void drawLogo(cairo_t* cr);
 
 // Renders the application icon SVG into PNGs of the given pixel sizes; returns false

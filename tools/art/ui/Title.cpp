@@ -156,7 +156,7 @@ void pillButton(Jobs& jobs, const std::string& name, int w, int h, const Rgb& ba
 
 void ribbon(cairo_t* cr, double w, double h, bool top) {
   // A string of bunting flags with a small banner knot in the middle.
-  double y0 = top ? 4 : 4;
+  double y0 = 4;
   cairo_new_path(cr);
   cairo_move_to(cr, 3, y0);
   cairo_curve_to(cr, w * 0.3, y0 + 5, w * 0.7, y0 + 5, w - 3, y0);
@@ -179,7 +179,18 @@ void ribbon(cairo_t* cr, double w, double h, bool top) {
 }  // namespace
 
 void addTitlePictures(Jobs& jobs) {
-  addPicture(jobs, "title", 320, 568, [](cairo_t* cr, double, double) { drawLogo(cr); });
+  addPicture(jobs, "title", 320, 568, [](cairo_t* cr, double, double) {
+    // The logo (designed with its top at y 75) set in at 77 % with its top at y 94: the
+    // picture rests on the screen's bottom edge, so on 480-unit screens it is drawn 88
+    // units higher and on 568-unit ones stretched to 110 % from the bottom. The skewer
+    // and the carton then stay on the screen (their top 6 or 46 units below its top),
+    // and the words (y 146 to 229 of the picture) stay clear of the news band at the top
+    // and of the Kindle banner beside the menu at both heights.
+    cairo_translate(cr, 160, 94);
+    cairo_scale(cr, 0.77, 0.77);
+    cairo_translate(cr, -160, -75);
+    drawLogo(cr);
+  });
 
   const Rgb green = pal::kLeaf, orange = pal::kOrange, blue = pal::kSea;
   pillButton(jobs, "title_button_play", 180, 40, green, "PLAY", 24);
@@ -218,11 +229,12 @@ void addTitlePictures(Jobs& jobs) {
 
   addPicture(jobs, "title_decor_top", 220, 22,
              [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, true); });
-  addPicture(jobs, "title_decor_bottom", 220, 22, [](cairo_t* cr, double w, double h) {
-    // Mirror of the top strip: flags hang from a line at the bottom, pointing up.
-    cairo_translate(cr, 0, h);
+  addPicture(jobs, "title_decor_bottom", 220, 22, [](cairo_t* cr, double w, double) {
+    // Mirror of the top strip, flags pointing up from a line, kept to the picture's upper
+    // 15 units: on 480-unit screens the food cart of the street stands just below it.
+    cairo_translate(cr, 0, 15);
     cairo_scale(cr, 1, -1);
-    ribbon(cr, w, h, false);
+    ribbon(cr, w, 15, false);
   });
 
   addPicture(jobs, "title_extreme", 130, 44, [](cairo_t* cr, double w, double h) {

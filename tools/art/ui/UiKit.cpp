@@ -110,6 +110,54 @@ void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r, c
   cairo_fill(cr);
 }
 
+void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
+               bool pressed, bool glow) {
+  const double lip = pressed ? 1.0 : 3.0;
+  const double y0 = y + 1 + (pressed ? 2.0 : 0.0);
+  const double faceH = h - 3.0 - 1.0;
+  const double x0 = x + 1, w0 = w - 2;
+  const Rgb face = pressed ? darker(base, 0.1) : base;
+  roundedRect(cr, x0, y0 + lip, w0, faceH, r);
+  fillAndOutline(cr, darker(base, 0.45));
+  // The face darkens a little downwards: nowhere under the label is it lighter than base.
+  roundedRect(cr, x0, y0, w0, faceH, r);
+  fillVertical(cr, y0, y0 + faceH, face, darker(face, 0.14));
+  cairo_save(cr);
+  roundedRect(cr, x0, y0, w0, faceH, r);
+  cairo_clip(cr);
+  // Grain: darker streaks along the plank and a knot.
+  Rng rng(static_cast<unsigned>(w * 7 + h));
+  for (int i = 0; i < 5; ++i) {
+    const double gy = y0 + faceH * (0.3 + 0.14 * i) + rng.range(-1, 1);
+    cairo_move_to(cr, x0, gy);
+    cairo_curve_to(cr, x0 + w0 * 0.3, gy + rng.range(-2, 2), x0 + w0 * 0.7, gy + rng.range(-2, 2), x0 + w0, gy);
+  }
+  setColor(cr, Rgb{darker(face, 0.35).r, darker(face, 0.35).g, darker(face, 0.35).b, 0.45});
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+  ellipse(cr, x0 + w0 * 0.82, y0 + faceH * 0.62, 4.5, 2.2);
+  setColor(cr, Rgb{darker(face, 0.3).r, darker(face, 0.3).g, darker(face, 0.3).b, 0.5});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  roundedRect(cr, x0, y0, w0, faceH, r);
+  setColor(cr, pal::kOutline);
+  cairo_set_line_width(cr, kOutlineWidth);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // The shine keeps to the top edge, above where a label sits.
+  const double inset = std::min(5.0, r * 0.6);
+  roundedRect(cr, x0 + inset, y0 + 2.2, w0 - 2 * inset, faceH * 0.2, std::max(1.0, faceH * 0.1));
+  setColor(cr, hex(0xffffff, pressed ? 0.14 : 0.28));
+  cairo_fill(cr);
+  if (glow) {
+    roundedRect(cr, x0 + 2.2, y0 + 2.2, w0 - 4.4, faceH - 4.4, std::max(1.0, r - 2));
+    setColor(cr, pal::kSun);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+  }
+}
+
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top,
            const Rgb& bottom, double outline) {
   softShadow(cr, x, y, w, h, r, 0.35);
@@ -432,7 +480,7 @@ void thumbsUp(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY,
-                  const Rgb& fill) {
+                  const Rgb& fill, double tailBaseX) {
   double r = std::min(w, h) * 0.3;
   // Tail base on the nearest edge: right edge if the tail point lies to the right,
   // else the bottom edge.
@@ -446,7 +494,7 @@ void speechBubble(cairo_t* cr, double x, double y, double w, double h, double ta
     polygon(cr, {{bx, by - half - 4}, {tailX, tailY}, {bx, by + half - 4}});
   } else {
     by = y + h - 2;
-    bx = std::clamp(tailX, x + r, x + w - r);
+    bx = std::isfinite(tailBaseX) ? tailBaseX + 8 : std::clamp(tailX, x + r, x + w - r);
     double half = std::min(w * 0.07, 12.0);
     polygon(cr, {{bx - half - 8, by}, {tailX, tailY}, {bx + half - 8, by}});
   }

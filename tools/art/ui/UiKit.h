@@ -4,6 +4,7 @@
 
 #include "ArtKit.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ double fitParagraph(cairo_t* cr, const std::string& s, double x, double y, doubl
 // pressed: sunk look (darker, no lip, shifted down).
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r,
                 const art::Rgb& base, bool pressed);
+// The plank buttons that carry a label drawn by the game: the face under the label stays
+// dark enough for white or yellow text (at least 4.5:1), the shine a band above it.
+// glow: a golden rim (the chosen one of a set).
+inline const art::Rgb kPlankWood = art::hex(0x94583a);
+inline const art::Rgb kPlankGreen = art::hex(0x2f7a2f);
+inline const art::Rgb kPlankChosen = art::hex(0x9a3a22);
+void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, const art::Rgb& base,
+               bool pressed, bool glow);
 // Rounded panel with a soft drop shadow, gradient fill and a bright inner rim.
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, const art::Rgb& top,
            const art::Rgb& bottom, double outline = art::kOutlineWidth);
@@ -66,8 +75,10 @@ void bin(cairo_t* cr, double cx, double cy, double s);
 void clockFace(cairo_t* cr, double cx, double cy, double r);
 void megaphone(cairo_t* cr, double cx, double cy, double s);
 void thumbsUp(cairo_t* cr, double cx, double cy, double s);
+// A speech balloon with its tail pointing at (tailX, tailY); a tail below the body may be
+// given the centre of its base on the bottom edge (else it is found from the tip).
 void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX,
-                  double tailY, const art::Rgb& fill);
+                  double tailY, const art::Rgb& fill, double tailBaseX = NAN);
 void stall(cairo_t* cr, double cx, double baseY, double s);  // a small food cart
 void customer(cairo_t* cr, double cx, double baseY, double s, const art::Rgb& shirt,
               int mood = 0);  // mood: 0 neutral, 1 happy, -1 cross

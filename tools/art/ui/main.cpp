@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   ui::addIconPictures(jobs);
   ui::addSheetPictures(jobs);
   ui::addTutorialPictures(jobs);
+  ui::addPopupPictures(jobs);
+  ui::addBadgePictures(jobs);
 
   art::runJobs(jobs, outDir);
   std::printf("ui: %zu pictures\n", jobs.size());
