@@ -271,13 +271,14 @@ void SimScreen::buildHud() {
   cashText_ = newText(view(), t);
   anchor::CenterLeft(*cashText_);
   cashText_->x = cashIcon_->x + cashIcon_->width() + 4;
-  cashText_->y = 10;
+  // Centred on the 20-unit strip, but never above the screen's top edge.
+  cashText_->y = std::max(10.0, cashText_->height() / 2);
   t.color = kWhite;
   t.text = kOpeningClockText;
   clockText_ = newText(view(), t);
   anchor::CenterRight(*clockText_);
   clockText_->x = clockIcon_->x - clockIcon_->width() - 4;
-  clockText_->y = 10;
+  clockText_->y = cashText_->y;
 
   for (int index = 1; index <= kSupplyCount; ++index) {
     const Tray& tray = trayOf(index);

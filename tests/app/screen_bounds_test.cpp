@@ -25,12 +25,25 @@ const Allowed kAllowed[] = {
     {"title", "art/cloud3.png", "clouds rest where the title screen puts them, some over the edges"},
     {"title", "art/mascot_def.png", "the title's mascot reaches 20 units past the right edge"},
     {"title", "art/mascot_eyes.png", "the mascot's blink layer shares its frame"},
+    {"np", "art/np1.png", "the newspaper page lands off centre, partly past the right edge"},
+    {"np", "art/np2.png", "the newspaper page lands off centre, partly past the right edge"},
+    {"np", "art/np3.png", "the newspaper page lands off centre, partly past the right edge"},
+    {"np", "", "the star burst spreads beyond the screen"},
+    {"sim", "art/bg_sim1.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim2.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim3.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim4.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim5.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim6.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "art/bg_sim7.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
     {"*", "art/bg_panel.png", "the 568-unit panel background, centred, is cut on 480-unit screens"},
 };
 
 bool allowed(const std::string& screen, const json& record) {
-  if (!record["image"].is_string()) return false;
-  const std::string image = record["image"];
+  // An emitter shows no image of its own: it is listed with an empty one.
+  const std::string image = record["image"].is_string() ? record["image"].get<std::string>()
+                            : record["kind"] == "emitter"  ? ""
+                                                           : "-";
   for (const Allowed& a : kAllowed) {
     if ((std::string(a.screen) == "*" || screen == a.screen) && image == a.image) return true;
   }
@@ -63,6 +76,8 @@ struct Device {
   const char* name;
   std::vector<std::string> args;
 };
+
+void PrintTo(const Device& c, std::ostream* os) { *os << c.name; }
 
 class ScreenBounds : public ::testing::TestWithParam<Device> {};
 

@@ -80,6 +80,8 @@ struct LimitCase {
   int limit;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class ItemLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(ItemLimit, CountedItemsStopAtTheLimitTheAssistantAndJingleDoNot) {
@@ -200,6 +202,8 @@ struct ChooserCase {
   int after;
   bool moves;
 };
+
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
 
 class Chooser : public ::testing::TestWithParam<ChooserCase> {};
 

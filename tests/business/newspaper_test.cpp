@@ -19,6 +19,8 @@ struct PageCase {
   bool hintOnRight;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class NewspaperPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(NewspaperPage, SpinsInAndLandsWhereItsNumberSays) {

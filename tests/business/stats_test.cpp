@@ -36,6 +36,8 @@ struct ShapeCase {
   double below;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class BarShape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(BarShape, HeightsAndBaseLine) {

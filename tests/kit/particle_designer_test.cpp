@@ -36,6 +36,8 @@ struct BadFile {
   const char* reason;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class BrokenDescription : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BrokenDescription, GivesAnEmptyEmitterAndOneLine) {

@@ -119,6 +119,8 @@ struct SwipeCase {
   int savedSelection;    // 0: nothing saved and no sound
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
 class Swipe : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(Swipe, PagesOnlyBeyondTheThresholdAndWithinTheSlides) {
