@@ -46,6 +46,10 @@ void paperBackground(cairo_t* cr, double w, double h) {
 // Corner ornament drawn for the top-left corner: thin bamboo along the two edges and a
 // hibiscus tucked into the corner. It keeps to the outer 20 units so that texts set 15
 // units from the edge (the credits' lines) pass clear of it.
+// A small corner piece: a short bamboo bracket along both edges and a hibiscus in the
+// corner itself. It stays within 26 units of the corner and 5 units of each edge past
+// the flower, so the buttons and list rows that reach into the screen's corners stay
+// readable beneath it.
 void cornerOrnament(cairo_t* cr) {
   for (int k = 0; k < 2; ++k) {
     cairo_save(cr);
@@ -53,45 +57,38 @@ void cornerOrnament(cairo_t* cr) {
       cairo_rotate(cr, M_PI / 2);
       cairo_scale(cr, 1, -1);
     }
-    roundedRect(cr, 3, 1.5, 55, 7, 3.5);
-    fillVertical(cr, 1.5, 8.5, hex(0xd9c36a), hex(0xa88f35));
-    fillAndOutline(cr, hex(0, 0), 1.5);
-    for (double x : {28.0, 46.0}) {
-      cairo_move_to(cr, x, 2);
-      cairo_line_to(cr, x, 8);
-    }
+    roundedRect(cr, 2, 0.75, 24, 4, 2);
+    fillVertical(cr, 0.75, 4.75, hex(0xd9c36a), hex(0xa88f35));
+    fillAndOutline(cr, hex(0, 0), 1.0);
+    cairo_move_to(cr, 19, 1.25);
+    cairo_line_to(cr, 19, 4.25);
     setColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
-  // Two leaves along the bamboo, one on each edge.
-  for (auto [a, len, c] : {std::tuple{0.12, 19.0, pal::kPalm}, {1.45, 19.0, pal::kLeaf}}) {
-    cairo_save(cr);
-    cairo_translate(cr, 9, 9);
-    cairo_rotate(cr, a);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -5, len * 0.8, -4, len, 0);
-    cairo_curve_to(cr, len * 0.8, 4, len * 0.3, 5, 0, 0);
-    fillAndOutline(cr, c, 1.3);
-    cairo_move_to(cr, 2, 0);
-    cairo_line_to(cr, len * 0.85, 0);
-    setColor(cr, hex(0xffffff, 0.35));
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     cairo_restore(cr);
   }
+  // A leaf tucked along each edge.
+  for (auto [a, len, c] : {std::tuple{0.16, 11.0, pal::kPalm}, {1.41, 11.0, pal::kLeaf}}) {
+    cairo_save(cr);
+    cairo_translate(cr, 6, 6);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -3, len * 0.8, -2.5, len, 0);
+    cairo_curve_to(cr, len * 0.8, 2.5, len * 0.3, 3, 0, 0);
+    fillAndOutline(cr, c, 0.9);
+    cairo_restore(cr);
+  }
   cairo_save(cr);
-  cairo_translate(cr, 10, 10);
+  cairo_translate(cr, 6, 6);
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_rotate(cr, i * 2 * M_PI / 5);
-    ellipse(cr, 0, -5, 4, 5.4);
-    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 1.2);
+    ellipse(cr, 0, -3, 2.4, 3.2);
+    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 0.9);
     cairo_restore(cr);
   }
-  ellipse(cr, 0, 0, 2.4, 2.4);
-  fillAndOutline(cr, pal::kSun, 1.0);
+  ellipse(cr, 0, 0, 1.5, 1.5);
+  fillAndOutline(cr, pal::kSun, 0.8);
   cairo_restore(cr);
 }
 
