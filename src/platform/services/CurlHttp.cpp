@@ -11,15 +11,6 @@
 
 namespace mv {
 
-void HttpHandle::cancel() {
-  if (auto s = state_.lock()) s->cancelled = true;
-}
-
-bool HttpHandle::active() const {
-  const auto s = state_.lock();
-  return s && !s->cancelled && !s->finished;
-}
-
 struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::shared_ptr<HttpHandle::State> state = std::make_shared<HttpHandle::State>();
