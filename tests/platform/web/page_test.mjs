@@ -7,8 +7,10 @@
 //   - PLAY (a mouse click) leads to the funding screen, which also draws as natively,
 //     and the click starts the audio the browser held back;
 //   - a funding choice made with touches is saved in IndexedDB as natively;
-//   - a reload reads the save back before launch: the title matches the native title of
-//     the same save, and shows CONTINUE once the save holds coins;
+//   - a reload reads the save back before launch: with coins in the save the title shows
+//     CONTINUE, as the native title of the same save does;
+//   - online, the news ticker comes through fetch from a news server and a tap on it
+//     opens its link in a new tab;
 //   - nothing is written to the console as an error.
 // It also prints the figures: bytes on first load, time to the title's first frame and
 // the page's CPU while the title idles.
@@ -17,6 +19,7 @@
 // scratch folder), PUPPETEER (puppeteer-core's folder).
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 
 const {PAGE_URL, NATIVE, WORK, PUPPETEER} = process.env;
@@ -81,6 +84,23 @@ function nativeTitle(save, name) {
   native(dir, [{op: 'advance', ms: kHoldMs}, {op: 'screenshot', path: shot(name + '.png')}, {op: 'quit'}]);
   return shot(name + '.png');
 }
+
+// ---- a news server (another origin, so it allows the page's with CORS) -------------
+const newsText = 'Fresh fishballs at the harbour today!';
+const newsIcon = fs.readFileSync(path.join(path.dirname(NATIVE), 'assets/art/icon_cash.png'));
+const newsRequests = [];
+const news = http.createServer((request, reply) => {
+  newsRequests.push(request.url);
+  const link = `http://127.0.0.1:${news.address().port}/story`;
+  const body = request.url.includes('game=MNV_link') ? link
+             : request.url.includes('game=MNV') ? newsText
+             : request.url === '/scripts/mnv_ticker_icon.png' ? newsIcon
+             : '<!doctype html><title>story</title>';
+  reply.writeHead(200, {'Access-Control-Allow-Origin': '*'});
+  reply.end(request.method === 'HEAD' ? undefined : body);
+});
+await new Promise(resolve => news.listen(0, '127.0.0.1', resolve));
+const newsServer = `http://127.0.0.1:${news.address().port}`;
 
 // ---- the browser ---------------------------------------------------------------------
 // WebGL without a GPU.
@@ -231,11 +251,9 @@ try {
   check('the funding choice is saved in IndexedDB as natively', JSON.stringify(saved) === JSON.stringify(nativeSave),
         JSON.stringify(saved));
 
-  // 4. A reload reads the save back before launch.
-  await open(query());
-  await compare('after a reload the title is that of the saved game',
-                await screenshot('browser-reload.png'), nativeTitle(saved, 'native-reload'));
-  // Coins in the save, as the to-do list's first purchase writes them: CONTINUE.
+  // 4. A reload reads the save back before launch. The funding screens save no coins
+  // (they reach the file with the to-do list's first purchase), so the coins are put in
+  // as that purchase writes them: the reloaded title shows CONTINUE.
   const withCoins = {...saved, player_cash: 185, net_worth: 185};
   await page.evaluate(s => {
     FS.writeFile('/persistent/munchvale/settings.json', JSON.stringify(s));
@@ -246,6 +264,18 @@ try {
   await compare('after a reload a saved game with coins shows CONTINUE',
                 await screenshot('browser-continue.png'), nativeTitle(withCoins, 'native-continue'));
 
+  // 5. Online: the connectivity test and the three news transfers go through the page;
+  // the ticker shows once all three have come, and a tap on it opens the link.
+  await page.goto(`${PAGE_URL}index.html?seed=1&news-server=${encodeURIComponent(newsServer)}`);
+  await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  check('online, the page asks the news server for the text, the link and the icon',
+        ['/scripts/game_messages.php?game=MNV', '/scripts/game_messages.php?game=MNV_link',
+         '/scripts/mnv_ticker_icon.png'].every(u => newsRequests.includes(u)), newsRequests.join(' '));
+  await sleep(2500);
+  const tab = browser.waitForTarget(t => t.url() === `${newsServer}/story`, {timeout: 5000}).then(() => true, () => false);
+  await page.mouse.click(160, 25);
+  check('a tap on the news ticker opens its link in a new tab', await tab);
+
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
   console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
   console.log(`figure: navigation to the title's first frame ${Math.round(firstFrameMs)} ms`);
@@ -254,6 +284,7 @@ try {
   check('the browser test ran to the end', false, e.stack || String(e));
 } finally {
   await browser.close();
+  news.close();
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
