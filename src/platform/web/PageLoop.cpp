@@ -35,6 +35,26 @@ void WindowHost::run(const WindowCallbacks& cb) {
   if (!ok()) return;
   quitRequested_ = false;
   mv_page_set_content_size(options_.contentWidth, options_.contentHeight);
+  // A hidden page gets no frames, so its hiding and showing are handled when they
+  // happen, not at the next frame: the game is suspended while the page is away and
+  // its clock does not count the time.
+  struct Visibility {
+    WindowHost* host;
+    const WindowCallbacks* cb;
+    bool wasAway = false;
+  } visibility{this, &cb};
+  SDL_SetEventFilter(
+      [](void* data, SDL_Event* e) -> int {
+        if (e->type != SDL_WINDOWEVENT ||
+            (e->window.event != SDL_WINDOWEVENT_HIDDEN && e->window.event != SDL_WINDOWEVENT_SHOWN))
+          return 1;
+        auto& v = *static_cast<Visibility*>(data);
+        v.wasAway = true;
+        v.host->setSuspended(e->window.event == SDL_WINDOWEVENT_HIDDEN, *v.cb);
+        mv_page_persist();
+        return 0;
+      },
+      &visibility);
   const double frameMs = 1000.0 / options_.framesPerSecond;
   double last = emscripten_get_now();
   double lastGameFrame = last - frameMs;
@@ -45,8 +65,11 @@ void WindowHost::run(const WindowCallbacks& cb) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e, cb);
     if (quitRequested_) break;
+    if (visibility.wasAway) {
+      visibility.wasAway = false;
+      last = now;  // the clock stands still while the page is hidden
+    }
     if (suspended_ || now - lastGameFrame < frameMs - kFrameSlackMs) {
-      if (suspended_) last = now;  // the clock stands still while the page is hidden
       mv_page_persist();
       continue;
     }
@@ -71,6 +94,7 @@ void WindowHost::run(const WindowCallbacks& cb) {
     }
     mv_page_persist();
   }
+  SDL_SetEventFilter(nullptr, nullptr);
   mv_page_persist();
 }
 

@@ -104,6 +104,13 @@
     else context.resume().then(done, function() {});
   }
   for (const type of unlockEvents) document.addEventListener(type, startAudio, true);
+  // Like a phone app sent to the background, a hidden page is silent.
+  document.addEventListener('visibilitychange', function() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (document.hidden) context.suspend();
+    else if (context.state === 'suspended') context.resume().catch(function() {});
+  });
 
   // ---- what the game calls (platform/web/Page.h) ----------------------------------
   const page = {
