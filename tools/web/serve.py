@@ -55,15 +55,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if send_body:
             self.wfile.write(body)
 
-    def gzipped(self, path, body):
+    @classmethod
+    def gzipped(cls, path, body):
         mtime = os.stat(path).st_mtime_ns
-        with self.lock:
-            hit = self.cache.get(path)
+        with cls.lock:
+            hit = cls.cache.get(path)
             if hit and hit[0] == mtime:
                 return hit[1]
         packed = gzip.compress(body, compresslevel=6, mtime=0)
-        with self.lock:
-            self.cache[path] = (mtime, packed)
+        with cls.lock:
+            cls.cache[path] = (mtime, packed)
         return packed
 
 
@@ -75,6 +76,12 @@ def main():
     Handler.folder = os.path.realpath(args.folder)
     if not os.path.isfile(os.path.join(Handler.folder, "index.html")):
         sys.exit("serve.py: no index.html in " + Handler.folder + " (build it with scripts/web)")
+    # Compressed once before serving, as a server with precompressed files would.
+    for name in os.listdir(Handler.folder):
+        path = os.path.join(Handler.folder, name)
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                Handler.gzipped(path, f.read())
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     print("Serving Munchvale at http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:

@@ -177,7 +177,7 @@ void CurlHttp::poll() {
   if (delivering_) return;
   dropCancelled();
   auto* multi = static_cast<CURLM*>(multi_);
-  std::vector<Queued> done = std::move(queued_);
+  std::vector<HttpDone> done = std::move(queued_);
   queued_.clear();
   if (multi) {
     int running = 0;
@@ -198,11 +198,7 @@ void CurlHttp::poll() {
     }
   }
   delivering_ = true;
-  for (auto& item : done) {
-    if (item.state->cancelled) continue;  // cancelled before delivery, perhaps by an earlier reply
-    item.state->finished = true;
-    if (item.callback) item.callback(item.reply);
-  }
+  deliverReplies(done);
   delivering_ = false;
 }
 

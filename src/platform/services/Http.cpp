@@ -11,4 +11,12 @@ bool HttpHandle::active() const {
   return s && !s->cancelled && !s->finished;
 }
 
+void deliverReplies(std::vector<HttpDone>& done) {
+  for (auto& item : done) {
+    if (item.state->cancelled) continue;
+    item.state->finished = true;
+    if (item.callback) item.callback(item.reply);
+  }
+}
+
 }  // namespace mv

@@ -76,12 +76,7 @@ void FetchHttp::poll() {
     if (t->id) mv_fetch_cancel(t->id);
     return true;
   });
-  struct Done {
-    std::shared_ptr<HttpHandle::State> state;
-    HttpCallback callback;
-    HttpReply reply;
-  };
-  std::vector<Done> done;
+  std::vector<HttpDone> done;
   // Those that could not start are answered first, as they were asked first.
   std::erase_if(transfers_, [&done](std::unique_ptr<Transfer>& t) {
     if (t->id) return false;
@@ -101,11 +96,7 @@ void FetchHttp::poll() {
     done.push_back({t->state, std::move(t->callback), std::move(reply)});
   }
   delivering_ = true;
-  for (auto& item : done) {
-    if (item.state->cancelled) continue;  // cancelled before delivery, perhaps by an earlier reply
-    item.state->finished = true;
-    if (item.callback) item.callback(item.reply);
-  }
+  deliverReplies(done);
   delivering_ = false;
 }
 
