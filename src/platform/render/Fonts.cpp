@@ -1,7 +1,6 @@
 #include "platform/render/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,28 +17,6 @@ std::string fontPattern(const std::string& name) {
 }
 
 namespace {
-
-FontFile matchFont(FcConfig* config, const std::string& pattern) {
-  FontFile out;
-  if (!config) return out;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-  if (pat) {
-    FcConfigSubstitute(config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pat, &result);
-    if (match) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        out.path = reinterpret_cast<const char*>(file);
-      int index = 0;
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) out.index = index;
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-  }
-  return out;
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -61,14 +38,12 @@ Fonts::~Fonts() {
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
   if (ttfInit_) TTF_Quit();
-  if (fontconfig_) FcConfigDestroy(fontconfig_);
 }
 
 const FontFile& Fonts::fileFor(const std::string& gameFontName) {
   auto it = files_.find(gameFontName);
   if (it == files_.end()) {
-    if (!fontconfig_) fontconfig_ = FcInitLoadConfigAndFonts();
-    FontFile file = matchFont(fontconfig_, fontPattern(gameFontName));
+    FontFile file = locator_.find(gameFontName);
     if (file.path.empty()) std::fprintf(stderr, "No font found for %s\n", gameFontName.c_str());
     it = files_.emplace(gameFontName, std::move(file)).first;
   }

@@ -8,7 +8,6 @@
 #include "platform/display/Text.h"
 
 typedef struct _TTF_Font TTF_Font;
-typedef struct _FcConfig FcConfig;
 
 namespace mv {
 
@@ -21,6 +20,23 @@ std::string fontPattern(const std::string& gameFontName);
 struct FontFile {
   std::string path;  // empty when nothing matched
   int index = 0;     // face index within the file
+};
+
+// Finds the font file for a game font name: through fontconfig on the desktop
+// (FontFiles.cpp), among the fonts packed with the game in the browser build
+// (platform/web/PackedFonts.cpp).
+class FontLocator {
+ public:
+  FontLocator();
+  ~FontLocator();
+  FontLocator(const FontLocator&) = delete;
+  FontLocator& operator=(const FontLocator&) = delete;
+
+  FontFile find(const std::string& gameFontName);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Opens fonts by game font name and pixel size, and measures text. Owns SDL_ttf's
@@ -49,7 +65,7 @@ class Fonts {
 
  private:
   bool ttfInit_ = false;
-  FcConfig* fontconfig_ = nullptr;
+  FontLocator locator_;
   std::map<std::string, FontFile> files_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };

@@ -287,6 +287,7 @@ void WindowHost::present() {
   if (ok()) drawFrame(WindowCallbacks{}, true);
 }
 
+#ifndef __EMSCRIPTEN__  // in the browser the page's frames drive the loop: platform/web/PageLoop.cpp
 void WindowHost::run(const WindowCallbacks& cb) {
   if (!ok()) return;
   quitRequested_ = false;
@@ -324,6 +325,7 @@ void WindowHost::run(const WindowCallbacks& cb) {
     }
   }
 }
+#endif
 
 ScreenshotResult WindowHost::screenshot(const std::string& path) {
   ScreenshotResult r;

@@ -4,3 +4,7 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowHost.cpp)
+# Font files through fontconfig; the browser build packs its fonts (platform/web).
+if(NOT EMSCRIPTEN)
+  target_sources(munchvale_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FontFiles.cpp)
+endif()

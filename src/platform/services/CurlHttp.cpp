@@ -11,15 +11,6 @@
 
 namespace mv {
 
-void HttpHandle::cancel() {
-  if (auto s = state_.lock()) s->cancelled = true;
-}
-
-bool HttpHandle::active() const {
-  const auto s = state_.lock();
-  return s && !s->cancelled && !s->finished;
-}
-
 struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::shared_ptr<HttpHandle::State> state = std::make_shared<HttpHandle::State>();
@@ -186,7 +177,7 @@ void CurlHttp::poll() {
   if (delivering_) return;
   dropCancelled();
   auto* multi = static_cast<CURLM*>(multi_);
-  std::vector<Queued> done = std::move(queued_);
+  std::vector<HttpDone> done = std::move(queued_);
   queued_.clear();
   if (multi) {
     int running = 0;
@@ -207,11 +198,7 @@ void CurlHttp::poll() {
     }
   }
   delivering_ = true;
-  for (auto& item : done) {
-    if (item.state->cancelled) continue;  // cancelled before delivery, perhaps by an earlier reply
-    item.state->finished = true;
-    if (item.callback) item.callback(item.reply);
-  }
+  deliverReplies(done);
   delivering_ = false;
 }
 

@@ -29,11 +29,6 @@ class CurlHttp : public Http {
   struct Transfer;  // one easy handle and what it gathers
 
  private:
-  struct Queued {
-    std::shared_ptr<HttpHandle::State> state;
-    HttpCallback callback;
-    HttpReply reply;
-  };
   HttpHandle start(const std::string& url, const std::string* fileName, HttpCallback callback);
   void dropCancelled();
   HttpReply finish(Transfer& t, int curlCode);
@@ -44,7 +39,7 @@ class CurlHttp : public Http {
   HttpLimits limits_;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::unique_ptr<Transfer>> transfers_;
-  std::vector<Queued> queued_;  // failures found when starting, delivered by the next poll
+  std::vector<HttpDone> queued_;  // failures found when starting, delivered by the next poll
   std::uint64_t nextId_ = 1;
   bool delivering_ = false;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mv {
 
@@ -44,6 +45,16 @@ class HttpHandle {
  private:
   std::weak_ptr<State> state_;
 };
+
+// A finished transfer waiting for its callback.
+struct HttpDone {
+  std::shared_ptr<HttpHandle::State> state;
+  HttpCallback callback;
+  HttpReply reply;
+};
+// Hands each reply to its callback in order, skipping those cancelled meanwhile (perhaps
+// by an earlier reply's callback).
+void deliverReplies(std::vector<HttpDone>& done);
 
 // HTTP GET requests and downloads into the temporary folder. Replies are delivered by
 // poll() (called once per frame on the main thread) or waitIdle(); never from inside

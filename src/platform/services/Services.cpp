@@ -4,37 +4,19 @@
 
 namespace mv {
 
-namespace {
-
-std::unique_ptr<Connectivity> makeConnectivity(const ServiceOptions& o, Console& console) {
-  HostPort target{build::kConnectHost, 80};
-  bool offline = o.offline;
-  if (o.connectHost) {
-    if (const auto parsed = parseHostPort(*o.connectHost)) {
-      target = *parsed;
-    } else {
-      console.print("Bad connect host \"" + *o.connectHost + "\"; the connectivity test will fail");
-      offline = true;
-    }
-  }
-  return std::make_unique<TcpConnectivity>(target, build::kConnectTimeoutMs, offline);
-}
-
-}  // namespace
-
 Services::Services(const ServiceOptions& options, WallClock clock, HttpLimits httpLimits)
     : options_(options),
       console_(log_),
       files_(options.dataDir),
-      http_(files_, log_, httpLimits),
+      http_(makeHttp(files_, log_, httpLimits)),
       connectivity_(makeConnectivity(options, console_)),
       alerts_(host_),
-      browser_(log_, console_, options.headless),
+      browser_(makeBrowser(log_, console_, options)),
       notifications_(files_, log_, console_, clock, options.notificationText),
       analytics_(files_, log_, console_, clock),
       adverts_(host_, log_),
       gameNetwork_(files_, log_, console_, host_, options.gameNetworkSignedIn),
-      webView_(host_, log_, browser_),
+      webView_(host_, log_, *browser_),
       device_(deviceFactsFrom(options)) {}
 
 Services::~Services() { host_.detach(); }
@@ -46,7 +28,7 @@ void Services::detachOverlay() { host_.detach(); }
 bool Services::keyPress(Key key) { return alerts_.pressKey(key) || gameNetwork_.pressKey(key); }
 
 void Services::poll() {
-  http_.poll();
+  http_->poll();
   notifications_.poll();
 }
 

@@ -7,10 +7,10 @@
 #include "platform/services/Adverts.h"
 #include "platform/services/Alerts.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Backends.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Connectivity.h"
 #include "platform/services/Console.h"
-#include "platform/services/CurlHttp.h"
 #include "platform/services/Device.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/Files.h"
@@ -55,10 +55,10 @@ class Services {
   EventLog& log() { return log_; }
   Console& console() { return console_; }
   Files& files() { return files_; }
-  Http& http() { return http_; }
+  Http& http() { return *http_; }
   Connectivity& connectivity() { return *connectivity_; }
   Alerts& alerts() { return alerts_; }
-  Browser& browser() { return browser_; }
+  Browser& browser() { return *browser_; }
   Notifications& notifications() { return notifications_; }
   Lifecycle& lifecycle() { return lifecycle_; }
   Analytics& analytics() { return analytics_; }
@@ -73,10 +73,10 @@ class Services {
   StderrConsole console_;
   DesktopFiles files_;
   OverlayHost host_;
-  CurlHttp http_;
+  std::unique_ptr<Http> http_;
   std::unique_ptr<Connectivity> connectivity_;
   OverlayAlerts alerts_;
-  DesktopBrowser browser_;
+  std::unique_ptr<Browser> browser_;
   FileNotifications notifications_;
   Lifecycle lifecycle_;
   FileAnalytics analytics_;

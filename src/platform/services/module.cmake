@@ -5,15 +5,14 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AlertView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Browser.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CurlHttp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetworkAchievements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetworkViews.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Http.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Lifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.cpp
@@ -21,3 +20,10 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp)
+# The desktop backends; the browser build has its own in platform/web.
+if(NOT EMSCRIPTEN)
+  target_sources(munchvale_platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CurlHttp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DesktopBackends.cpp)
+endif()
