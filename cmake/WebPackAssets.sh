@@ -12,9 +12,10 @@ mkdir -p "$pack" "$store"
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 
-# Everything but the desktop icons and the desktop notifications' sound, when newer
-# than its packed copy.
-(cd "$assets" && find . -type f ! -path './icons/*' ! -name '*.caf' -print) | while read -r f; do
+# Everything but the desktop icons, the desktop notifications' sound and the "_4x"
+# pictures (drawn only from four pixels a unit up; the page draws the "_2x" ones
+# there, which keeps the first load small), when newer than its packed copy.
+(cd "$assets" && find . -type f ! -path './icons/*' ! -name '*.caf' ! -name '*_4x.png' -print) | while read -r f; do
   if [ ! -f "$pack/$f" ] || [ "$assets/$f" -nt "$pack/$f" ]; then echo "$f"; fi
 done > "$list"
 
@@ -36,7 +37,8 @@ tr '\n' '\0' < "$list" | xargs -0 -r -n 8 -P "${JOBS:-4}" sh -c '
 
 # Files the native build no longer makes leave the pack too.
 stale=$(cd "$pack" && find . -type f ! -path './fonts/*' -print | while read -r f; do
-          [ -f "$assets/$f" ] || { rm -f "$f"; echo "$f"; }
+          case "$f" in *_4x.png) packed=no ;; *) packed=yes ;; esac
+          if [ ! -f "$assets/$f" ] || [ $packed = no ]; then rm -f "$f"; echo "$f"; fi
         done | wc -l)
 if [ -s "$list" ] || [ "$stale" -gt 0 ] || [ ! -f "$stamp" ]; then
   touch "$stamp"
