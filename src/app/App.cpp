@@ -170,7 +170,7 @@ void App::launch() {
 
   // 1. Opened from a local notification: show its text first.
   if (auto text = s.notifications().launchNotification()) {
-    s.alerts().show({"Munchvale", *text, {"OK"}}, nullptr);
+    s.alerts().show(scope_, {"Munchvale", *text, {"OK"}}, nullptr);
   }
   // 2. The platform.
   const std::string platform = s.device().facts().platform;
@@ -238,7 +238,7 @@ void App::wireNotificationsAndLifecycle() {
   auto& s = *services;
   s.notifications().setArrivalListener([this](const std::string& text) {
     services->notifications().setBadge(0);
-    services->alerts().show({"Munchvale", text, {"OK"}}, nullptr);
+    services->alerts().show(scope_, {"Munchvale", text, {"OK"}}, nullptr);
   });
   s.notifications().setBadge(0);
   s.lifecycle().subscribe([this](LifecycleEvent e) {

@@ -29,18 +29,19 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
   const std::string server = s.newsServer();
   const std::string messages = server + "/scripts/game_messages.php?game=";
 
-  textRequest_ = s.http().get(messages + e.textGame, [this](const HttpReply& r) {
+  textRequest_ = s.http().get(scope, messages + e.textGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
     text_ = r.body;
     textReady_ = true;
     hasText_ = true;
   });
-  linkRequest_ = s.http().get(messages + e.linkGame, [this](const HttpReply& r) {
+  linkRequest_ = s.http().get(scope, messages + e.linkGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
     link_ = r.body;
     linkReady_ = true;
   });
-  iconDownload_ = s.http().download(server + "/scripts/" + e.iconFile, kIconSavedAs, [this](const HttpReply& r) {
+  const std::string iconUrl = server + "/scripts/" + e.iconFile;
+  iconDownload_ = s.http().download(scope, iconUrl, kIconSavedAs, [this](const HttpReply& r) {
     if (r.status == 200 && !r.error.empty()) {
       app_.console("Network error! Download failed!");
       return;
