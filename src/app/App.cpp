@@ -59,10 +59,13 @@ App::App(AppOptions options)
   images.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
   };
+  // Every timer's firing and every frame is an event: its sets reach the file at its
+  // end (after the scene changer's listener, so a screen built then is included).
+  runtime.addAfterTickListener(scope_, [this] { settings.commit(); });
   if (options_.registerScreens) options_.registerScreens(*this);
 }
 
-App::~App() = default;
+App::~App() { settings.commit(); }
 
 int App::pixelWidth() const {
   return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight()));
@@ -305,13 +308,13 @@ void App::advance(double ms) {
     const double next = std::min(target, runtime.now() + Runtime::kFrameMs);
     runtime.advanceTo(next);
     audio->tick(runtime.now());
-    services->poll();
-    settings.flushDurable();
+    services->poll();  // the replies that arrived: one event
+    settings.commit();
   }
   finishEvent();
 }
 
-void App::finishEvent() { settings.flushDurable(); }
+void App::finishEvent() { settings.commit(); }
 
 App::Shot App::screenshot(const std::string& path) {
   Shot shot;

@@ -67,11 +67,12 @@ class App {
   // The launch steps, in order, ending with the switch to the title screen.
   void launch();
   // Moves the game clock forward: timers, transitions and frames run, network replies
-  // that have arrived are delivered, and the writes of the step are made durable.
+  // that have arrived are delivered; the save file gets each one's changes at its end.
   void advance(double ms);
-  // Delivers arrived network replies (between frames) and finishes the event's writes.
+  // Delivers arrived network replies (between frames) and ends the event.
   void poll();
-  // Called once an outside event (a command, a touch) has been handled.
+  // Called once an outside event (a command, a touch) has been handled: the changes
+  // it made to the save store are written, as one durable write.
   void finishEvent();
 
   // Lifecycle events from the window or the automation.

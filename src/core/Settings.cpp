@@ -1,21 +1,22 @@
 #include "core/Settings.h"
 
+#include <cerrno>
+
 #include "platform/services/SafeFile.h"
 
 namespace mv {
 
-Settings::Settings(std::string folder, Logger log) : Settings(std::move(folder), std::move(log), Options{}) {}
-
-Settings::Settings(std::string folder, Logger log, Options options)
-    : log_(std::move(log)), options_(options) {
-  if (folder.empty()) folder = ".";
+Settings::Settings(std::string folder, Logger log) : log_(std::move(log)) {
+  if (folder.empty()) return;  // no documents folder: never the working directory
   if (folder.back() != '/') folder += '/';
   path_ = folder + kSettingsFileName;
 }
 
+Settings::~Settings() { commit(); }
+
 void Settings::set(const std::string& key, const nlohmann::json& value) {
   store_[key] = value;
-  save();
+  write_ = true;
 }
 
 std::optional<nlohmann::json> Settings::get(const std::string& key) const {
@@ -24,45 +25,53 @@ std::optional<nlohmann::json> Settings::get(const std::string& key) const {
   return *it;
 }
 
-void Settings::save() {
+void Settings::save() { write_ = true; }
+
+void Settings::remove() {
+  remove_ = true;
+  write_ = false;
+}
+
+void Settings::load() {
+  if (write_) {
+    // The file will hold the store once this event ends: that is what it reads.
+    if (log_) log_("Loaded settings");
+    return;
+  }
+  store_ = nlohmann::json::object();
+  if (remove_ || path_.empty()) {
+    if (log_) log_("Couldn't load settings: " + errorText(ENOENT));
+    return;
+  }
+  const ReadResult read = readRegularFile(path_, kMaxFileBytes);
+  if (read.status != ReadResult::Status::kRead) {
+    if (log_) log_("Couldn't load settings: " + read.reason);
+    return;
+  }
+  nlohmann::json decoded = nlohmann::json::parse(read.bytes, nullptr, false);
+  if (decoded.is_object()) store_ = std::move(decoded);
+  if (log_) log_("Loaded settings");
+}
+
+void Settings::commit() {
+  if (!pending()) return;
+  const bool writing = write_;
+  write_ = remove_ = false;
+  if (path_.empty()) return;
+  if (!writing) {
+    if (const int error = removeFileDurably(path_)) report(-1, error, "delete");
+    return;
+  }
   // Texts from outside (news) may hold bytes that are not UTF-8; write them
   // replaced rather than fail the whole save.
   const std::string text = store_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const WriteResult result = replaceFileSafely(path_, text, options_.syncEachWrite);
+  const WriteResult result = replaceFileDurably(path_, text);
   if (!result.ok()) {
     report(static_cast<int>(result.failedAt), result.error, "save");
     return;
   }
+  ++writes_;
   reported_.clear();
-  dirty_ = true;
-}
-
-void Settings::load() {
-  std::string text;
-  int error = 0;
-  if (!readWholeFile(path_, text, error)) {
-    store_ = nlohmann::json::object();
-    if (log_) log_("Couldn't load settings: " + errorText(error));
-    return;
-  }
-  nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
-  store_ = decoded.is_object() ? std::move(decoded) : nlohmann::json::object();
-  if (log_) log_("Loaded settings");
-}
-
-void Settings::remove() {
-  if (const int error = removeFile(path_)) {
-    report(-1, error, "delete");
-    return;
-  }
-  dirty_ = true;
-}
-
-void Settings::flushDurable() {
-  if (!dirty_) return;
-  dirty_ = false;
-  const WriteResult result = syncFileAndFolder(path_);
-  if (!result.ok()) report(static_cast<int>(result.failedAt), result.error, "save");
 }
 
 void Settings::report(int step, int error, const std::string& what) {

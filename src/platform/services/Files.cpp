@@ -31,23 +31,14 @@ bool makeFolders(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
-  return replaceFileSafely(path, bytes, true).ok();
-}
+bool replaceFile(const std::string& path, std::string_view bytes) { return replaceFileDurably(path, bytes).ok(); }
 
 std::optional<std::string> Files::read(Folder which, std::string_view name) {
   const auto p = path(which, name);
   if (!p) return std::nullopt;
-  std::FILE* f = std::fopen(p->c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[8192];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return std::nullopt;
-  return out;
+  ReadResult r = readRegularFile(*p, kMaxReadBytes);
+  if (r.status != ReadResult::Status::kRead) return std::nullopt;
+  return std::move(r.bytes);
 }
 
 bool Files::write(Folder which, std::string_view name, std::string_view bytes) {

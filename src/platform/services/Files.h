@@ -24,9 +24,13 @@ class Files {
   // folder/name, or nullopt for a bad name or a folder that cannot be created.
   virtual std::optional<std::string> path(Folder which, std::string_view name) = 0;
 
-  // The whole file; nullopt when it is missing, unreadable or the name is bad.
+  // The files of the app are small; nothing larger than this is read.
+  static constexpr std::size_t kMaxReadBytes = 64 * 1024 * 1024;
+
+  // The whole file; nullopt when it is missing, unreadable, not a regular file, over
+  // kMaxReadBytes, or the name is bad.
   std::optional<std::string> read(Folder which, std::string_view name);
-  // Replaces the file whole (a temporary file renamed over it); false on failure.
+  // Replaces the file whole and durably (see SafeFile.h); false on failure.
   bool write(Folder which, std::string_view name, std::string_view bytes);
   // Appends to the file; false on failure.
   bool append(Folder which, std::string_view name, std::string_view bytes);
@@ -51,7 +55,7 @@ class DesktopFiles : public Files {
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool makeFolders(const std::string& path);
 
-// Writes bytes to path + ".tmp" and renames it over path; false (and no temporary file
+// Replaces the file whole and durably (see SafeFile.h); false (and no temporary file
 // left) on failure.
 bool replaceFile(const std::string& path, std::string_view bytes);
 

@@ -1,0 +1,70 @@
+// The save file as the running game treats it: one durable write per event, a link
+// written through to its target.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/Harness.h"
+
+namespace mv::test {
+namespace {
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(Saving, EachEventWritesTheSaveFileOnceWithAllItsChanges) {
+  // Proves: the launch, a screen built on a tick and a new game each write the file
+  // once, and the file then holds every change of that event.
+  TempDir dir;
+  {
+    Harness first({.args = {}, .dataDir = dir.str()});
+    EXPECT_EQ(first.app().settings.writes(), 1u) << "the launch sets five keys";
+    first.advance(1500);
+    first.tapImage("art/title_button_play.png");
+    first.advance(500);
+    first.tapText("Break piggy bank");
+    EXPECT_EQ(first.app().settings.writes(), 1u) << "frames and taps that change nothing write nothing";
+    first.tapText("Break piggy bank");
+    first.advance(500);
+    ASSERT_EQ(first.scene(), "result");
+    EXPECT_EQ(first.app().settings.writes(), 2u) << "the result screen's four keys, set as it is built";
+    for (const char* key : {"location_level", "selected_location", "cash_source", "initial_debt"})
+      EXPECT_TRUE(first.saveFile().contains(key)) << key;
+    first.app().settings.set("player_cash", 200);  // a game in progress for the new game below
+  }
+  Harness h({.args = {}, .dataDir = dir.str()});
+  h.advance(1500);
+  const std::size_t before = h.app().settings.writes();
+  h.tapImage("art/title_button_newgame.png");
+  h.pressAlert("Yes");  // deletes the file, starts an empty store, sets four keys
+  EXPECT_EQ(h.app().settings.writes(), before + 1);
+  EXPECT_EQ(h.saveFile(), json({{"sfx", 1}, {"music", 1}, {"lastchallengedate", "00000000"}, {"sel_music", 0}}));
+}
+
+TEST(Saving, ALinkedSaveFileIsWrittenThroughToItsTarget) {
+  // Proves: a settings.json that is a symbolic link stays one; the file it points to
+  // is read and replaced.
+  TempDir dir, elsewhere;
+  const std::string target = elsewhere.str() + "/munchvale-save.json";
+  std::ofstream(target) << R"({"player_cash": 75, "sfx": 1, "music": 1})";
+  ASSERT_EQ(::symlink(target.c_str(), (dir.str() + "/settings.json").c_str()), 0);
+  Harness h({.args = {}, .dataDir = dir.str()});
+  EXPECT_EQ(h.state()["sfx"], 1);
+  h.advance(1500);
+  h.tapImage("art/title_button_sfx.png");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.str() + "/settings.json"));
+  const json saved = json::parse(readText(target));
+  EXPECT_EQ(saved["sfx"], 0);
+  EXPECT_EQ(saved["player_cash"], 75);
+  EXPECT_EQ(h.saveFile(), saved);
+}
+
+}  // namespace
+}  // namespace mv::test
