@@ -44,7 +44,7 @@ App::App(AppOptions options)
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
       settings(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
-               [this](const std::string& line) { console(line); }),
+               [this](const std::string& line) { console(line); }, Settings::Options{[this] { return timeStamp(); }}),
       scenes(runtime, stage),
       options_(std::move(options)),
       scope_(runtime) {
@@ -80,6 +80,13 @@ long long App::wallSeconds() const {
 LocalDateTime App::localNow() const {
   return fromCalendarSeconds(toCalendarSeconds(options_.localTimeAtLaunch) +
                              static_cast<long long>(runtime.now() / 1000.0));
+}
+
+std::string App::timeStamp() const {
+  const LocalDateTime t = localNow();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return text;
 }
 
 std::uint32_t App::seedNow() const {

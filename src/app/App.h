@@ -95,6 +95,8 @@ class App {
   // Time. The wall clock moves with the game clock from its value at launch.
   long long wallSeconds() const;
   LocalDateTime localNow() const;
+  // The local date and time as "YYYYMMDD-HHMMSS" (names of files kept aside).
+  std::string timeStamp() const;
   // The seed used wherever the game seeds its generator "from the clock in whole
   // seconds": --seed N gives N + the whole seconds since launch.
   std::uint32_t seedNow() const;

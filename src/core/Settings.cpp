@@ -1,12 +1,41 @@
 #include "core/Settings.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/services/SafeFile.h"
 
 namespace mv {
 
-Settings::Settings(std::string folder, Logger log) : log_(std::move(log)) {
+namespace {
+
+// The deepest nesting of arrays and objects in JSON text (strings skipped), found
+// without parsing, so that no deeper document is ever built.
+int nestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
+
+Settings::Settings(std::string folder, Logger log, Options options)
+    : log_(std::move(log)), options_(std::move(options)) {
   if (folder.empty()) return;  // no documents folder: never the working directory
   if (folder.back() != '/') folder += '/';
   path_ = folder + kSettingsFileName;
@@ -43,21 +72,41 @@ void Settings::load() {
     if (log_) log_("Couldn't load settings: " + errorText(ENOENT));
     return;
   }
+  removeLeftoverTemporaries(path_);
   const ReadResult read = readRegularFile(path_, kMaxFileBytes);
-  if (read.status != ReadResult::Status::kRead) {
+  if (read.status == ReadResult::Status::kMissing) {
     if (log_) log_("Couldn't load settings: " + read.reason);
     return;
   }
+  if (read.status == ReadResult::Status::kUnreadable) return keepAside(read.reason);
+  if (nestingDepth(read.bytes) > kMaxDepth) {
+    return keepAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
   nlohmann::json decoded = nlohmann::json::parse(read.bytes, nullptr, false);
-  if (decoded.is_object()) store_ = std::move(decoded);
+  if (decoded.is_discarded()) return keepAside("not JSON");
+  if (!decoded.is_object()) return keepAside("not a JSON object");
+  store_ = std::move(decoded);
   if (log_) log_("Loaded settings");
+}
+
+void Settings::keepAside(const std::string& reason) {
+  const std::string stamp = options_.timeStamp ? options_.timeStamp() : std::string("undated");
+  int error = 0;
+  if (const auto aside = moveAside(path_, ".unreadable-" + stamp, error)) {
+    if (log_) log_("Couldn't load settings: " + reason + "; kept the file as " + fileName(*aside));
+    return;
+  }
+  blocked_ = true;
+  if (log_)
+    log_("Couldn't load settings: " + reason + "; couldn't move the file aside (" + errorText(error) +
+         "), so nothing will be saved");
 }
 
 void Settings::commit() {
   if (!pending()) return;
   const bool writing = write_;
   write_ = remove_ = false;
-  if (path_.empty()) return;
+  if (path_.empty() || blocked_) return;
   if (!writing) {
     if (const int error = removeFileDurably(path_)) report(-1, error, "delete");
     return;

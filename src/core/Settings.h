@@ -12,7 +12,8 @@
 // or as it is after it, never a part of it.
 //
 // A file that cannot be written leaves the game running on the in-memory store;
-// each kind of failure is logged once until a write succeeds again.
+// each kind of failure is logged once until a write succeeds again. A file that
+// cannot be read is never overwritten: it is moved aside first.
 
 #include <cstddef>
 #include <functional>
@@ -30,12 +31,19 @@ class Settings {
  public:
   using Logger = std::function<void(const std::string&)>;
 
-  // A save of the game is a few kilobytes; nothing larger is read.
+  // Reading limits: a save of the game is a few kilobytes and two levels deep.
   static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+  static constexpr int kMaxDepth = 64;
+
+  struct Options {
+    // The local date and time as text, for the name of a file moved aside
+    // ("settings.json.unreadable-" + it); the app gives its clock's.
+    std::function<std::string()> timeStamp;
+  };
 
   // `folder` is the documents folder (empty: there is none, and nothing is read or
   // written); `log` receives the console lines.
-  Settings(std::string folder, Logger log);
+  Settings(std::string folder, Logger log, Options options = {});
   // Commits what is still pending.
   ~Settings();
   Settings(const Settings&) = delete;
@@ -51,11 +59,15 @@ class Settings {
   // Writes the whole store to the file at the next commit.
   void save();
 
-  // Reads the file into the store. A missing or unreadable file logs "Couldn't
-  // load settings: " + the reason; otherwise "Loaded settings" is logged, also
-  // when the content is not a JSON object, in which case the store starts empty.
-  // Within an event, a load after a set or a remove sees the file as the event
-  // will leave it.
+  // Reads the file into the store; "Loaded settings" is logged. A missing file
+  // logs "Couldn't load settings: " + the system's reason and gives an empty
+  // store. A file that cannot be read (no permission, a read error, not a
+  // regular file, over kMaxFileBytes, not JSON, not an object, nested deeper
+  // than kMaxDepth) is moved aside to "settings.json.unreadable-<time stamp>"
+  // and the store starts empty, as on a first run; the console says why and
+  // where it went. Should it not move, nothing is written this run. Within an
+  // event, a load after a set or a remove sees the file as the event will
+  // leave it.
   void load();
 
   // Deletes the file at the next commit (a new game), unless something is set
@@ -79,12 +91,15 @@ class Settings {
 
  private:
   void report(int step, int error, const std::string& what);
+  void keepAside(const std::string& reason);
 
   std::string path_;
   Logger log_;
+  Options options_;
   nlohmann::json store_ = nlohmann::json::object();
-  bool write_ = false;   // the store is to be written at the next commit
-  bool remove_ = false;  // the file is to be deleted at the next commit
+  bool write_ = false;    // the store is to be written at the next commit
+  bool remove_ = false;   // the file is to be deleted at the next commit
+  bool blocked_ = false;  // an unreadable file could not be moved aside: never write over it
   std::size_t writes_ = 0;
   std::set<std::pair<int, int>> reported_;  // failure kinds already logged
 };

@@ -1,5 +1,5 @@
 // The save file as the running game treats it: one durable write per event, a link
-// written through to its target.
+// written through to its target, and a file it cannot read kept aside, never lost.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/CaseNames.h"
 #include "support/Harness.h"
 
 namespace mv::test {
@@ -65,6 +66,53 @@ TEST(Saving, ALinkedSaveFileIsWrittenThroughToItsTarget) {
   EXPECT_EQ(saved["player_cash"], 75);
   EXPECT_EQ(h.saveFile(), saved);
 }
+
+struct UnreadableSave {
+  const char* name;
+  std::string content;
+  const char* reason;
+};
+
+void PrintTo(const UnreadableSave& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableSaveAtLaunch : public testing::TestWithParam<UnreadableSave> {};
+
+TEST_P(UnreadableSaveAtLaunch, IsKeptAsideAndTheGameStartsAsOnAFirstRun) {
+  // Proves: a save the game cannot read survives byte for byte beside the new one, the
+  // console says where, and the launch goes on as a first run.
+  TempDir dir;
+  const std::string save = dir.str() + "/settings.json";
+  std::ofstream(save, std::ios::binary) << GetParam().content;
+  Harness h({.args = {}, .dataDir = dir.str()});
+  const std::string aside = "settings.json.unreadable-20260615-100000";
+  EXPECT_EQ(readText(dir.str() + "/" + aside), GetParam().content);
+  const json console = h.log()["console"];
+  EXPECT_NE(std::find(console.begin(), console.end(),
+                      "Couldn't load settings: " + std::string(GetParam().reason) + "; kept the file as " + aside),
+            console.end())
+      << console.dump();
+  EXPECT_EQ(h.saveFile(), json({{"sfx", 1}, {"music", 1}, {"sel_music", 0}, {"viewed_ad", 0},
+                                {"lastchallengedate", "00000000"}}));
+  h.advance(1500);
+  EXPECT_TRUE(h.visible("art/title_button_play.png"));
+}
+
+std::string nestedObjects(std::size_t bytes) {
+  std::string open, close;
+  while (open.size() + close.size() < bytes) {
+    open += "{\"k\":";
+    close += "}";
+  }
+  return open + "0" + close;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, UnreadableSaveAtLaunch,
+    testing::Values(UnreadableSave{"not json", "{\"player_cash\": 500, \"net_worth\"", "not JSON"},
+                    UnreadableSave{"a list", "[500, 900]", "not a JSON object"},
+                    UnreadableSave{"140 KB of nested objects", nestedObjects(140 * 1024),
+                                   "nested deeper than 64 levels"}),
+    NameOfCase{});
 
 }  // namespace
 }  // namespace mv::test

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 
 #include "support/CaseNames.h"
@@ -68,35 +69,107 @@ TEST(Settings, IntegersAndRealsKeepTheirKindOnDisk) {
 
 struct BadContent {
   const char* name;
-  const char* text;
+  std::string text;
+  const char* reason;
 };
 
 void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 
+std::string nestedObjects(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "{\"k\":";
+  text += "1";
+  for (int i = 0; i < levels; ++i) text += "}";
+  return text;
+}
+
+Settings::Options stamped() { return {[] { return std::string("20260615-100000"); }}; }
+
 class SettingsBadFile : public testing::TestWithParam<BadContent> {};
 
-TEST_P(SettingsBadFile, IsReadAsEmptyAndReplacedWholeByTheNextWrite) {
+TEST_P(SettingsBadFile, IsKeptAsideWholeAndTheStoreStartsEmpty) {
   TempFolder folder;
   Console console;
-  Settings s(folder.path(), console.logger());
+  Settings s(folder.path(), console.logger(), stamped());
   test::writeText(s.path(), GetParam().text);
   s.load();
-  EXPECT_EQ(console.lines, std::vector<std::string>{"Loaded settings"});
+  const std::string aside = s.path() + ".unreadable-20260615-100000";
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Couldn't load settings: " + std::string(GetParam().reason) +
+                                                    "; kept the file as settings.json.unreadable-20260615-100000"});
   EXPECT_EQ(s.data(), json::object());
+  EXPECT_EQ(test::readText(aside), GetParam().text) << "kept byte for byte";
   s.set("sfx", 1);
   s.commit();
   EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"sfx", 1}}));
+  EXPECT_EQ(test::readText(aside), GetParam().text) << "never overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(BadSettingsFiles, SettingsBadFile,
-                         testing::Values(BadContent{"NotJson", "{\"player_cash\": 12, oops"},
-                                         BadContent{"Empty", ""},
-                                         BadContent{"Binary", "\x01\xff\xfe\x00garbage"},
-                                         BadContent{"Array", "[1, 2, 3]"},
-                                         BadContent{"Number", "42"},
-                                         BadContent{"Null", "null"},
-                                         BadContent{"Text", "\"player_cash\""}),
+                         testing::Values(BadContent{"NotJson", "{\"player_cash\": 12, oops", "not JSON"},
+                                         BadContent{"Empty", "", "not JSON"},
+                                         BadContent{"Binary", std::string("\x01\xfe\x00garbage", 10), "not JSON"},
+                                         BadContent{"Array", "[1, 2, 3]", "not a JSON object"},
+                                         BadContent{"Number", "42", "not a JSON object"},
+                                         BadContent{"Null", "null", "not a JSON object"},
+                                         BadContent{"Text", "\"player_cash\"", "not a JSON object"},
+                                         BadContent{"NestedDeeperThanAnySave", nestedObjects(Settings::kMaxDepth + 1),
+                                                    "nested deeper than 64 levels"},
+                                         BadContent{"BracketBomb", std::string(140000, '['),
+                                                    "nested deeper than 64 levels"}),
                          test::NameOfCase{});
+
+TEST(Settings, NestingUpToTheLimitStillLoads) {
+  TempFolder folder;
+  test::writeText(folder.file("settings.json"), "{\"deep\":" + nestedObjects(Settings::kMaxDepth - 1) + "}");
+  Settings s(folder.path(), nullptr);
+  s.load();
+  EXPECT_TRUE(s.get("deep"));
+}
+
+TEST(Settings, WhatIsNotARegularFileIsNeverReadAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file"},
+      {"over 64 MB", [](const std::string& p) {
+         test::writeText(p, "{}");
+         std::filesystem::resize_file(p, Settings::kMaxFileBytes + 1);  // sparse: costs no disk
+       }, "larger than 67108864 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    Console console;
+    Settings s(folder.path(), console.logger(), stamped());
+    c.make(s.path());
+    ::alarm(10);  // a read that waits on a FIFO would hang here
+    s.load();
+    ::alarm(0);
+    ASSERT_EQ(console.lines.size(), 1u);
+    EXPECT_EQ(console.lines[0], "Couldn't load settings: " + std::string(c.reason) +
+                                    "; kept the file as settings.json.unreadable-20260615-100000");
+    EXPECT_TRUE(std::filesystem::exists(s.path() + ".unreadable-20260615-100000"));
+    s.set("sfx", 1);
+    s.commit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(s.path()));
+  }
+}
+
+TEST(Settings, AFileKeptAsideNeverReplacesOneKeptEarlier) {
+  TempFolder folder;
+  Console console;
+  Settings s(folder.path(), nullptr, stamped());
+  test::writeText(s.path(), "first");
+  s.load();
+  test::writeText(s.path(), "second");
+  s.load();
+  EXPECT_EQ(test::readText(s.path() + ".unreadable-20260615-100000"), "first");
+  EXPECT_EQ(test::readText(s.path() + ".unreadable-20260615-100000-2"), "second");
+}
 
 TEST(Settings, TextsThatAreNotUtf8DoNotStopTheSave) {
   TempFolder folder;

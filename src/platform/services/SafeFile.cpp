@@ -144,7 +144,8 @@ ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
   // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    r.status = errno == ENOENT ? ReadResult::Status::kMissing : ReadResult::Status::kUnreadable;
+    // Not there: no file, or no folder (a path part that is not a folder).
+    r.status = errno == ENOENT || errno == ENOTDIR ? ReadResult::Status::kMissing : ReadResult::Status::kUnreadable;
     r.reason = errorText(errno);
     return r;
   }
