@@ -38,12 +38,13 @@ ServiceOptions serviceOptionsFrom(const LaunchOptions& o) {
 }  // namespace
 
 App::App(AppOptions options)
-    : resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
+    : dataFolder(options.launch.dataDir),
+      resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
       fonts(std::make_shared<Fonts>()),
       stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
-      settings(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
+      settings(dataFolder.ok() ? dataFolder.path() : std::string(),
                [this](const std::string& line) { console(line); }, Settings::Options{[this] { return timeStamp(); }}),
       scenes(runtime, stage),
       options_(std::move(options)),
@@ -66,6 +67,11 @@ App::App(AppOptions options)
 }
 
 App::~App() { settings.commit(); }
+
+std::optional<std::string> App::startupError() const {
+  if (dataFolder.ok()) return std::nullopt;
+  return dataFolder.error();
+}
 
 int App::pixelWidth() const {
   return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight()));
@@ -174,7 +180,7 @@ void App::resumeMusic() {
 // ---- the launch ----
 
 void App::launch() {
-  if (launched_) return;
+  if (launched_ || startupError()) return;
   launched_ = true;
   auto& s = *services;
 

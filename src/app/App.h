@@ -16,6 +16,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/display/Display.h"
 #include "platform/render/Resources.h"
+#include "platform/services/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -82,6 +83,9 @@ class App {
 
   const AppOptions& options() const { return options_; }
   bool headless() const { return options_.launch.headless; }
+  // Why this run cannot go on (its data folder cannot be used, or another run has it);
+  // launch() then does nothing and the caller says so and stops.
+  std::optional<std::string> startupError() const;
 
   // The device and its content area.
   int pixelHeight() const { return options_.launch.screenHeight; }
@@ -131,6 +135,9 @@ class App {
     std::string error;
   };
   Shot screenshot(const std::string& path);
+
+  // First: the documents folder is made, checked and locked before anything reads it.
+  DataFolder dataFolder;
 
   // The engine.
   Resources resources;

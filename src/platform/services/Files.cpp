@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,16 +20,56 @@ bool isSafeFileName(std::string_view name) {
   return true;
 }
 
-bool makeFolders(const std::string& path) {
-  if (path.empty()) return false;
+namespace {
+
+// Creates a folder and its missing parents: 0, or the errno that stopped it (ENOTDIR
+// when a file stands where a folder belongs).
+int createFolders(const std::string& path) {
+  if (path.empty()) return ENOENT;
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   for (std::size_t pos = 1; pos <= path.size(); ++pos) {
     if (pos != path.size() && path[pos] != '/') continue;
     const std::string part = path.substr(0, pos);
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return errno;
   }
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+}  // namespace
+
+bool makeFolders(const std::string& path) { return createFolders(path) == 0; }
+
+DataFolder::DataFolder(const std::optional<std::string>& dataDir)
+    : path_(DesktopFiles(dataDir).documentsPath()) {
+  auto unusable = [this](int error) {
+    error_ = "Munchvale can't use its data folder " + path_ + ": " + errorText(error);
+  };
+  if (const int error = createFolders(path_)) {
+    unusable(error);
+    return;
+  }
+  if (::access(path_.c_str(), W_OK | X_OK) != 0) {
+    unusable(errno);
+    return;
+  }
+  const std::string lockPath = path_ + "/" + kLockFileName;
+  lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lock_ < 0) {
+    unusable(errno);
+    return;
+  }
+  if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
+    // Another run holds it. (A file system without locks lets the game run unlocked.)
+    error_ = kAlreadyRunning;
+    ::close(lock_);
+    lock_ = -1;
+  }
+}
+
+DataFolder::~DataFolder() {
+  if (lock_ >= 0) ::close(lock_);  // releases the lock
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) { return replaceFileDurably(path, bytes).ok(); }
@@ -86,6 +127,8 @@ DesktopFiles::DesktopFiles(const std::optional<std::string>& dataDir) {
   documents_ = stripTrailingSlashes(envOr("XDG_DATA_HOME", home + "/.local/share")) + "/munchvale";
   temporary_ = stripTrailingSlashes(envOr("XDG_CACHE_HOME", home + "/.cache")) + "/munchvale";
 }
+
+std::string DesktopFiles::documentsPath() const { return documents_; }
 
 std::string DesktopFiles::folder(Folder which) {
   const std::string& dir = which == Folder::kDocuments ? documents_ : temporary_;

@@ -45,11 +45,39 @@ class DesktopFiles : public Files {
  public:
   explicit DesktopFiles(const std::optional<std::string>& dataDir);
 
+  // Where the documents folder is, made or not.
+  std::string documentsPath() const;
+
   std::string folder(Folder which) override;
   std::optional<std::string> path(Folder which, std::string_view name) override;
 
  private:
   std::string documents_, temporary_;
+};
+
+// The documents folder of one run: made when missing, checked to be a folder the game
+// may write in, and locked for this run (an advisory lock on kLockFileName in it, held
+// until the object goes), so that one game at a time uses it. Nothing falls back to
+// another folder: when it is not ok(), the game says error() and stops.
+class DataFolder {
+ public:
+  static constexpr const char* kLockFileName = "munchvale.lock";
+  static constexpr const char* kAlreadyRunning = "Munchvale is already running with this data folder";
+
+  // The folder DesktopFiles(dataDir) uses for the documents.
+  explicit DataFolder(const std::optional<std::string>& dataDir);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  const std::string& path() const { return path_; }
+  // Why the folder cannot be used, for the player; empty when it can.
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string path_, error_;
+  int lock_ = -1;
 };
 
 // Creates a folder and its missing parents; true when it exists afterwards.
