@@ -73,7 +73,9 @@ int runHeadless(const mv::LaunchOptions& launch) {
   std::string line;
   while (!driver.quitRequested() && std::getline(*in, line)) {
     if (auto reply = driver.handleLine(line)) {
-      std::cout << reply->dump() << '\n' << std::flush;
+      // Texts are repaired where they enter; a byte that slipped through is replaced
+      // rather than ending the run.
+      std::cout << reply->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     }
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/display/Utf8.h"
 #include "platform/services/SafeFile.h"
 
 namespace mv {
@@ -79,10 +80,11 @@ void Settings::load() {
     return;
   }
   if (read.status == ReadResult::Status::kUnreadable) return keepAside(read.reason);
-  if (nestingDepth(read.bytes) > kMaxDepth) {
+  const std::string text = validUtf8(read.bytes);  // a bad byte in a text costs that byte only
+  if (nestingDepth(text) > kMaxDepth) {
     return keepAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
   }
-  nlohmann::json decoded = nlohmann::json::parse(read.bytes, nullptr, false);
+  nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
   if (decoded.is_discarded()) return keepAside("not JSON");
   if (!decoded.is_object()) return keepAside("not a JSON object");
   store_ = std::move(decoded);
@@ -111,8 +113,8 @@ void Settings::commit() {
     if (const int error = removeFileDurably(path_)) report(-1, error, "delete");
     return;
   }
-  // Texts from outside (news) may hold bytes that are not UTF-8; write them
-  // replaced rather than fail the whole save.
+  // Texts are repaired where they enter; should one slip through, its bytes are
+  // replaced rather than the whole save failing.
   const std::string text = store_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   const WriteResult result = replaceFileDurably(path_, text);
   if (!result.ok()) {

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
+#include "platform/display/Utf8.h"
 #include "platform/services/Services.h"
 
 namespace mv {
@@ -31,13 +32,13 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
 
   textRequest_ = s.http().get(scope, messages + e.textGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
-    text_ = r.body;
+    text_ = validUtf8(r.body);
     textReady_ = true;
     hasText_ = true;
   });
   linkRequest_ = s.http().get(scope, messages + e.linkGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
-    link_ = r.body;
+    link_ = validUtf8(r.body);
     linkReady_ = true;
   });
   const std::string iconUrl = server + "/scripts/" + e.iconFile;

@@ -140,6 +140,18 @@ TEST(Driver, AlertsLifecycleGyroAndLog) {
   EXPECT_EQ(h.log()["notifications"], json::array()) << "log clears what it handed out";
 }
 
+TEST(Driver, TextsOnTheCommandLineThatAreNotUtf8AreRepaired) {
+  Harness h({.args = {"--platform", "Phone\xff", "--model", "KF\xc3", "--notification", "Come \xe9 back"}});
+  const std::string r = "\xEF\xBF\xBD";
+  json reply;
+  ASSERT_NO_THROW(reply = json::parse(h.ok({{"op", "state"}}).dump()));
+  EXPECT_EQ(reply["state"]["whichPlatform"], "Phone" + r);
+  ASSERT_NO_THROW(reply = json::parse(h.ok({{"op", "alert"}}).dump()));
+  EXPECT_EQ(reply["alert"]["message"], "Come " + r + " back");
+  EXPECT_NO_THROW(h.ok({{"op", "scene"}}).dump());
+  EXPECT_NO_THROW(h.ok({{"op", "find"}, {"text", "Come"}}).dump());
+}
+
 TEST(Driver, ScreenshotHasTheDevicePixelSize) {
   Harness h;
   h.advance(1500);

@@ -185,6 +185,17 @@ TEST(Settings, TextsThatAreNotUtf8DoNotStopTheSave) {
   EXPECT_TRUE(again.get("oldnews")->is_string());
 }
 
+TEST(Settings, BytesThatAreNotUtf8InASavedTextAreRepairedOnLoad) {
+  TempFolder folder;
+  test::writeText(folder.file("settings.json"), "{\"oldnews\":\"caf\xe9 \xff\",\"player_cash\":55}");
+  Console console;
+  Settings s(folder.path(), console.logger());
+  s.load();
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Loaded settings"}) << "the game is kept, not set aside";
+  EXPECT_EQ(s.get("player_cash"), json(55));
+  EXPECT_EQ(s.get("oldnews"), json("caf\xEF\xBF\xBD \xEF\xBF\xBD"));
+}
+
 TEST(Settings, RemoveDeletesTheFileForANewGame) {
   TempFolder folder;
   Console console;
