@@ -156,6 +156,39 @@ TEST(NewsTicker, ALongTextIsCutToWhatATextObjectDraws) {
   EXPECT_EQ(h.saveFile()["oldnews"].get<std::string>().size(), 60000u) << "the news itself is kept whole";
 }
 
+TEST(NewsTicker, APictureBombIsRefusedBeforeItIsDecoded) {
+  NewsServer server;
+  server.icon = NewsServer::pictureDeclaring(16000, 16000);  // a few hundred bytes, 1 GB decoded
+  Harness h(online(server));
+  settle(h);
+  EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());
+  EXPECT_FALSE(bandShown(h, server)) << "without its icon the ticker stays hidden";
+  const json console = h.log()["console"];
+  EXPECT_NE(std::find(console.begin(), console.end(),
+                      "Refused the news icon: 16000 x 16000 pixels is over 2048 x 2048"),
+            console.end())
+      << console.dump();
+  EXPECT_TRUE(h.ok({{"op", "screenshot"}, {"path", h.dataDir() + "/shot.png"}})["ok"]);
+}
+
+TEST(NewsTicker, TheIconKeepsToItsCornerWhateverItsSize) {
+  struct Case {
+    int width, height;
+    std::vector<double> bounds;
+  };
+  for (const Case& c : {Case{10, 10, {0, 0, 10, 10}}, Case{600, 300, {0, 0, 40, 20}},
+                        Case{2048, 2048, {0, 0, 40, 40}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    NewsServer server;
+    server.icon = NewsServer::pictureOfSize(c.width, c.height);
+    Harness h(online(server));
+    settle(h);
+    const json icon = h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0]["bounds"], json(c.bounds));
+  }
+}
+
 TEST(NewsTicker, TapOnTheBandSavesTheTextAndOpensTheLink) {
   NewsServer server;
   Harness h(online(server));
