@@ -1,7 +1,6 @@
 #include "platform/services/Files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -90,10 +89,24 @@ bool Files::write(Folder which, std::string_view name, std::string_view bytes) {
 bool Files::append(Folder which, std::string_view name, std::string_view bytes) {
   const auto p = path(which, name);
   if (!p) return false;
-  std::FILE* f = std::fopen(p->c_str(), "ab");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+  const int fd = ::open(p->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+std::optional<std::uint64_t> Files::size(Folder which, std::string_view name) {
+  const auto p = path(which, name);
+  struct stat st {};
+  if (!p || ::stat(p->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool Files::remove(Folder which, std::string_view name) {

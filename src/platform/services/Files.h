@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ class Files {
   std::optional<std::string> read(Folder which, std::string_view name);
   // Replaces the file whole and durably (see SafeFile.h); false on failure.
   bool write(Folder which, std::string_view name, std::string_view bytes);
-  // Appends to the file; false on failure.
+  // Appends to the file (never to anything but a regular file, so never waiting on a
+  // FIFO); false on failure.
   bool append(Folder which, std::string_view name, std::string_view bytes);
+  // The file's size in bytes; nullopt when it is missing or the name is bad.
+  std::optional<std::uint64_t> size(Folder which, std::string_view name);
   // Deletes the file; true when it is gone afterwards.
   bool remove(Folder which, std::string_view name);
 };
