@@ -66,7 +66,7 @@ App::App(AppOptions options)
   if (options_.registerScreens) options_.registerScreens(*this);
 }
 
-App::~App() { settings.commit(); }
+App::~App() = default;  // the store commits what is pending as it goes
 
 std::optional<std::string> App::startupError() const {
   if (dataFolder.ok()) return std::nullopt;

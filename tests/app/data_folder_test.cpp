@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "platform/services/Files.h"
 #include "support/CaseNames.h"
@@ -32,16 +31,9 @@ GameRun runGame(const std::string& cwd, const std::string& env, const std::strin
   return r;
 }
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 struct UnusableFolder {
   const char* name;
-  std::string env;   // relative to the scratch folder, which $T stands for
+  std::string env;   // variables for the run; in these three $T is the scratch folder
   std::string args;
   std::string shownFolder;
   const char* reason;

@@ -5,20 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "support/CaseNames.h"
 #include "support/Harness.h"
 
 namespace mv::test {
 namespace {
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(Saving, EachEventWritesTheSaveFileOnceWithAllItsChanges) {
   // Proves: the launch, a screen built on a tick and a new game each write the file

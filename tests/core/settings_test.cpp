@@ -313,7 +313,8 @@ TEST(Settings, AKillMidEventLeavesTheStateBeforeOrAfterIt) {
     ASSERT_TRUE(j.is_object()) << "round " << round;
     ASSERT_EQ(j.size(), static_cast<std::size_t>(kKeys)) << "round " << round;
     const json event = j["key_0"];
-    for (int k = 1; k < kBurst; ++k) ASSERT_EQ(j["key_" + std::to_string(k)], event) << "round " << round << " key " << k;
+    for (int k = 1; k < kBurst; ++k)
+      ASSERT_EQ(j["key_" + std::to_string(k)], event) << "round " << round << " key " << k;
     if (event.get<int>() >= round * 1000000) ++events;
   }
   EXPECT_EQ(killedMidRun, 50);

@@ -61,6 +61,14 @@ struct Runtime::Core {
   std::map<std::uint64_t, std::set<std::uint64_t>> scopes;  // scope -> items it owns
 
   void own(std::uint64_t scope, std::uint64_t item) { scopes[scope].insert(item); }
+  // An after-tick or end listener, owned by the scope.
+  FrameHandle addPlain(std::map<std::uint64_t, Listener>& into, std::uint64_t scope, std::function<void()> fn) {
+    if (!fn) return {};
+    const std::uint64_t id = nextId++;
+    into.emplace(id, Listener{scope, {}, std::make_shared<std::function<void()>>(std::move(fn))});
+    own(scope, id);
+    return FrameHandle{id};
+  }
   void disown(std::uint64_t scope, std::uint64_t item) {
     auto it = scopes.find(scope);
     if (it == scopes.end()) return;
@@ -334,21 +342,11 @@ FrameHandle Runtime::addFrameListener(Scope& scope, FrameCallback fn) {
 }
 
 FrameHandle Runtime::addAfterTickListener(Scope& scope, std::function<void()> fn) {
-  if (!fn) return {};
-  const std::uint64_t id = core_->nextId++;
-  core_->afterTick.emplace(id,
-                           Core::Listener{scope.id_, {}, std::make_shared<std::function<void()>>(std::move(fn))});
-  core_->own(scope.id_, id);
-  return FrameHandle{id};
+  return core_->addPlain(core_->afterTick, scope.id_, std::move(fn));
 }
 
 FrameHandle Runtime::addEndListener(Scope& scope, std::function<void()> fn) {
-  if (!fn) return {};
-  const std::uint64_t id = core_->nextId++;
-  core_->endListeners.emplace(id,
-                              Core::Listener{scope.id_, {}, std::make_shared<std::function<void()>>(std::move(fn))});
-  core_->own(scope.id_, id);
-  return FrameHandle{id};
+  return core_->addPlain(core_->endListeners, scope.id_, std::move(fn));
 }
 
 void Runtime::cancel(FrameHandle h) { core_->cancelListener(h.id); }
