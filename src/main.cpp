@@ -14,6 +14,7 @@
 #include "app/Screens.h"
 #include "platform/Version.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/MessageBox.h"
 #include "platform/render/WindowHost.h"
 #include "platform/services/Services.h"
 
@@ -46,6 +47,14 @@ mv::AppOptions appOptions(const mv::LaunchOptions& launch) {
   return o;
 }
 
+// A run that cannot start (its data folder): said on standard error and, with a window,
+// in a message box; the status is not 0.
+int refuseToStart(const std::string& reason, bool window) {
+  std::fprintf(stderr, "munchvale: %s\n", reason.c_str());
+  if (window) mv::showErrorBox("Munchvale", reason);
+  return 1;
+}
+
 int runHeadless(const mv::LaunchOptions& launch) {
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -58,12 +67,15 @@ int runHeadless(const mv::LaunchOptions& launch) {
     in = &file;
   }
   mv::App app(appOptions(launch));
+  if (auto error = app.startupError()) return refuseToStart(*error, false);
   app.launch();
   mv::Driver driver(app);
   std::string line;
   while (!driver.quitRequested() && std::getline(*in, line)) {
     if (auto reply = driver.handleLine(line)) {
-      std::cout << reply->dump() << '\n' << std::flush;
+      // Texts are repaired where they enter; a byte that slipped through is replaced
+      // rather than ending the run.
+      std::cout << reply->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     }
   }
   return 0;
@@ -71,6 +83,7 @@ int runHeadless(const mv::LaunchOptions& launch) {
 
 int runWindow(const mv::LaunchOptions& launch) {
   mv::App app(appOptions(launch));
+  if (auto error = app.startupError()) return refuseToStart(*error, true);
   mv::WindowOptions wo;
   wo.contentWidth = app.contentWidth();
   wo.contentHeight = app.contentHeight();

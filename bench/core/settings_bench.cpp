@@ -1,12 +1,18 @@
-// The cost of the save store's writes with the store at its full size (about
-// 120 keys, as a game in progress has): one settings.set, and the end-of-day
-// burst of about 60 sets followed by the durability step. Each is measured
-// against the floor: the same number of bare write-and-rename calls of the same
-// bytes, with no flush to the disk.
+// The cost of saving with the store at its full size (about 120 keys, as a game in
+// progress has): an event that sets one key, and the end-of-day burst of about 60 sets
+// in one event; each ends with the store's commit, the one durable write of the event.
+//
+// Each is measured against its floor, the least that saving the same bytes durably can
+// cost: one whole-file write by a minimal program (temporary file, fsync, rename,
+// folder fsync). The two run in turn in the same loop, so they share the disk's and
+// the machine's mood; the counters give the floor and the ratio (time / floor).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,79 +48,70 @@ void fill(mv::Settings& s) {
     else s.set(key, 1000 + i);
   }
   s.set("oldnews", "Fishball prices soar as the rainy season starts downtown");
+  s.commit();
 }
 
-bool bareWriteAndRename(const std::string& path, const std::string& bytes) {
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) return false;
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
+// The floor: one durable whole-file write, and nothing else.
+void durableWrite(const std::string& folder, const std::string& path, const std::string& bytes) {
+  const std::string tmp = path + ".floor";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ::fsync(fd);
+  ::close(fd);
+  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) return;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
 }
 
-void settingsSet(benchmark::State& state, bool syncEachWrite) {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// `sets` keys changed in one event, then its commit; timed beside the floor.
+void saveEvent(benchmark::State& state, int sets) {
   Folder folder;
-  mv::Settings s(folder.path(), nullptr, mv::Settings::Options{syncEachWrite});
+  mv::Settings s(folder.path(), nullptr);
   s.load();
   fill(s);
-  s.flushDurable();
-  int i = 0;
+  const std::string floorPath = folder.path() + "/floor.json";
+  double seconds = 0, floorSeconds = 0;
+  int event = 0;
   for (auto _ : state) {
-    s.set("stats_key_" + std::to_string(i % kStoreKeys), 2000 + i);
-    ++i;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < sets; ++k) s.set("stats_key_" + std::to_string(k), event * 100 + k);
+    s.commit();
+    const double took = secondsSince(start);
+    state.SetIterationTime(took);
+    seconds += took;
+
+    const std::string bytes = s.data().dump();
+    const auto floorStart = std::chrono::steady_clock::now();
+    durableWrite(folder.path(), floorPath, bytes);
+    floorSeconds += secondsSince(floorStart);
+    ++event;
   }
-  s.flushDurable();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000 / n);
+  state.counters["ratio"] = benchmark::Counter(floorSeconds > 0 ? seconds / floorSeconds : 0);
+  state.counters["writes_per_event"] = benchmark::Counter(static_cast<double>(s.writes() - 1) / n);
   state.counters["bytes"] = static_cast<double>(s.data().dump().size());
 }
 
-void BM_SettingsSet(benchmark::State& state) { settingsSet(state, false); }
-void BM_SettingsSet_SyncEachWrite(benchmark::State& state) { settingsSet(state, true); }
-
-void BM_SettingsSet_Floor(benchmark::State& state) {
-  Folder folder;
-  mv::Settings s(folder.path(), nullptr);
-  s.load();
-  fill(s);
-  const std::string bytes = s.data().dump();
-  for (auto _ : state) benchmark::DoNotOptimize(bareWriteAndRename(s.path(), bytes));
-}
-
-void endOfDay(benchmark::State& state, bool syncEachWrite) {
-  Folder folder;
-  mv::Settings s(folder.path(), nullptr, mv::Settings::Options{syncEachWrite});
-  s.load();
-  fill(s);
-  s.flushDurable();
-  int day = 0;
-  for (auto _ : state) {
-    for (int k = 0; k < kBurst; ++k) s.set("stats_key_" + std::to_string(k), day * 100 + k);
-    s.flushDurable();
-    ++day;
-  }
-}
-
-void BM_EndOfDayBurst(benchmark::State& state) { endOfDay(state, false); }
-void BM_EndOfDayBurst_SyncEachWrite(benchmark::State& state) { endOfDay(state, true); }
-
-void BM_EndOfDayBurst_Floor(benchmark::State& state) {
-  Folder folder;
-  mv::Settings s(folder.path(), nullptr);
-  s.load();
-  fill(s);
-  const std::string bytes = s.data().dump();
-  for (auto _ : state)
-    for (int k = 0; k < kBurst; ++k) benchmark::DoNotOptimize(bareWriteAndRename(s.path(), bytes));
-}
+void BM_SaveOneSet(benchmark::State& state) { saveEvent(state, 1); }
+void BM_SaveEndOfDayBurst(benchmark::State& state) { saveEvent(state, kBurst); }
 
 }  // namespace
 
-BENCHMARK(BM_SettingsSet)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SettingsSet_SyncEachWrite)
-    ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SettingsSet_Floor)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EndOfDayBurst)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EndOfDayBurst_SyncEachWrite)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EndOfDayBurst_Floor)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveOneSet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveEndOfDayBurst)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);

@@ -64,13 +64,14 @@ OverlayTheme gameOverlayTheme(const std::string& font, const Resources& resource
 }  // namespace
 
 App::App(AppOptions options)
-    : resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
+    : dataFolder(options.launch.dataDir),
+      resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
       fonts(std::make_shared<Fonts>()),
       stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
-      settings(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
-               [this](const std::string& line) { console(line); }),
+      settings(dataFolder.ok() ? dataFolder.path() : std::string(),
+               [this](const std::string& line) { console(line); }, Settings::Options{[this] { return timeStamp(); }}),
       scenes(runtime, stage),
       options_(std::move(options)),
       scope_(runtime) {
@@ -86,10 +87,18 @@ App::App(AppOptions options)
   images.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
   };
+  // Every timer's firing and every frame is an event: its sets reach the file at its
+  // end (after the scene changer's listener, so a screen built then is included).
+  runtime.addAfterTickListener(scope_, [this] { settings.commit(); });
   if (options_.registerScreens) options_.registerScreens(*this);
 }
 
-App::~App() = default;
+App::~App() = default;  // the store commits what is pending as it goes
+
+std::optional<std::string> App::startupError() const {
+  if (dataFolder.ok()) return std::nullopt;
+  return dataFolder.error();
+}
 
 int App::pixelWidth() const {
   return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight()));
@@ -104,6 +113,13 @@ long long App::wallSeconds() const {
 LocalDateTime App::localNow() const {
   return fromCalendarSeconds(toCalendarSeconds(options_.localTimeAtLaunch) +
                              static_cast<long long>(runtime.now() / 1000.0));
+}
+
+std::string App::timeStamp() const {
+  const LocalDateTime t = localNow();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return text;
 }
 
 std::uint32_t App::seedNow() const {
@@ -191,13 +207,13 @@ void App::resumeMusic() {
 // ---- the launch ----
 
 void App::launch() {
-  if (launched_) return;
+  if (launched_ || startupError()) return;
   launched_ = true;
   auto& s = *services;
 
   // 1. Opened from a local notification: show its text first.
   if (auto text = s.notifications().launchNotification()) {
-    s.alerts().show({"Munchvale", *text, {"OK"}}, nullptr);
+    s.alerts().show(scope_, {"Munchvale", *text, {"OK"}}, nullptr);
   }
   // 2. The platform.
   const std::string platform = s.device().facts().platform;
@@ -265,7 +281,7 @@ void App::wireNotificationsAndLifecycle() {
   auto& s = *services;
   s.notifications().setArrivalListener([this](const std::string& text) {
     services->notifications().setBadge(0);
-    services->alerts().show({"Munchvale", text, {"OK"}}, nullptr);
+    services->alerts().show(scope_, {"Munchvale", text, {"OK"}}, nullptr);
   });
   s.notifications().setBadge(0);
   s.lifecycle().subscribe([this](LifecycleEvent e) {
@@ -332,13 +348,13 @@ void App::advance(double ms) {
     const double next = std::min(target, runtime.now() + Runtime::kFrameMs);
     runtime.advanceTo(next);
     audio->tick(runtime.now());
-    services->poll();
-    settings.flushDurable();
+    services->poll();  // the replies that arrived: one event
+    settings.commit();
   }
   finishEvent();
 }
 
-void App::finishEvent() { settings.flushDurable(); }
+void App::finishEvent() { settings.commit(); }
 
 void App::keyPress(Key key) {
   services->keyPress(key);

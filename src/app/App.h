@@ -17,6 +17,7 @@
 #include "platform/display/Display.h"
 #include "platform/render/Resources.h"
 #include "platform/runtime/Keys.h"
+#include "platform/services/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -68,11 +69,12 @@ class App {
   // The launch steps, in order, ending with the switch to the title screen.
   void launch();
   // Moves the game clock forward: timers, transitions and frames run, network replies
-  // that have arrived are delivered, and the writes of the step are made durable.
+  // that have arrived are delivered; the save file gets each one's changes at its end.
   void advance(double ms);
-  // Delivers arrived network replies (between frames) and finishes the event's writes.
+  // Delivers arrived network replies (between frames) and ends the event.
   void poll();
-  // Called once an outside event (a command, a touch) has been handled.
+  // Called once an outside event (a command, a touch) has been handled: the changes
+  // it made to the save store are written, as one durable write.
   void finishEvent();
   // A key from the keyboard (the window): the in-game windows answer Enter and Escape.
   void keyPress(Key key);
@@ -84,6 +86,9 @@ class App {
 
   const AppOptions& options() const { return options_; }
   bool headless() const { return options_.launch.headless; }
+  // Why this run cannot go on (its data folder cannot be used, or another run has it);
+  // launch() then does nothing and the caller says so and stops.
+  std::optional<std::string> startupError() const;
 
   // The device and its content area.
   int pixelHeight() const { return options_.launch.screenHeight; }
@@ -97,6 +102,8 @@ class App {
   // Time. The wall clock moves with the game clock from its value at launch.
   long long wallSeconds() const;
   LocalDateTime localNow() const;
+  // The local date and time as "YYYYMMDD-HHMMSS" (names of files kept aside).
+  std::string timeStamp() const;
   // The seed used wherever the game seeds its generator "from the clock in whole
   // seconds": --seed N gives N + the whole seconds since launch.
   std::uint32_t seedNow() const;
@@ -131,6 +138,9 @@ class App {
     std::string error;
   };
   Shot screenshot(const std::string& path);
+
+  // First: the documents folder is made, checked and locked before anything reads it.
+  DataFolder dataFolder;
 
   // The engine.
   Resources resources;

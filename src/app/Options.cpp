@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/display/Utf8.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -144,10 +146,10 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       o.now = v;
     } else if (a == "--platform") {
       if (!value(v)) return std::nullopt;
-      o.platform = v;
+      o.platform = validUtf8(v);
     } else if (a == "--model") {
       if (!value(v)) return std::nullopt;
-      o.model = v;
+      o.model = validUtf8(v);
     } else if (a == "--screen-height") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
@@ -173,14 +175,14 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
         error = "--connect-host needs HOST:PORT";
         return std::nullopt;
       }
-      o.connectHost = v;
+      o.connectHost = validUtf8(v);
     } else if (a == "--news-server") {
       if (!value(v)) return std::nullopt;
       if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
         error = "--news-server needs an http(s) address";
         return std::nullopt;
       }
-      o.newsServer = v;
+      o.newsServer = validUtf8(v);
     } else if (a == "--game-network") {
       if (!value(v)) return std::nullopt;
       if (v == "signed-in") {
@@ -193,7 +195,7 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       }
     } else if (a == "--notification") {
       if (!value(v)) return std::nullopt;
-      o.notification = v;
+      o.notification = validUtf8(v);
     } else if (a == "--smoke-test") {
       if (!value(v)) return std::nullopt;
       o.smokeTest = v;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "app/App.h"
@@ -44,6 +45,18 @@ struct Args {
     out = it->get<double>();
     return true;
   }
+
+  // A whole number from `low` to `high`: 1e300 or 2.5 is an error, never a number
+  // squeezed into range.
+  bool whole(const char* key, double& out, double low, double high, std::optional<double> fallback = std::nullopt) {
+    if (!number(key, out, fallback)) return false;
+    if (out != std::floor(out) || out < low || out > high) {
+      error = std::string("\"") + key + "\" must be a whole number from " + wholeText(low) + " to " + wholeText(high);
+      return false;
+    }
+    return true;
+  }
+  static std::string wholeText(double v) { return std::to_string(static_cast<long long>(v)); }
 
   bool text(const char* key, std::string& out) {
     auto it = cmd.find(key);
@@ -167,6 +180,8 @@ json Driver::objectRecord(const DisplayObject& o) {
 
 std::optional<json> Driver::handleLine(const std::string& line) {
   if (line.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+  // The parser would stop at a NUL byte and run what came before it.
+  if (line.find('\0') != std::string::npos) return fail("malformed JSON: the line holds a NUL byte");
   json cmd = json::parse(line, nullptr, false);
   if (cmd.is_discarded()) return fail("malformed JSON");
   return handle(cmd);
@@ -213,7 +228,8 @@ json Driver::run(const json& cmd) {
   if (op == "touch") {
     std::string phase;
     double x = 0, y = 0, id = 1;
-    if (!a.text("phase", phase) || !a.number("x", x) || !a.number("y", y) || !a.number("id", id, 1.0))
+    if (!a.text("phase", phase) || !a.number("x", x) || !a.number("y", y) ||
+        !a.whole("id", id, 0, std::numeric_limits<int>::max(), 1.0))
       return fail(a.error);
     bool valid = false;
     TouchEvent::Phase p = phaseFrom(phase, valid);
@@ -229,8 +245,8 @@ json Driver::run(const json& cmd) {
   }
   if (op == "drag") {
     double x0, y0, x1, y1, steps = 5;
-    if (!a.point("from", x0, y0) || !a.point("to", x1, y1) || !a.number("steps", steps, 5.0)) return fail(a.error);
-    if (steps < 0 || steps > 1000) return fail("\"steps\" must be 0 to 1000");
+    if (!a.point("from", x0, y0) || !a.point("to", x1, y1) || !a.whole("steps", steps, 0, 1000, 5.0))
+      return fail(a.error);
     const int n = static_cast<int>(steps);
     touch(TouchEvent::Phase::Began, x0, y0, 1);
     for (int i = 1; i <= n; ++i) {
@@ -272,7 +288,8 @@ json Driver::run(const json& cmd) {
     double index = 0;
     if (!a.number("index", index, 0.0)) return fail(a.error);
     if (index < 0 || index != std::floor(index)) return fail("\"index\" must be a whole number from 0");
-    if (static_cast<std::size_t>(index) >= found.size())
+    // Compared as a number first: a huge index must not wrap round to the first object.
+    if (index >= static_cast<double>(found.size()))
       return fail("nothing to tap: no visible " + std::string(byImage ? "image " : "text ") + "\"" + want + "\"" +
                   (found.empty() ? "" : " at that index"));
     const DisplayObject* target = found[static_cast<std::size_t>(index)];

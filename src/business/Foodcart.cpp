@@ -196,7 +196,7 @@ void FoodcartScreen::tapItem(int id) {
   if (!sel) return;
   bool cashChanged = false;
   auto alert = [this](const char* message) {
-    app_.services->alerts().show({"Munchvale", message, {"OK"}}, [](int) {});
+    app_.services->alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
   };
 
   if (isCountedItem(id)) {

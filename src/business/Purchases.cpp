@@ -90,7 +90,7 @@ int* purchaseField(GameState& s, std::string_view key) {
   return nullptr;
 }
 
-void buyRow(App& app, const CatalogueRow& row) {
+void buyRow(App& app, Scope& screen, const CatalogueRow& row) {
   const CatalogueEntry* entry = findCatalogueEntry(row.id);
   if (!entry || entry->itemtype == kCategoryRow) return;
   GameState& s = app.gs;
@@ -108,7 +108,7 @@ void buyRow(App& app, const CatalogueRow& row) {
   if (effect.netWorth == NetWorthGain::kFixed) s.net_worth += effect.netWorthFixed;
   if (effect.event) app.logEvent(effect.event);
   if (effect.achievement && s.loggedIntoGC) unlockAchievement(s, *app.gameNetwork, effect.achievement, 100);
-  if (effect.message) app.services->alerts().show({"Munchvale", effect.message, {"OK"}}, [](int) {});
+  if (effect.message) app.services->alerts().show(screen, {"Munchvale", effect.message, {"OK"}}, nullptr);
   payForRow(app, row);
 }
 

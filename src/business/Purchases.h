@@ -11,6 +11,7 @@
 namespace mv {
 
 class App;
+class Scope;
 
 // The field of the state that a purchase sets under this save key, or null for a
 // key no purchase sets.
@@ -18,8 +19,9 @@ int* purchaseField(GameState& s, std::string_view key);
 
 // Applies the row's effect (not the free offers, whose question comes first), then
 // takes its price as shown from `player_cash` and saves "player_cash" and
-// "net_worth". The caller refreshes the coin read-out and the list.
-void buyRow(App& app, const CatalogueRow& row);
+// "net_worth". A message is shown as an alert of `screen`. The caller refreshes the
+// coin read-out and the list.
+void buyRow(App& app, Scope& screen, const CatalogueRow& row);
 
 // The end of every purchase, the offers' question included: the price leaves the
 // coins, and "player_cash" and "net_worth" are saved.

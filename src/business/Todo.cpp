@@ -272,7 +272,7 @@ void TodoScreen::onBuyTouched() {
     askOffer(row.id);
     payForRow(app_, row);
   } else {
-    buyRow(app_, row);
+    buyRow(app_, scope(), row);
   }
   frame_.refreshCoins();
   refreshCatalogue();
@@ -281,22 +281,16 @@ void TodoScreen::onBuyTouched() {
 void TodoScreen::askOffer(int id) {
   const CoinOffer* offer = findCoinOffer(id);
   App& app = app_;
-  std::weak_ptr<int> alive = alive_;
-  app.services->alerts().show({"Munchvale", offer->question, {"Yes", "No"}}, [this, &app, offer, alive](int button) {
+  // The question belongs to this screen: leaving it takes the question down unanswered.
+  app.services->alerts().show(scope(), {"Munchvale", offer->question, {"Yes", "No"}}, [this, &app, offer](int button) {
     if (button != 1) return;
     acceptCoinOffer(app, *offer);
-    // The screen may have gone while the question was open: the coins still count.
-    const bool here = !alive.expired();
-    if (here) {
-      frame_.refreshCoins();
-      refreshCatalogue();
-    }
+    frame_.refreshCoins();
+    refreshCatalogue();
     if (offer->address) {
       app.services->browser().openUrl(offer->address);
-    } else if (here) {
-      app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showVideo(); });
     } else {
-      app.services->adverts().showVideo();
+      app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showVideo(); });
     }
   });
 }

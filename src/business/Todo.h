@@ -62,7 +62,6 @@ class TodoScreen : public Scene, public AutomationRecords {
   Ref<Image> thumbnail_;
   std::array<Ref<Text>, 3> lines_;  // the two description lines and the status line
   Ref<ui::Button> buy_, go_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for answers that outlive the screen
 };
 
 }  // namespace mv

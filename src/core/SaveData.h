@@ -11,8 +11,8 @@
 namespace mv {
 
 // Saves, in this order, "player_cash", "net_worth", "overall_rating",
-// "player_rank", "num_days", "rent_days", "rent_price" and "dc_ctr"; each set
-// writes the file.
+// "player_rank", "num_days", "rent_days", "rent_price" and "dc_ctr"; the file
+// gets them at the end of the event (Settings::commit).
 void saveData(const GameState& state, Settings& settings);
 
 // Reads every saved field (all but "sfx", "music" and "lastchallengedate",

@@ -1,21 +1,52 @@
 #include "core/Settings.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/display/Utf8.h"
 #include "platform/services/SafeFile.h"
 
 namespace mv {
 
-Settings::Settings(std::string folder, Logger log) : Settings(std::move(folder), std::move(log), Options{}) {}
+namespace {
+
+// The deepest nesting of arrays and objects in JSON text (strings skipped), found
+// without parsing, so that no deeper document is ever built.
+int nestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
 
 Settings::Settings(std::string folder, Logger log, Options options)
-    : log_(std::move(log)), options_(options) {
-  if (folder.empty()) folder = ".";
+    : log_(std::move(log)), options_(std::move(options)) {
+  if (folder.empty()) return;  // no documents folder: never the working directory
   if (folder.back() != '/') folder += '/';
   path_ = folder + kSettingsFileName;
 }
 
+Settings::~Settings() { commit(); }
+
 void Settings::set(const std::string& key, const nlohmann::json& value) {
   store_[key] = value;
-  save();
+  write_ = true;
 }
 
 std::optional<nlohmann::json> Settings::get(const std::string& key) const {
@@ -24,45 +55,74 @@ std::optional<nlohmann::json> Settings::get(const std::string& key) const {
   return *it;
 }
 
-void Settings::save() {
-  // Texts from outside (news) may hold bytes that are not UTF-8; write them
-  // replaced rather than fail the whole save.
+void Settings::save() { write_ = true; }
+
+void Settings::remove() {
+  remove_ = true;
+  write_ = false;
+}
+
+void Settings::load() {
+  if (write_) {
+    // The file will hold the store once this event ends: that is what it reads.
+    if (log_) log_("Loaded settings");
+    return;
+  }
+  store_ = nlohmann::json::object();
+  if (remove_ || path_.empty()) {
+    if (log_) log_("Couldn't load settings: " + errorText(ENOENT));
+    return;
+  }
+  removeLeftoverTemporaries(path_);
+  const ReadResult read = readRegularFile(path_, kMaxFileBytes);
+  if (read.status == ReadResult::Status::kMissing) {
+    if (log_) log_("Couldn't load settings: " + read.reason);
+    return;
+  }
+  if (read.status == ReadResult::Status::kUnreadable) return keepAside(read.reason);
+  const std::string text = validUtf8(read.bytes);  // a bad byte in a text costs that byte only
+  if (nestingDepth(text) > kMaxDepth) {
+    return keepAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+  nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
+  if (decoded.is_discarded()) return keepAside("not JSON");
+  if (!decoded.is_object()) return keepAside("not a JSON object");
+  store_ = std::move(decoded);
+  if (log_) log_("Loaded settings");
+}
+
+void Settings::keepAside(const std::string& reason) {
+  const std::string stamp = options_.timeStamp ? options_.timeStamp() : std::string("undated");
+  int error = 0;
+  if (const auto aside = moveAside(path_, ".unreadable-" + stamp, error)) {
+    if (log_) log_("Couldn't load settings: " + reason + "; kept the file as " + fileName(*aside));
+    return;
+  }
+  blocked_ = true;
+  if (log_)
+    log_("Couldn't load settings: " + reason + "; couldn't move the file aside (" + errorText(error) +
+         "), so nothing will be saved");
+}
+
+void Settings::commit() {
+  if (!pending()) return;
+  const bool writing = write_;
+  write_ = remove_ = false;
+  if (path_.empty() || blocked_) return;
+  if (!writing) {
+    if (const int error = removeFileDurably(path_)) report(-1, error, "delete");
+    return;
+  }
+  // Texts are repaired where they enter; should one slip through, its bytes are
+  // replaced rather than the whole save failing.
   const std::string text = store_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const WriteResult result = replaceFileSafely(path_, text, options_.syncEachWrite);
+  const WriteResult result = replaceFileDurably(path_, text);
   if (!result.ok()) {
     report(static_cast<int>(result.failedAt), result.error, "save");
     return;
   }
+  ++writes_;
   reported_.clear();
-  dirty_ = true;
-}
-
-void Settings::load() {
-  std::string text;
-  int error = 0;
-  if (!readWholeFile(path_, text, error)) {
-    store_ = nlohmann::json::object();
-    if (log_) log_("Couldn't load settings: " + errorText(error));
-    return;
-  }
-  nlohmann::json decoded = nlohmann::json::parse(text, nullptr, false);
-  store_ = decoded.is_object() ? std::move(decoded) : nlohmann::json::object();
-  if (log_) log_("Loaded settings");
-}
-
-void Settings::remove() {
-  if (const int error = removeFile(path_)) {
-    report(-1, error, "delete");
-    return;
-  }
-  dirty_ = true;
-}
-
-void Settings::flushDurable() {
-  if (!dirty_) return;
-  dirty_ = false;
-  const WriteResult result = syncFileAndFolder(path_);
-  if (!result.ok()) report(static_cast<int>(result.failedAt), result.error, "save");
 }
 
 void Settings::report(int step, int error, const std::string& what) {

@@ -1,20 +1,21 @@
 #pragma once
 
 // The save store: the content of "settings.json" in the documents folder, held
-// in memory as one JSON object from key to value. Every set rewrites the whole
-// file, so what a screen sets is on disk before the screen goes on.
+// in memory as one JSON object from key to value.
 //
-// Writes are crash-safe: each save writes "settings.json.tmp" beside the file
-// and renames it over "settings.json", so a crash at any moment leaves the old
-// or the new content whole. The flush to the disk itself (fsync of the file and
-// of the folder) is done once per event by flushDurable(), which the app calls
-// after each event and tick: a burst of sets at the end of a day costs one
-// flush, not one per set. With `syncEachWrite` every write also fsyncs its
-// temporary file before the rename.
+// Sets are gathered and written once per event: the app calls commit() at the
+// end of every event (a command, a touch, a timer's firing, a frame, the
+// arrival of network replies), which writes the whole store as one file and
+// makes it durable (see SafeFile.h). So the file is always a whole JSON
+// document, it holds every change of an event once the event is over, and a
+// crash in the middle of an event leaves the file as it was before the event
+// or as it is after it, never a part of it.
 //
 // A file that cannot be written leaves the game running on the in-memory store;
-// each kind of failure is logged once until a write succeeds again.
+// each kind of failure is logged once until a write succeeds again. A file that
+// cannot be read is never overwritten: it is moved aside first.
 
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,50 +31,76 @@ class Settings {
  public:
   using Logger = std::function<void(const std::string&)>;
 
+  // Reading limits: a save of the game is a few kilobytes and two levels deep.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+  static constexpr int kMaxDepth = 64;
+
   struct Options {
-    bool syncEachWrite = false;  // fsync every write's file before its rename
+    // The local date and time as text, for the name of a file moved aside
+    // ("settings.json.unreadable-" + it); the app gives its clock's.
+    std::function<std::string()> timeStamp;
   };
 
-  // `folder` is the documents folder; `log` receives the console lines.
-  Settings(std::string folder, Logger log);
-  Settings(std::string folder, Logger log, Options options);
+  // `folder` is the documents folder (empty: there is none, and nothing is read or
+  // written); `log` receives the console lines.
+  Settings(std::string folder, Logger log, Options options = {});
+  // Commits what is still pending.
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
 
-  // Puts `value` under `key` (replacing any earlier value), then saves. An
-  // integer stays an integer on disk and a real keeps its decimals (100.0).
+  // Puts `value` under `key` (replacing any earlier value); the file gets it at the
+  // next commit. An integer stays an integer on disk and a real keeps its decimals.
   void set(const std::string& key, const nlohmann::json& value);
 
   // The value under `key`, or nothing when absent.
   std::optional<nlohmann::json> get(const std::string& key) const;
 
-  // Writes the whole store to the file.
+  // Writes the whole store to the file at the next commit.
   void save();
 
-  // Reads the file into the store. A missing or unreadable file logs
-  // "Couldn't load settings: " + the system's reason; otherwise "Loaded
-  // settings" is logged, also when the content is not a JSON object, in which
-  // case the store starts empty and the next write replaces the file whole.
+  // Reads the file into the store; "Loaded settings" is logged. A missing file
+  // logs "Couldn't load settings: " + the system's reason and gives an empty
+  // store. A file that cannot be read (no permission, a read error, not a
+  // regular file, over kMaxFileBytes, not JSON, not an object, nested deeper
+  // than kMaxDepth) is moved aside to "settings.json.unreadable-<time stamp>"
+  // and the store starts empty, as on a first run; the console says why and
+  // where it went. Should it not move, nothing is written this run. Within an
+  // event, a load after a set or a remove sees the file as the event will
+  // leave it.
   void load();
 
-  // Deletes the file (a new game); the store in memory is left as it is.
+  // Deletes the file at the next commit (a new game), unless something is set
+  // after; the store in memory is left as it is.
   void remove();
 
-  // Makes every write since the last call durable (fsync of the file and its
-  // folder). Cheap when nothing was written.
-  void flushDurable();
+  // The end of an event: writes the changes gathered since the last commit as
+  // one durable whole-file write (or deletes the file after a remove). Nothing
+  // happens when nothing changed.
+  void commit();
+
+  // Whether a change waits for the next commit.
+  bool pending() const { return write_ || remove_; }
+  // Whole-file writes made so far (for tests and diagnostics).
+  std::size_t writes() const { return writes_; }
 
   // The whole store, an object.
   const nlohmann::json& data() const { return store_; }
-  // The full path of "settings.json".
+  // The full path of "settings.json" (empty without a folder).
   const std::string& path() const { return path_; }
 
  private:
   void report(int step, int error, const std::string& what);
+  void keepAside(const std::string& reason);
 
   std::string path_;
   Logger log_;
   Options options_;
   nlohmann::json store_ = nlohmann::json::object();
-  bool dirty_ = false;                      // written since the last flushDurable
+  bool write_ = false;    // the store is to be written at the next commit
+  bool remove_ = false;   // the file is to be deleted at the next commit
+  bool blocked_ = false;  // an unreadable file could not be moved aside: never write over it
+  std::size_t writes_ = 0;
   std::set<std::pair<int, int>> reported_;  // failure kinds already logged
 };
 

@@ -205,18 +205,19 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
   (void)label;
   onTouchEnd(*go, [this] {
     app_.playSound("sfx_money");
-    app_.services->alerts().show({"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}}, [this](int button) {
-      Tutorial& t = app_.gs.tutorial;
-      if (button == 1) {
-        t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
-        for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
-        t.enabled = true;
-      } else {
-        t.enabled = false;
-      }
-      mascot_->stopBlinking();
-      app_.scenes.gotoScene("todo", true);
-    });
+    app_.services->alerts().show(
+        scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}}, [this](int button) {
+          Tutorial& t = app_.gs.tutorial;
+          if (button == 1) {
+            t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
+            for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
+            t.enabled = true;
+          } else {
+            t.enabled = false;
+          }
+          mascot_->stopBlinking();
+          app_.scenes.gotoScene("todo", true);
+        });
   });
 
   gs.required_items = 0;

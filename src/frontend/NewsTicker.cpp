@@ -1,9 +1,12 @@
 #include "frontend/NewsTicker.h"
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
+#include "platform/display/Utf8.h"
 #include "platform/services/Services.h"
 
 namespace mv {
@@ -11,6 +14,10 @@ namespace mv {
 namespace {
 
 constexpr const char* kIconSavedAs = "mnv_ticker_icon.png";
+// The icon's place: the screen's top-left corner, over the left end of the band, no
+// larger than the band's bottom edge is low (40 units); a larger icon is shrunk to fit,
+// keeping its shape.
+constexpr double kIconBox = 40;
 
 }  // namespace
 
@@ -29,18 +36,19 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
   const std::string server = s.newsServer();
   const std::string messages = server + "/scripts/game_messages.php?game=";
 
-  textRequest_ = s.http().get(messages + e.textGame, [this](const HttpReply& r) {
+  textRequest_ = s.http().get(scope, messages + e.textGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
-    text_ = r.body;
+    text_ = validUtf8(r.body);
     textReady_ = true;
     hasText_ = true;
   });
-  linkRequest_ = s.http().get(messages + e.linkGame, [this](const HttpReply& r) {
+  linkRequest_ = s.http().get(scope, messages + e.linkGame, [this](const HttpReply& r) {
     if (!r.error.empty() || r.status != 200) return;
-    link_ = r.body;
+    link_ = validUtf8(r.body);
     linkReady_ = true;
   });
-  iconDownload_ = s.http().download(server + "/scripts/" + e.iconFile, kIconSavedAs, [this](const HttpReply& r) {
+  const std::string iconUrl = server + "/scripts/" + e.iconFile;
+  iconDownload_ = s.http().download(scope, iconUrl, kIconSavedAs, [this](const HttpReply& r) {
     if (r.status == 200 && !r.error.empty()) {
       app_.console("Network error! Download failed!");
       return;
@@ -48,8 +56,14 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
     if (r.status != 200 || !r.error.empty() || playChosen_) return;
     auto size = pngSize(r.body);
     if (!size) return;  // not a readable picture: the ticker stays hidden
+    if (!withinPictureLimits(*size)) {
+      app_.console("Refused the news icon: " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                   " pixels is over " + std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
+      return;
+    }
     iconReady_ = true;
-    icon_ = newImage(parent_, r.body, size->width, size->height);
+    const double fit = std::min({1.0, kIconBox / size->width, kIconBox / size->height});
+    icon_ = newImage(parent_, r.body, size->width * fit, size->height * fit);
     anchor::TopLeft(*icon_);
     icon_->x = 0;
     icon_->y = 0;

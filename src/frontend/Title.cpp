@@ -172,11 +172,11 @@ void TitleScreen::buildMenu() {
     menuButton("art/title_button_newgame.png", col, y, [this] {
       app_.playSound("sfx_tap");
       playChosen_ = true;
-      app_.services->alerts().show({"Munchvale", "This will delete your existing game & start a new one, continue?",
-                                    {"Yes", "No"}},
-                                   [this](int button) {
-                                    if (button == 1) startNewGame();
-                                  });
+      app_.services->alerts().show(
+          scope(), {"Munchvale", "This will delete your existing game & start a new one, continue?", {"Yes", "No"}},
+          [this](int button) {
+            if (button == 1) startNewGame();
+          });
     });
     y += 44;
   } else {
@@ -205,6 +205,7 @@ void TitleScreen::buildMenu() {
     menuButton("art/title_button_rate.png", w_ / 2 + 18, y, [this] {
       app_.playSound("sfx_tap");
       app_.services->alerts().show(
+          scope(),
           {"Munchvale", "Help us improve Munchvale by providing your feedback. Would you like to rate the game?",
            {"Yes", "No"}},
           [this](int button) {

@@ -1,7 +1,10 @@
 // The launch and the app's lifecycle, driven headless: the first run's save file, the
 // sound settings, the music, the daily challenge draw, the content area, and the
-// reminder on suspend.
+// reminder on suspend, and the analytics log's bound.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/services/Services.h"
 #include "support/Harness.h"
@@ -106,6 +109,28 @@ TEST(Launch, SeedMakesThePricesRepeatable) {
   EXPECT_EQ(a.state()["price"], b.state()["price"]);
   EXPECT_NE(a.state()["price"], c.state()["price"]);
   EXPECT_EQ(a.state()["price"]["permit"], a.app().gs.price.permit);
+}
+
+TEST(Analytics, TheLogKeepsItsNewestEventsWithinOneMegabyte) {
+  // Proves: a long-grown analytics.log is cut back to whole lines of its newest events
+  // once it passes 1 MB, the event just logged last.
+  TempDir dir;
+  {
+    std::ofstream old(dir.str() + "/analytics.log");
+    for (int i = 0; i < 40000; ++i) old << json{{"time", 1}, {"event", "Old_" + std::to_string(i)}}.dump() << "\n";
+  }
+  ASSERT_GT(std::filesystem::file_size(dir.str() + "/analytics.log"), 1024u * 1024u);
+  Harness h({.args = {}, .dataDir = dir.str()});
+  h.advance(1500);
+  h.tapImage("art/title_button_play.png");  // logs "New_Game"
+  EXPECT_LE(std::filesystem::file_size(dir.str() + "/analytics.log"), 1024u * 1024u);
+  std::ifstream in(dir.str() + "/analytics.log");
+  std::vector<json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line, nullptr, false));
+  ASSERT_GT(lines.size(), 1000u);
+  for (const json& l : lines) ASSERT_TRUE(l.is_object()) << "whole lines only";
+  EXPECT_EQ(lines.back()["event"], "New_Game");
+  EXPECT_EQ(lines[lines.size() - 2]["event"], "Old_39999") << "the newest old events are the ones kept";
 }
 
 TEST(Lifecycle, TwoSuspendsLeaveOneReminderDueADayAfterTheSecond) {

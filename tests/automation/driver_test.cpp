@@ -12,8 +12,9 @@ namespace {
 
 TEST(Driver, BadCommandsGetErrorRepliesAndTheGameGoesOn) {
   Harness h;
+  using namespace std::string_literals;  // "..."s keeps a NUL byte inside the line
   struct Case {
-    const char* line;
+    std::string line;
     const char* errorPart;
   };
   for (const Case& c : {
@@ -41,6 +42,16 @@ TEST(Driver, BadCommandsGetErrorRepliesAndTheGameGoesOn) {
            Case{"{\"op\":\"lifecycle\",\"event\":\"nap\"}", "suspend or resume"},
            Case{"{\"op\":\"gyro\",\"rate\":1}", "missing argument \"dt\""},
            Case{"{\"op\":\"screenshot\"}", "missing argument \"path\""},
+           // Numbers that count or name things are whole numbers in range.
+           Case{"{\"op\":\"tap_image\",\"image\":\"art/bg_title.png\",\"index\":1e300}", "nothing to tap"},
+           Case{"{\"op\":\"tap_image\",\"image\":\"art/bg_title.png\",\"index\":0.5}", "whole number"},
+           Case{"{\"op\":\"tap_text\",\"text\":\"1.5.2\",\"index\":-1}", "whole number"},
+           Case{"{\"op\":\"touch\",\"phase\":\"began\",\"x\":1,\"y\":1,\"id\":1e300}", "\"id\" must be a whole number"},
+           Case{"{\"op\":\"touch\",\"phase\":\"began\",\"x\":1,\"y\":1,\"id\":1.5}", "\"id\" must be a whole number"},
+           Case{"{\"op\":\"drag\",\"from\":[1,1],\"to\":[2,2],\"steps\":2.5}", "\"steps\" must be a whole number"},
+           // A NUL byte anywhere makes the line malformed, not a shorter command.
+           Case{"{\"op\":\"advance\",\"ms\":10}\0{\"op\":\"quit\"}"s, "malformed JSON"},
+           Case{"{\"op\":\"scene\"\0}"s, "malformed JSON"},
        }) {
     auto reply = h.driver().handleLine(c.line);
     ASSERT_TRUE(reply) << c.line;
@@ -50,6 +61,7 @@ TEST(Driver, BadCommandsGetErrorRepliesAndTheGameGoesOn) {
   }
   // Still alive and unchanged.
   EXPECT_EQ(h.scene(), "title");
+  EXPECT_EQ(h.ok({{"op", "advance"}, {"ms", 0}})["now"], 0) << "no command ran";
   EXPECT_EQ(h.state()["player_cash"], 0);
   EXPECT_FALSE(h.driver().handleLine("   ").has_value()) << "blank lines give no reply";
 }
@@ -138,6 +150,18 @@ TEST(Driver, AlertsLifecycleGyroAndLog) {
   EXPECT_EQ(log["notifications"][1]["badge"], 1);
   EXPECT_EQ(log["notifications"][1]["sound"], "alarm.caf");
   EXPECT_EQ(h.log()["notifications"], json::array()) << "log clears what it handed out";
+}
+
+TEST(Driver, TextsOnTheCommandLineThatAreNotUtf8AreRepaired) {
+  Harness h({.args = {"--platform", "Phone\xff", "--model", "KF\xc3", "--notification", "Come \xe9 back"}});
+  const std::string r = "\xEF\xBF\xBD";
+  json reply;
+  ASSERT_NO_THROW(reply = json::parse(h.ok({{"op", "state"}}).dump()));
+  EXPECT_EQ(reply["state"]["whichPlatform"], "Phone" + r);
+  ASSERT_NO_THROW(reply = json::parse(h.ok({{"op", "alert"}}).dump()));
+  EXPECT_EQ(reply["alert"]["message"], "Come " + r + " back");
+  EXPECT_NO_THROW(h.ok({{"op", "scene"}}).dump());
+  EXPECT_NO_THROW(h.ok({{"op", "find"}, {"text", "Come"}}).dump());
 }
 
 TEST(Driver, ScreenshotHasTheDevicePixelSize) {

@@ -86,7 +86,7 @@ TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
       ++n;
     }
     s.set("oldnews", "Cart of the year");
-    s.flushDurable();
+    s.commit();
   }
   Settings again(folder.path(), nullptr);
   again.load();
@@ -117,6 +117,8 @@ TEST(SaveData, SavesTheEightCoreCountersAndNothingElse) {
   Settings settings(folder.path(), nullptr);
   settings.load();
   saveData(s, settings);
+  settings.commit();
+  EXPECT_EQ(settings.writes(), 1u) << "the eight sets of one event are one write";
   const std::string text = test::readText(settings.path());
   EXPECT_EQ(json::parse(text), (json{{"player_cash", 321}, {"net_worth", 999}, {"overall_rating", 100.0},
                                      {"player_rank", 2}, {"num_days", 9}, {"rent_days", 14},

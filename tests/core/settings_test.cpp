@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 
 #include "support/CaseNames.h"
@@ -54,6 +55,7 @@ TEST(Settings, IntegersAndRealsKeepTheirKindOnDisk) {
   s.set("num_days", 3);
   s.set("overall_rating", 100.0);
   s.set("stats_timeplayed", 12.43);
+  s.commit();
   const std::string text = test::readText(s.path());
   EXPECT_NE(text.find("\"num_days\":3"), std::string::npos) << text;
   EXPECT_NE(text.find("\"overall_rating\":100.0"), std::string::npos) << text;
@@ -67,34 +69,107 @@ TEST(Settings, IntegersAndRealsKeepTheirKindOnDisk) {
 
 struct BadContent {
   const char* name;
-  const char* text;
+  std::string text;
+  const char* reason;
 };
 
 void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 
+std::string nestedObjects(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "{\"k\":";
+  text += "1";
+  for (int i = 0; i < levels; ++i) text += "}";
+  return text;
+}
+
+Settings::Options stamped() { return {[] { return std::string("20260615-100000"); }}; }
+
 class SettingsBadFile : public testing::TestWithParam<BadContent> {};
 
-TEST_P(SettingsBadFile, IsReadAsEmptyAndReplacedWholeByTheNextWrite) {
+TEST_P(SettingsBadFile, IsKeptAsideWholeAndTheStoreStartsEmpty) {
   TempFolder folder;
   Console console;
-  Settings s(folder.path(), console.logger());
+  Settings s(folder.path(), console.logger(), stamped());
   test::writeText(s.path(), GetParam().text);
   s.load();
-  EXPECT_EQ(console.lines, std::vector<std::string>{"Loaded settings"});
+  const std::string aside = s.path() + ".unreadable-20260615-100000";
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Couldn't load settings: " + std::string(GetParam().reason) +
+                                                    "; kept the file as settings.json.unreadable-20260615-100000"});
   EXPECT_EQ(s.data(), json::object());
+  EXPECT_EQ(test::readText(aside), GetParam().text) << "kept byte for byte";
   s.set("sfx", 1);
+  s.commit();
   EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"sfx", 1}}));
+  EXPECT_EQ(test::readText(aside), GetParam().text) << "never overwritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(BadSettingsFiles, SettingsBadFile,
-                         testing::Values(BadContent{"NotJson", "{\"player_cash\": 12, oops"},
-                                         BadContent{"Empty", ""},
-                                         BadContent{"Binary", "\x01\xff\xfe\x00garbage"},
-                                         BadContent{"Array", "[1, 2, 3]"},
-                                         BadContent{"Number", "42"},
-                                         BadContent{"Null", "null"},
-                                         BadContent{"Text", "\"player_cash\""}),
+                         testing::Values(BadContent{"NotJson", "{\"player_cash\": 12, oops", "not JSON"},
+                                         BadContent{"Empty", "", "not JSON"},
+                                         BadContent{"Binary", std::string("\x01\xfe\x00garbage", 10), "not JSON"},
+                                         BadContent{"Array", "[1, 2, 3]", "not a JSON object"},
+                                         BadContent{"Number", "42", "not a JSON object"},
+                                         BadContent{"Null", "null", "not a JSON object"},
+                                         BadContent{"Text", "\"player_cash\"", "not a JSON object"},
+                                         BadContent{"NestedDeeperThanAnySave", nestedObjects(Settings::kMaxDepth + 1),
+                                                    "nested deeper than 64 levels"},
+                                         BadContent{"BracketBomb", std::string(140000, '['),
+                                                    "nested deeper than 64 levels"}),
                          test::NameOfCase{});
+
+TEST(Settings, NestingUpToTheLimitStillLoads) {
+  TempFolder folder;
+  test::writeText(folder.file("settings.json"), "{\"deep\":" + nestedObjects(Settings::kMaxDepth - 1) + "}");
+  Settings s(folder.path(), nullptr);
+  s.load();
+  EXPECT_TRUE(s.get("deep"));
+}
+
+TEST(Settings, WhatIsNotARegularFileIsNeverReadAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file"},
+      {"over 64 MB", [](const std::string& p) {
+         test::writeText(p, "{}");
+         std::filesystem::resize_file(p, Settings::kMaxFileBytes + 1);  // sparse: costs no disk
+       }, "larger than 67108864 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    Console console;
+    Settings s(folder.path(), console.logger(), stamped());
+    c.make(s.path());
+    ::alarm(10);  // a read that waits on a FIFO would hang here
+    s.load();
+    ::alarm(0);
+    ASSERT_EQ(console.lines.size(), 1u);
+    EXPECT_EQ(console.lines[0], "Couldn't load settings: " + std::string(c.reason) +
+                                    "; kept the file as settings.json.unreadable-20260615-100000");
+    EXPECT_TRUE(std::filesystem::exists(s.path() + ".unreadable-20260615-100000"));
+    s.set("sfx", 1);
+    s.commit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(s.path()));
+  }
+}
+
+TEST(Settings, AFileKeptAsideNeverReplacesOneKeptEarlier) {
+  TempFolder folder;
+  Console console;
+  Settings s(folder.path(), nullptr, stamped());
+  test::writeText(s.path(), "first");
+  s.load();
+  test::writeText(s.path(), "second");
+  s.load();
+  EXPECT_EQ(test::readText(s.path() + ".unreadable-20260615-100000"), "first");
+  EXPECT_EQ(test::readText(s.path() + ".unreadable-20260615-100000-2"), "second");
+}
 
 TEST(Settings, TextsThatAreNotUtf8DoNotStopTheSave) {
   TempFolder folder;
@@ -102,11 +177,23 @@ TEST(Settings, TextsThatAreNotUtf8DoNotStopTheSave) {
   s.load();
   s.set("oldnews", std::string("bad \xff byte"));
   s.set("player_cash", 3);
+  s.commit();
   Settings again(folder.path(), nullptr);
   again.load();
   EXPECT_EQ(again.get("player_cash"), json(3));
   ASSERT_TRUE(again.get("oldnews"));
   EXPECT_TRUE(again.get("oldnews")->is_string());
+}
+
+TEST(Settings, BytesThatAreNotUtf8InASavedTextAreRepairedOnLoad) {
+  TempFolder folder;
+  test::writeText(folder.file("settings.json"), "{\"oldnews\":\"caf\xe9 \xff\",\"player_cash\":55}");
+  Console console;
+  Settings s(folder.path(), console.logger());
+  s.load();
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Loaded settings"}) << "the game is kept, not set aside";
+  EXPECT_EQ(s.get("player_cash"), json(55));
+  EXPECT_EQ(s.get("oldnews"), json("caf\xEF\xBF\xBD \xEF\xBF\xBD"));
 }
 
 TEST(Settings, RemoveDeletesTheFileForANewGame) {
@@ -115,8 +202,9 @@ TEST(Settings, RemoveDeletesTheFileForANewGame) {
   Settings s(folder.path(), console.logger());
   s.load();
   s.set("player_cash", 50);
+  s.commit();
   s.remove();
-  s.flushDurable();
+  s.commit();
   EXPECT_FALSE(std::filesystem::exists(s.path()));
   s.load();
   EXPECT_EQ(s.data(), json::object());
@@ -149,7 +237,7 @@ TEST(Settings, UnwritableFolderKeepsTheGameOnTheMemoryStore) {
   console.lines.clear();
   for (int i = 0; i < 10; ++i) {
     s.set("player_cash", i);
-    s.flushDurable();
+    s.commit();
   }
   EXPECT_EQ(s.get("player_cash"), json(9));
   ASSERT_EQ(console.lines.size(), 1u) << "one line per kind of failure, not per write";
@@ -159,36 +247,60 @@ TEST(Settings, UnwritableFolderKeepsTheGameOnTheMemoryStore) {
   EXPECT_EQ(s.data(), json::object());
 }
 
-TEST(Settings, SyncEachWriteGivesTheSameFile) {
+TEST(Settings, AnEventsChangesReachTheFileTogetherAtItsEnd) {
   TempFolder folder;
-  Settings s(folder.path(), nullptr, Settings::Options{true});
+  Console console;
+  Settings s(folder.path(), console.logger());
   s.load();
-  s.set("rent_days", 4);
-  s.flushDurable();
-  EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"rent_days", 4}}));
+  s.set("player_cash", 120);
+  s.set("net_worth", 300);
+  s.set("player_cash", 95);
+  EXPECT_FALSE(std::filesystem::exists(s.path())) << "nothing written before the event ends";
+  s.commit();
+  EXPECT_EQ(s.writes(), 1u);
+  EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"player_cash", 95}, {"net_worth", 300}}));
+  s.commit();
+  EXPECT_EQ(s.writes(), 1u) << "an event that changed nothing writes nothing";
+
+  // A new game in one event: delete, read back as missing, set the first keys.
+  s.remove();
+  s.load();
+  EXPECT_EQ(s.data(), json::object());
+  EXPECT_EQ(console.lines.back(), "Couldn't load settings: No such file or directory");
+  EXPECT_TRUE(std::filesystem::exists(s.path())) << "the old game stays whole until the event ends";
+  s.set("sfx", 1);
+  s.commit();
+  EXPECT_EQ(s.writes(), 2u);
+  EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"sfx", 1}}));
+  // A load later in the same event as a set reads what the event will leave.
+  s.set("music", 0);
+  s.load();
+  EXPECT_EQ(s.get("music"), json(0));
+  EXPECT_EQ(console.lines.back(), "Loaded settings");
 }
 
-// A child process rewrites the file as fast as it can and is killed at random
-// moments; whatever moment the kill lands on, the file on disk is whole.
-TEST(Settings, FileIsAlwaysWholeWhenTheWriterIsKilled) {
+// A child process runs events of 60 sets each (the end of a day), as fast as it
+// can, and is killed at random moments: whatever moment the kill lands on, the
+// file on disk is whole and holds the state after one whole event, never a part.
+TEST(Settings, AKillMidEventLeavesTheStateBeforeOrAfterIt) {
   TempFolder folder;
-  constexpr int kKeys = 120;
+  constexpr int kKeys = 120, kBurst = 60;
   {
     Settings s(folder.path(), nullptr);
     s.load();
-    for (int k = 0; k < kKeys; ++k) s.set("key_" + std::to_string(k), k);
+    for (int k = 0; k < kKeys; ++k) s.set("key_" + std::to_string(k), -1);
   }
   std::mt19937 moments(20261223);  // only picks the kill moments
-  int killedMidRun = 0;
+  int killedMidRun = 0, events = 0;
   for (int round = 0; round < 50; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       Settings s(folder.path(), nullptr);
       s.load();
-      for (int i = 0;; ++i) {
-        s.set("key_" + std::to_string(i % kKeys), std::string(static_cast<std::size_t>(i % 97), 'x'));
-        if (i % 60 == 59) s.flushDurable();
+      for (int event = round * 1000000;; ++event) {
+        for (int k = 0; k < kBurst; ++k) s.set("key_" + std::to_string(k), event);
+        s.commit();
       }
     }
     ::usleep(std::uniform_int_distribution<unsigned>(0, 30000)(moments));
@@ -200,8 +312,13 @@ TEST(Settings, FileIsAlwaysWholeWhenTheWriterIsKilled) {
     const json j = json::parse(test::readText(folder.file("settings.json")), nullptr, false);
     ASSERT_TRUE(j.is_object()) << "round " << round;
     ASSERT_EQ(j.size(), static_cast<std::size_t>(kKeys)) << "round " << round;
+    const json event = j["key_0"];
+    for (int k = 1; k < kBurst; ++k)
+      ASSERT_EQ(j["key_" + std::to_string(k)], event) << "round " << round << " key " << k;
+    if (event.get<int>() >= round * 1000000) ++events;
   }
   EXPECT_EQ(killedMidRun, 50);
+  EXPECT_GT(events, 0) << "the children got events written before the kills";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the title screen up.
 #include <gtest/gtest.h>
 
+#include "platform/display/Text.h"
 #include "support/Harness.h"
 #include "support/NewsServer.h"
 
@@ -118,6 +119,74 @@ TEST(NewsTicker, IconArrivingAfterPlayWasChosenIsNotShown) {
   EXPECT_EQ(h.scene(), "title");
   EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());
   EXPECT_TRUE(h.findText(server.text).empty());
+}
+
+// Every reply the executable would print for this game, each as strict JSON text.
+void expectEveryReplyPrints(Harness& h) {
+  for (const json& cmd : {json{{"op", "scene"}}, json{{"op", "state"}}, json{{"op", "alert"}},
+                          json{{"op", "find"}, {"text", "x"}}, json{{"op", "log"}}}) {
+    EXPECT_NO_THROW(h.ok(cmd).dump()) << cmd.dump();
+  }
+}
+
+TEST(NewsTicker, TextThatIsNotUtf8IsRepairedAsItArrives) {
+  NewsServer server;
+  server.text = "Fishball \xff\xfe festival";
+  server.link = "https://news.munchvale.invalid/\xc3(";
+  Harness h(online(server));
+  settle(h);
+  const std::string shown = "Fishball \xEF\xBF\xBD\xEF\xBF\xBD festival";
+  EXPECT_FALSE(h.findText(shown).empty()) << "the band shows the text with its bad bytes replaced";
+  expectEveryReplyPrints(h);
+  h.tap(300, 25);
+  EXPECT_EQ(h.saveFile()["oldnews"], shown);
+  EXPECT_EQ(h.log()["urls"], json({"https://news.munchvale.invalid/\xEF\xBF\xBD("}));
+}
+
+TEST(NewsTicker, ALongTextIsCutToWhatATextObjectDraws) {
+  NewsServer server;
+  server.text = std::string(60000, 'W');  // under the reply cap, far over a line
+  Harness h(online(server));
+  settle(h);
+  const json band = h.findText(std::string(Text::kMaxLength, 'W'));
+  ASSERT_EQ(band.size(), 1u) << "the band shows the first characters only";
+  const std::string path = h.dataDir() + "/long.png";
+  EXPECT_TRUE(h.ok({{"op", "screenshot"}, {"path", path}})["ok"]) << "and draws them";
+  h.tap(300, 25);
+  EXPECT_EQ(h.saveFile()["oldnews"].get<std::string>().size(), 60000u) << "the news itself is kept whole";
+}
+
+TEST(NewsTicker, APictureBombIsRefusedBeforeItIsDecoded) {
+  NewsServer server;
+  server.icon = NewsServer::pictureDeclaring(16000, 16000);  // a few hundred bytes, 1 GB decoded
+  Harness h(online(server));
+  settle(h);
+  EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());
+  EXPECT_FALSE(bandShown(h, server)) << "without its icon the ticker stays hidden";
+  const json console = h.log()["console"];
+  EXPECT_NE(std::find(console.begin(), console.end(),
+                      "Refused the news icon: 16000 x 16000 pixels is over 2048 x 2048"),
+            console.end())
+      << console.dump();
+  EXPECT_TRUE(h.ok({{"op", "screenshot"}, {"path", h.dataDir() + "/shot.png"}})["ok"]);
+}
+
+TEST(NewsTicker, TheIconKeepsToItsCornerWhateverItsSize) {
+  struct Case {
+    int width, height;
+    std::vector<double> bounds;
+  };
+  for (const Case& c : {Case{10, 10, {0, 0, 10, 10}}, Case{600, 300, {0, 0, 40, 20}},
+                        Case{2048, 2048, {0, 0, 40, 40}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    NewsServer server;
+    server.icon = NewsServer::pictureOfSize(c.width, c.height);
+    Harness h(online(server));
+    settle(h);
+    const json icon = h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0]["bounds"], json(c.bounds));
+  }
 }
 
 TEST(NewsTicker, TapOnTheBandSavesTheTextAndOpensTheLink) {

@@ -63,6 +63,7 @@ Harness::Harness(HarnessOptions options) {
   // Tests run in a time zone of their own: the wall clock is the local time as UTC.
   o.wallSecondsAtLaunch = toCalendarSeconds(o.localTimeAtLaunch);
   app_ = std::make_unique<App>(o);
+  if (auto error = app_->startupError()) ADD_FAILURE() << *error;
   if (options.launch) app_->launch();
   driver_ = std::make_unique<Driver>(*app_);
 }
@@ -102,12 +103,16 @@ void Harness::pressAlert(const std::string& label) { ok({{"op", "alert_press"}, 
 
 json Harness::log() { return ok({{"op", "log"}}); }
 
-json Harness::saveFile() const {
-  std::ifstream in(dataDir_ + "/settings.json");
-  if (!in) return nullptr;
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  json j = json::parse(ss.str(), nullptr, false);
+  return ss.str();
+}
+
+json Harness::saveFile() const {
+  if (!std::filesystem::exists(dataDir_ + "/settings.json")) return nullptr;
+  json j = json::parse(readText(dataDir_ + "/settings.json"), nullptr, false);
   return j.is_discarded() ? json(nullptr) : j;
 }
 

@@ -17,6 +17,9 @@ namespace mv::test {
 
 using json = nlohmann::json;
 
+// The whole file as it is on disk ("" when it cannot be read).
+std::string readText(const std::string& path);
+
 // A fresh, empty folder under the system's temporary folder, removed afterwards.
 class TempDir {
  public:

@@ -1,6 +1,12 @@
 #include "support/NewsServer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -8,14 +14,47 @@ namespace mv::test {
 
 namespace {
 
-std::string iconBytes() {
-  std::ifstream in(std::string(MV_BINARY_DIR) + "/assets/art/dot.png", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+std::uint32_t crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>((v >> (24 - 8 * k)) & 0xFF);
 }
 
 }  // namespace
+
+std::string NewsServer::pictureOfSize(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+  std::string bytes;
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("mv-picture-" + std::to_string(::getpid()) + "-" + std::to_string(width) + "x" +
+                            std::to_string(height) + ".png");
+  if (IMG_SavePNG(s, path.c_str()) == 0) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    bytes = ss.str();
+  }
+  std::filesystem::remove(path);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+std::string NewsServer::pictureDeclaring(int width, int height) {
+  std::string bytes = pictureOfSize(1, 1);
+  // The IHDR chunk: length at 8, type at 12, width at 16, height at 20, CRC at 29.
+  putBigEndian(bytes, 16, static_cast<std::uint32_t>(width));
+  putBigEndian(bytes, 20, static_cast<std::uint32_t>(height));
+  putBigEndian(bytes, 29, crc32(bytes.substr(12, 17)));
+  return bytes;
+}
 
 NewsServer::NewsServer() {
   server_.Get("/scripts/game_messages.php", [this](const httplib::Request& req, httplib::Response& res) {
@@ -29,7 +68,7 @@ NewsServer::NewsServer() {
   });
   server_.Get(R"(/scripts/(.+\.png))", [this](const httplib::Request&, httplib::Response& res) {
     ++requests;
-    reply(iconMode, iconBytes(), "image/png", res);
+    reply(iconMode, icon, "image/png", res);
   });
   port_ = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -26,6 +26,13 @@ class NewsServer {
   std::atomic<int> requests{0};
   std::string text = "Fishball festival this weekend!";
   std::string link = "https://news.munchvale.invalid/festival";
+  std::string icon = pictureOfSize(10, 10);  // the icon file's bytes
+
+  // A real PNG file of that size (grey).
+  static std::string pictureOfSize(int width, int height);
+  // A small PNG file whose header declares that size (a picture bomb: it would take
+  // width x height x 4 bytes once decoded).
+  static std::string pictureDeclaring(int width, int height);
 
  private:
   void reply(Mode mode, const std::string& body, const char* type, httplib::Response& res);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/display/Utf8.h"
 
 namespace mv {
 
@@ -21,9 +22,20 @@ TextSize EstimatingTextMeasurer::measure(const std::string& text, const std::str
   return {0.55 * size * static_cast<double>(longest), 1.2 * size * static_cast<double>(lines)};
 }
 
+namespace {
+
+std::string bounded(std::string text) {
+  if (text.size() <= Text::kMaxLength) return text;  // fewer bytes than the limit's characters
+  const std::size_t keep = firstCodePoints(text, Text::kMaxLength).size();
+  text.resize(keep);
+  return text;
+}
+
+}  // namespace
+
 Text::Text(const TextOptions& o)
     : DisplayObject(ObjectKind::Text),
-      text(o.text),
+      text(bounded(o.text)),
       font(o.font),
       size(o.size),
       color(o.color),
@@ -43,6 +55,8 @@ TextSize Text::measured() const {
   }
   return cache_;
 }
+
+void Text::setText(std::string t) { text = bounded(std::move(t)); }
 
 double Text::width() const { return boxWidth > 0 ? boxWidth : measured().width; }
 double Text::height() const { return measured().height; }

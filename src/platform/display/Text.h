@@ -42,6 +42,10 @@ struct TextOptions {
 
 class Text : public DisplayObject {
  public:
+  // The most characters (code points) a text object holds; a longer text is cut, so
+  // that no text from outside can overwhelm the font library.
+  static constexpr std::size_t kMaxLength = 4096;
+
   explicit Text(const TextOptions& options);
 
   std::string text;
@@ -51,7 +55,8 @@ class Text : public DisplayObject {
   double boxWidth;
   TextAlign align;
 
-  void setText(std::string t) { text = std::move(t); }
+  // Cut to kMaxLength characters (as the constructor cuts the options' text).
+  void setText(std::string t);
   // Measured with the stage's measurer (the estimate when detached).
   double width() const override;
   double height() const override;

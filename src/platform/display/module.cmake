@@ -8,4 +8,5 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Emitter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Png.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Png.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Utf8.cpp)

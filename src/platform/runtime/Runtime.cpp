@@ -57,9 +57,18 @@ struct Runtime::Core {
   std::map<std::uint64_t, Tween> tweens;
   std::map<std::uint64_t, Listener> frameListeners;
   std::map<std::uint64_t, Listener> afterTick;
+  std::map<std::uint64_t, Listener> endListeners;
   std::map<std::uint64_t, std::set<std::uint64_t>> scopes;  // scope -> items it owns
 
   void own(std::uint64_t scope, std::uint64_t item) { scopes[scope].insert(item); }
+  // An after-tick or end listener, owned by the scope.
+  FrameHandle addPlain(std::map<std::uint64_t, Listener>& into, std::uint64_t scope, std::function<void()> fn) {
+    if (!fn) return {};
+    const std::uint64_t id = nextId++;
+    into.emplace(id, Listener{scope, {}, std::make_shared<std::function<void()>>(std::move(fn))});
+    own(scope, id);
+    return FrameHandle{id};
+  }
   void disown(std::uint64_t scope, std::uint64_t item) {
     auto it = scopes.find(scope);
     if (it == scopes.end()) return;
@@ -81,7 +90,7 @@ struct Runtime::Core {
     tweens.erase(it);
   }
   void cancelListener(std::uint64_t id) {
-    for (auto* m : {&frameListeners, &afterTick}) {
+    for (auto* m : {&frameListeners, &afterTick, &endListeners}) {
       auto it = m->find(id);
       if (it == m->end()) continue;
       disown(it->second.scope, id);
@@ -98,6 +107,7 @@ struct Runtime::Core {
     if (it == scopes.end()) return;
     const std::set<std::uint64_t> items = std::move(it->second);
     scopes.erase(it);
+    std::vector<std::shared_ptr<std::function<void()>>> ended;
     for (std::uint64_t id : items) {
       auto t = timers.find(id);
       if (t != timers.end()) {
@@ -107,7 +117,13 @@ struct Runtime::Core {
       tweens.erase(id);
       frameListeners.erase(id);
       afterTick.erase(id);
+      if (auto e = endListeners.find(id); e != endListeners.end()) {
+        ended.push_back(e->second.after);
+        endListeners.erase(e);
+      }
     }
+    // In creation order (ids grow); each may cancel or create anything.
+    for (auto& fn : ended) (*fn)();
   }
 
   void runAfterTick() {
@@ -326,17 +342,17 @@ FrameHandle Runtime::addFrameListener(Scope& scope, FrameCallback fn) {
 }
 
 FrameHandle Runtime::addAfterTickListener(Scope& scope, std::function<void()> fn) {
-  if (!fn) return {};
-  const std::uint64_t id = core_->nextId++;
-  core_->afterTick.emplace(id,
-                           Core::Listener{scope.id_, {}, std::make_shared<std::function<void()>>(std::move(fn))});
-  core_->own(scope.id_, id);
-  return FrameHandle{id};
+  return core_->addPlain(core_->afterTick, scope.id_, std::move(fn));
+}
+
+FrameHandle Runtime::addEndListener(Scope& scope, std::function<void()> fn) {
+  return core_->addPlain(core_->endListeners, scope.id_, std::move(fn));
 }
 
 void Runtime::cancel(FrameHandle h) { core_->cancelListener(h.id); }
 bool Runtime::isActive(FrameHandle h) const {
-  return core_->frameListeners.count(h.id) > 0 || core_->afterTick.count(h.id) > 0;
+  return core_->frameListeners.count(h.id) > 0 || core_->afterTick.count(h.id) > 0 ||
+         core_->endListeners.count(h.id) > 0;
 }
 
 std::size_t Runtime::numTimers() const { return core_->timers.size(); }

@@ -57,7 +57,8 @@ struct TweenParams {
 };
 
 // Owns the timers, transitions and listeners created with it: destroying the scope
-// cancels them all. A scope may outlive its runtime (it then does nothing).
+// cancels them all, and its end listeners run (alerts and transfers a screen started
+// end that way). A scope may outlive its runtime (it then does nothing).
 class Scope {
  public:
   explicit Scope(Runtime& runtime);
@@ -124,6 +125,10 @@ class Runtime {
 
   FrameHandle addFrameListener(Scope& scope, FrameCallback fn);
   FrameHandle addAfterTickListener(Scope& scope, std::function<void()> fn);
+  // Runs fn once when the scope's items end (Scope::cancelAll or the scope's end), after
+  // everything else of the scope is cancelled. Whatever a screen starts outside the
+  // runtime (an alert, a transfer) hangs its clean-up here.
+  FrameHandle addEndListener(Scope& scope, std::function<void()> fn);
   void cancel(FrameHandle h);
   bool isActive(FrameHandle h) const;
 

@@ -70,6 +70,9 @@ void SceneChanger::applyPending() {
     std::unique_ptr<Scene> prev = std::move(current_);
     current_ = std::move(next);
     currentName_ = r.name;
+    // The screen left stops at once: nothing it started (timers, transitions, alerts,
+    // transfers) runs after the switch, even while its picture fades out below.
+    if (prev) prev->scope().cancelAll();
 
     if (r.crossFade && prev) {
       old_ = std::move(prev);

@@ -46,10 +46,12 @@ using SceneFactory = std::function<std::unique_ptr<Scene>(const SceneSetup&)>;
 // parent given, so overlays drawn later stay above the screens).
 //
 // gotoScene() only records the request; it is applied between ticks (after every
-// runtime tick, or by calling applyPending()). Applying builds the new screen; without
-// a cross-fade the previous one is destroyed at once, with one the new screen fades in
-// over kCrossFadeMs above the old one, which is destroyed at the end. Touches are
-// swallowed while a fade runs. A new request during a fade ends that fade first.
+// runtime tick, or by calling applyPending()). Applying builds the new screen and ends
+// the previous one's scope at once (its timers, transitions, listeners, alerts and
+// transfers stop); without a cross-fade the previous screen is destroyed then, with one
+// the new screen fades in over kCrossFadeMs above the old one's still picture, which is
+// destroyed at the end. Touches are swallowed while a fade runs. A new request during a
+// fade ends that fade first.
 class SceneChanger {
  public:
   static constexpr double kCrossFadeMs = 400;

@@ -20,10 +20,25 @@ OverlayAlerts::~OverlayAlerts() {
   undraw();
 }
 
-void OverlayAlerts::show(AlertInfo alert, AlertCallback callback) {
+void OverlayAlerts::show(Scope& owner, AlertInfo alert, AlertCallback callback) {
   if (alert.buttons.empty()) alert.buttons.push_back("OK");
-  queue_.push_back({std::move(alert), std::move(callback)});
+  Entry e{std::move(alert), std::move(callback), nextId_++, &owner.runtime(), {}};
+  std::weak_ptr<OverlayAlerts*> self = self_;
+  e.ownerEnd = owner.runtime().addEndListener(owner, [self, id = e.id] {
+    if (auto alive = self.lock()) (*alive)->drop(id);
+  });
+  queue_.push_back(std::move(e));
   if (queue_.size() == 1) draw();
+}
+
+void OverlayAlerts::drop(std::uint64_t id) {
+  const auto it = std::find_if(queue_.begin(), queue_.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == queue_.end()) return;
+  const bool onShow = it == queue_.begin();
+  queue_.erase(it);
+  if (!onShow) return;
+  undraw();
+  draw();
 }
 
 std::optional<AlertInfo> OverlayAlerts::current() const {
@@ -50,6 +65,7 @@ void OverlayAlerts::choose(std::size_t index) {
   if (queue_.empty()) return;
   Entry done = std::move(queue_.front());
   queue_.pop_front();
+  if (done.runtime) done.runtime->cancel(done.ownerEnd);
   undraw();
   // The callback may show further alerts; they queue behind those already waiting.
   if (done.callback) done.callback(static_cast<int>(index) + 1);

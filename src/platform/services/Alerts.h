@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +27,16 @@ nlohmann::json alertJson(const std::optional<AlertInfo>& alert);
 using AlertCallback = std::function<void(int button)>;
 
 // The phone's native alert.
+//
+// Every alert has an owner: the scope of the screen that showed it (the App's own scope
+// for alerts of the whole run). When the owner's scope ends (the screen is left), its
+// alerts are taken down, shown or queued, and their callbacks never run, so a callback
+// may safely capture the screen.
 class Alerts {
  public:
   virtual ~Alerts() = default;
   // Shows the alert, or queues it behind the ones already up. No buttons means "OK".
-  virtual void show(AlertInfo alert, AlertCallback callback) = 0;
+  virtual void show(Scope& owner, AlertInfo alert, AlertCallback callback) = 0;
   // The alert on show, if any.
   virtual std::optional<AlertInfo> current() const = 0;
   // Presses the button with this label on the alert on show. False, with a reason in
@@ -48,7 +54,7 @@ class OverlayAlerts : public Alerts {
   explicit OverlayAlerts(OverlayHost& host);
   ~OverlayAlerts() override;
 
-  void show(AlertInfo alert, AlertCallback callback) override;
+  void show(Scope& owner, AlertInfo alert, AlertCallback callback) override;
   std::optional<AlertInfo> current() const override;
   bool press(const std::string& label, std::string* error = nullptr) override;
   std::size_t queued() const override { return queue_.size(); }
@@ -60,13 +66,20 @@ class OverlayAlerts : public Alerts {
   struct Entry {
     AlertInfo info;
     AlertCallback callback;
+    std::uint64_t id = 0;
+    Runtime* runtime = nullptr;  // the owner's
+    FrameHandle ownerEnd;        // takes the entry down when the owner's scope ends
   };
   void draw();
   void undraw();
   void choose(std::size_t index);  // 0-based
+  void drop(std::uint64_t id);     // the owner went: no callback
 
   OverlayHost& host_;
   std::deque<Entry> queue_;
+  std::uint64_t nextId_ = 1;
+  // Lets an owner's end listener tell whether this service still exists.
+  std::shared_ptr<OverlayAlerts*> self_ = std::make_shared<OverlayAlerts*>(this);
   Ref<Group> view_;
   std::uint64_t listener_ = 0;
 };

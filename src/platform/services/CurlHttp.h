@@ -20,6 +20,8 @@ class CurlHttp : public Http {
   CurlHttp(const CurlHttp&) = delete;
   CurlHttp& operator=(const CurlHttp&) = delete;
 
+  using Http::download;
+  using Http::get;
   HttpHandle get(const std::string& url, HttpCallback callback) override;
   HttpHandle download(const std::string& url, const std::string& fileName, HttpCallback callback) override;
   void poll() override;

@@ -1,9 +1,9 @@
 #include "platform/services/Files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,35 +19,66 @@ bool isSafeFileName(std::string_view name) {
   return true;
 }
 
-bool makeFolders(const std::string& path) {
-  if (path.empty()) return false;
+namespace {
+
+// Creates a folder and its missing parents: 0, or the errno that stopped it (ENOTDIR
+// when a file stands where a folder belongs).
+int createFolders(const std::string& path) {
+  if (path.empty()) return ENOENT;
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   for (std::size_t pos = 1; pos <= path.size(); ++pos) {
     if (pos != path.size() && path[pos] != '/') continue;
     const std::string part = path.substr(0, pos);
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return errno;
   }
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
-  return replaceFileSafely(path, bytes, true).ok();
+}  // namespace
+
+bool makeFolders(const std::string& path) { return createFolders(path) == 0; }
+
+DataFolder::DataFolder(const std::optional<std::string>& dataDir)
+    : path_(DesktopFiles(dataDir).documentsPath()) {
+  auto unusable = [this](int error) {
+    error_ = "Munchvale can't use its data folder " + path_ + ": " + errorText(error);
+  };
+  if (const int error = createFolders(path_)) {
+    unusable(error);
+    return;
+  }
+  if (::access(path_.c_str(), W_OK | X_OK) != 0) {
+    unusable(errno);
+    return;
+  }
+  const std::string lockPath = path_ + "/" + kLockFileName;
+  lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lock_ < 0) {
+    unusable(errno);
+    return;
+  }
+  if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
+    // Another run holds it. (A file system without locks lets the game run unlocked.)
+    error_ = kAlreadyRunning;
+    ::close(lock_);
+    lock_ = -1;
+  }
 }
+
+DataFolder::~DataFolder() {
+  if (lock_ >= 0) ::close(lock_);  // releases the lock
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes) { return replaceFileDurably(path, bytes).ok(); }
 
 std::optional<std::string> Files::read(Folder which, std::string_view name) {
   const auto p = path(which, name);
   if (!p) return std::nullopt;
-  std::FILE* f = std::fopen(p->c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[8192];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return std::nullopt;
-  return out;
+  ReadResult r = readRegularFile(*p, kMaxReadBytes);
+  if (r.status != ReadResult::Status::kRead) return std::nullopt;
+  return std::move(r.bytes);
 }
 
 bool Files::write(Folder which, std::string_view name, std::string_view bytes) {
@@ -58,10 +89,24 @@ bool Files::write(Folder which, std::string_view name, std::string_view bytes) {
 bool Files::append(Folder which, std::string_view name, std::string_view bytes) {
   const auto p = path(which, name);
   if (!p) return false;
-  std::FILE* f = std::fopen(p->c_str(), "ab");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+  const int fd = ::open(p->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+std::optional<std::uint64_t> Files::size(Folder which, std::string_view name) {
+  const auto p = path(which, name);
+  struct stat st {};
+  if (!p || ::stat(p->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool Files::remove(Folder which, std::string_view name) {
@@ -95,6 +140,8 @@ DesktopFiles::DesktopFiles(const std::optional<std::string>& dataDir) {
   documents_ = stripTrailingSlashes(envOr("XDG_DATA_HOME", home + "/.local/share")) + "/munchvale";
   temporary_ = stripTrailingSlashes(envOr("XDG_CACHE_HOME", home + "/.cache")) + "/munchvale";
 }
+
+std::string DesktopFiles::documentsPath() const { return documents_; }
 
 std::string DesktopFiles::folder(Folder which) {
   const std::string& dir = which == Folder::kDocuments ? documents_ : temporary_;

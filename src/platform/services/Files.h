@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,19 @@ class Files {
   // folder/name, or nullopt for a bad name or a folder that cannot be created.
   virtual std::optional<std::string> path(Folder which, std::string_view name) = 0;
 
-  // The whole file; nullopt when it is missing, unreadable or the name is bad.
+  // The files of the app are small; nothing larger than this is read.
+  static constexpr std::size_t kMaxReadBytes = 64 * 1024 * 1024;
+
+  // The whole file; nullopt when it is missing, unreadable, not a regular file, over
+  // kMaxReadBytes, or the name is bad.
   std::optional<std::string> read(Folder which, std::string_view name);
-  // Replaces the file whole (a temporary file renamed over it); false on failure.
+  // Replaces the file whole and durably (see SafeFile.h); false on failure.
   bool write(Folder which, std::string_view name, std::string_view bytes);
-  // Appends to the file; false on failure.
+  // Appends to the file (never to anything but a regular file, so never waiting on a
+  // FIFO); false on failure.
   bool append(Folder which, std::string_view name, std::string_view bytes);
+  // The file's size in bytes; nullopt when it is missing or the name is bad.
+  std::optional<std::uint64_t> size(Folder which, std::string_view name);
   // Deletes the file; true when it is gone afterwards.
   bool remove(Folder which, std::string_view name);
 };
@@ -41,6 +49,9 @@ class DesktopFiles : public Files {
  public:
   explicit DesktopFiles(const std::optional<std::string>& dataDir);
 
+  // Where the documents folder is, made or not.
+  std::string documentsPath() const;
+
   std::string folder(Folder which) override;
   std::optional<std::string> path(Folder which, std::string_view name) override;
 
@@ -48,10 +59,35 @@ class DesktopFiles : public Files {
   std::string documents_, temporary_;
 };
 
+// The documents folder of one run: made when missing, checked to be a folder the game
+// may write in, and locked for this run (an advisory lock on kLockFileName in it, held
+// until the object goes), so that one game at a time uses it. Nothing falls back to
+// another folder: when it is not ok(), the game says error() and stops.
+class DataFolder {
+ public:
+  static constexpr const char* kLockFileName = "munchvale.lock";
+  static constexpr const char* kAlreadyRunning = "Munchvale is already running with this data folder";
+
+  // The folder DesktopFiles(dataDir) uses for the documents.
+  explicit DataFolder(const std::optional<std::string>& dataDir);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  const std::string& path() const { return path_; }
+  // Why the folder cannot be used, for the player; empty when it can.
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string path_, error_;
+  int lock_ = -1;
+};
+
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool makeFolders(const std::string& path);
 
-// Writes bytes to path + ".tmp" and renames it over path; false (and no temporary file
+// Replaces the file whole and durably (see SafeFile.h); false (and no temporary file
 // left) on failure.
 bool replaceFile(const std::string& path, std::string_view bytes);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
+
 namespace mv {
 
 // One finished transfer. `error` is empty when the transfer itself worked (whatever the
@@ -67,6 +69,10 @@ class Http {
   // Downloads into the temporary folder as fileName. An earlier file of that name is
   // replaced only by a complete download with a 2xx status.
   virtual HttpHandle download(const std::string& url, const std::string& fileName, HttpCallback callback) = 0;
+  // The same, owned by a scope (a screen's): the transfer is cancelled when the scope
+  // ends, so its reply never reaches a screen that is gone.
+  HttpHandle get(Scope& owner, const std::string& url, HttpCallback callback);
+  HttpHandle download(Scope& owner, const std::string& url, const std::string& fileName, HttpCallback callback);
   // Moves the transfers on without waiting and delivers the replies that are complete.
   virtual void poll() = 0;
   // Waits in real time, up to timeoutMs, until nothing is in flight, delivering replies

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/Utf8.h"
+
 namespace mv {
 
 FileNotifications::FileNotifications(Files& files, EventLog& log, Console& console, WallClock clock,
@@ -16,7 +18,7 @@ FileNotifications::FileNotifications(Files& files, EventLog& log, Console& conso
 void FileNotifications::load() {
   const auto text = files_.read(Folder::kDocuments, kFileName);
   if (!text) return;
-  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  const auto doc = nlohmann::json::parse(validUtf8(*text), nullptr, false);
   if (!doc.is_object()) {
     console_.print(std::string("Couldn't read ") + kFileName + ": not a JSON object");
     return;

@@ -1,14 +1,21 @@
 #include "platform/services/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 namespace mv {
 namespace {
+
+constexpr int kMaxLinkHops = 16;
+constexpr int kMaxNameTries = 16;
+constexpr int kMaxAsideTries = 1000;
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -17,89 +24,175 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-WriteResult failure(WriteStep step, int error) { return WriteResult{step, error}; }
-
-}  // namespace
-
-WriteResult syncFileAndFolder(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file >= 0) {
-    const int rc = ::fsync(file);
-    const int error = errno;
-    ::close(file);
-    if (rc != 0) return failure(WriteStep::kSync, error);
-  }
-  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return failure(WriteStep::kSyncFolder, errno);
-  WriteResult result;
-  if (::fsync(fd) != 0) result = failure(WriteStep::kSyncFolder, errno);
-  ::close(fd);
-  return result;
+std::string baseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-WriteResult replaceFileSafely(const std::string& path, std::string_view bytes, bool syncData) {
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return failure(WriteStep::kOpen, errno);
+// Temporary files of `target` are "<target>.tmp-<pid>-<try>"; the prefix is shared by
+// every process, so leftovers of killed ones can be found.
+std::string temporaryPrefix(const std::string& target) { return baseName(target) + ".tmp-"; }
 
-  auto abandon = [&](WriteStep step, int error) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return failure(step, error);
-  };
+WriteResult failure(WriteStep step, int error) { return WriteResult{step, error}; }
 
+int probed(const WriteProbe& probe, WriteStep step, const std::string& path) {
+  return probe ? probe(step, path) : 0;
+}
+
+// fsync of a folder; file systems that cannot flush a folder say EINVAL, which is no
+// failure of ours.
+int syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  ::close(fd);
+  return error;
+}
+
+bool writeAll(int fd, std::string_view bytes, int& error) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return abandon(WriteStep::kWrite, errno);
+      error = errno;
+      return false;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (syncData && ::fsync(fd) != 0) return abandon(WriteStep::kSync, errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(tmp.c_str());
-    return failure(WriteStep::kWrite, error);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> followLinks(const std::string& path) {
+  std::string at = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(at.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer) return at;
+    const std::string link(buffer, static_cast<std::size_t>(n));
+    at = link.front() == '/' ? link : folderOf(at) + "/" + link;
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(tmp.c_str());
-    return failure(WriteStep::kRename, error);
+  return std::nullopt;
+}
+
+WriteResult replaceFileDurably(const std::string& path, std::string_view bytes, const WriteProbe& probe) {
+  const auto target = followLinks(path);
+  if (!target) return failure(WriteStep::kOpen, ELOOP);
+  const std::string stem = folderOf(*target) + "/" + temporaryPrefix(*target) + std::to_string(::getpid()) + "-";
+
+  // A new file of our own: O_EXCL never opens one already there, O_NOFOLLOW never
+  // writes through a link someone left under that name.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 1; fd < 0 && attempt <= kMaxNameTries; ++attempt) {
+    tmp = stem + std::to_string(attempt);
+    if (const int e = probed(probe, WriteStep::kOpen, tmp)) return failure(WriteStep::kOpen, e);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return failure(WriteStep::kOpen, errno);
   }
+  if (fd < 0) return failure(WriteStep::kOpen, EEXIST);
+
+  auto abandon = [&](WriteStep step, int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return failure(step, error);
+  };
+  int error = probed(probe, WriteStep::kWrite, tmp);
+  if (error || !writeAll(fd, bytes, error)) return abandon(WriteStep::kWrite, error);
+  if ((error = probed(probe, WriteStep::kSync, tmp))) return abandon(WriteStep::kSync, error);
+  if (::fsync(fd) != 0) return abandon(WriteStep::kSync, errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return abandon(WriteStep::kWrite, errno);
+  if ((error = probed(probe, WriteStep::kRename, *target))) return abandon(WriteStep::kRename, error);
+  if (::rename(tmp.c_str(), target->c_str()) != 0) return abandon(WriteStep::kRename, errno);
+  const std::string folder = folderOf(*target);
+  if ((error = probed(probe, WriteStep::kSyncFolder, folder))) return failure(WriteStep::kSyncFolder, error);
+  if ((error = syncFolder(folder))) return failure(WriteStep::kSyncFolder, error);
   return WriteResult{};
 }
 
-int removeFile(const std::string& path) {
-  ::unlink((path + ".tmp").c_str());
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
-  return 0;
+int removeFileDurably(const std::string& path) {
+  const auto target = followLinks(path);
+  if (!target) return ELOOP;
+  if (::unlink(target->c_str()) != 0) return errno == ENOENT ? 0 : errno;
+  return syncFolder(folderOf(*target));
 }
 
-bool readWholeFile(const std::string& path, std::string& out, int& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return false;
+void removeLeftoverTemporaries(const std::string& path) {
+  const auto target = followLinks(path);
+  if (!target) return;
+  const std::string folder = folderOf(*target), prefix = temporaryPrefix(*target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) == 0) ::unlink((folder + "/" + name).c_str());
   }
-  out.clear();
+  ::closedir(dir);
+}
+
+ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
+  ReadResult r;
+  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    // Not there: no file, or no folder (a path part that is not a folder).
+    r.status = errno == ENOENT || errno == ENOTDIR ? ReadResult::Status::kMissing : ReadResult::Status::kUnreadable;
+    r.reason = errorText(errno);
+    return r;
+  }
+  auto refuse = [&](std::string reason) {
+    ::close(fd);
+    r.status = ReadResult::Status::kUnreadable;
+    r.reason = std::move(reason);
+    r.bytes.clear();
+    return r;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(errorText(errno));
+  if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return refuse(tooLarge);
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = errno;
-      ::close(fd);
-      return false;
+      return refuse(errorText(errno));
     }
-    out.append(buffer, static_cast<std::size_t>(n));
+    // The file may have grown since the fstat.
+    if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return refuse(tooLarge);
+    r.bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return true;
+  r.status = ReadResult::Status::kRead;
+  return r;
+}
+
+std::optional<std::string> moveAside(const std::string& path, const std::string& suffix, int& error) {
+  for (int n = 1; n <= kMaxAsideTries; ++n) {
+    const std::string aside = path + suffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;  // taken: never replace it
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+      syncFolder(folderOf(path));
+      return aside;
+    }
+    error = errno;
+    return std::nullopt;
+  }
+  error = EEXIST;
+  return std::nullopt;
 }
 
 std::string errorText(int error) { return std::strerror(error); }

@@ -102,6 +102,26 @@ TEST_F(TimerTest, DestroyingAScopeCancelsEverythingItOwns) {
   EXPECT_EQ(runtime_.numFrameListeners(), 0u);
 }
 
+TEST_F(TimerTest, EndListenersRunOnceWhenTheirScopeEnds) {
+  auto owned = std::make_unique<Scope>(runtime_);
+  std::vector<std::string> ends;
+  runtime_.addEndListener(*owned, [&] { ends.push_back("first"); });
+  const FrameHandle dropped = runtime_.addEndListener(*owned, [&] { ends.push_back("dropped"); });
+  runtime_.addEndListener(*owned, [&] {
+    ends.push_back("second");
+    record("made at the end", 10);  // an end listener may start things elsewhere
+  });
+  runtime_.cancel(dropped);
+  owned->cancelAll();
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  runtime_.addEndListener(*owned, [&] { ends.push_back("after cancelAll"); });
+  owned.reset();
+  EXPECT_EQ(ends.back(), "after cancelAll");
+  EXPECT_EQ(ends.size(), 3u);
+  runtime_.advanceTo(50);
+  EXPECT_EQ(log_, (std::vector<std::string>{"made at the end@10"}));
+}
+
 TEST_F(TimerTest, ATimerMayDestroyItsOwnScope) {
   auto owned = std::make_unique<Scope>(runtime_);
   int fired = 0;

@@ -65,10 +65,12 @@ TEST_F(SceneTest, UnknownNamesAreRefused) {
 TEST_F(SceneTest, ACrossFadeShowsTheNewScreenAboveTheOldOneUntilItIsOpaque) {
   changer_.gotoScene("title");
   changer_.applyPending();
+  auto* title = static_cast<LoggingScene*>(changer_.current());
   runtime_.advanceTo(100);
   changer_.gotoScene("todo", true);
   runtime_.advanceTo(150);
   ASSERT_EQ(changer_.currentName(), "todo");
+  const int titleTicks = title->ticks;
   EXPECT_TRUE(changer_.isFading());
   Group& host = changer_.host();
   EXPECT_EQ(host.child(1), &changer_.current()->view());  // above the old screen
@@ -80,6 +82,8 @@ TEST_F(SceneTest, ACrossFadeShowsTheNewScreenAboveTheOldOneUntilItIsOpaque) {
   stage_.dispatchTouch(TouchEvent::Phase::Began, 1, 100, 100);
   stage_.dispatchTouch(TouchEvent::Phase::Ended, 1, 100, 100);
   EXPECT_FALSE(touched);
+  runtime_.advanceTo(400);
+  EXPECT_EQ(title->ticks, titleTicks) << "the screen left runs nothing while it fades out";
 
   runtime_.advanceTo(100 + 34 + SceneChanger::kCrossFadeMs + 34);
   EXPECT_FALSE(changer_.isFading());

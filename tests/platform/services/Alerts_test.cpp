@@ -15,6 +15,7 @@ using test::OverlayStage;
 class AlertsTest : public ::testing::Test {
  protected:
   OverlayStage s_;
+  Scope scope_{s_.runtime};
   OverlayAlerts alerts_{s_.host};
   std::vector<std::string> answers_;
 
@@ -24,8 +25,8 @@ class AlertsTest : public ::testing::Test {
 };
 
 TEST_F(AlertsTest, AlertsQueueAndPressByLabelAnswersTheOneOnShow) {
-  alerts_.show({"Munchvale", "New game?\nYour progress will be lost.", {"Yes", "No"}}, record("a"));
-  alerts_.show({"Munchvale", "Second", {"OK"}}, record("b"));
+  alerts_.show(scope_, {"Munchvale", "New game?\nYour progress will be lost.", {"Yes", "No"}}, record("a"));
+  alerts_.show(scope_, {"Munchvale", "Second", {"OK"}}, record("b"));
   ASSERT_TRUE(alerts_.current());
   EXPECT_EQ(alertJson(alerts_.current()).dump(),
             R"({"buttons":["Yes","No"],"message":"New game?\nYour progress will be lost.","title":"Munchvale"})");
@@ -53,7 +54,7 @@ TEST_F(AlertsTest, TappingAButtonAnswersAndTouchesBelowAreBlocked) {
   int below = 0;
   auto under = newRect(*s_.scene, 160, 240, 320, 480);
   under->addTouchListener([&](const TouchEvent&) { return ++below, true; });
-  alerts_.show({"Munchvale", "Tap me", {"Yes", "No"}}, record("a"));
+  alerts_.show(scope_, {"Munchvale", "Tap me", {"Yes", "No"}}, record("a"));
   s_.tap(5, 5);  // on the dimmer, far from the panel
   EXPECT_EQ(below, 0);
   EXPECT_TRUE(alerts_.current());
@@ -64,10 +65,10 @@ TEST_F(AlertsTest, TappingAButtonAnswersAndTouchesBelowAreBlocked) {
 }
 
 TEST_F(AlertsTest, AnswerMayShowAnotherAlertBehindTheWaitingOnes) {
-  alerts_.show({"Munchvale", "one", {"OK"}}, [this](int) {
-    alerts_.show({"Munchvale", "three", {"OK"}}, record("c"));
+  alerts_.show(scope_, {"Munchvale", "one", {"OK"}}, [this](int) {
+    alerts_.show(scope_, {"Munchvale", "three", {"OK"}}, record("c"));
   });
-  alerts_.show({"Munchvale", "two", {"OK"}}, record("b"));
+  alerts_.show(scope_, {"Munchvale", "two", {"OK"}}, record("b"));
   alerts_.press("OK");
   EXPECT_EQ(alerts_.current()->message, "two");
   alerts_.press("OK");
@@ -75,11 +76,29 @@ TEST_F(AlertsTest, AnswerMayShowAnotherAlertBehindTheWaitingOnes) {
   EXPECT_TRUE(findText(s_.stage, "three"));
 }
 
+TEST_F(AlertsTest, AnOwnersEndTakesDownItsAlertsAndTheirCallbacksNeverRun) {
+  auto screen = std::make_unique<Scope>(s_.runtime);
+  alerts_.show(*screen, {"Munchvale", "Start again?", {"Yes", "No"}}, record("screen"));
+  alerts_.show(scope_, {"Munchvale", "From the run", {"OK"}}, record("run"));
+  alerts_.show(*screen, {"Munchvale", "Rate us?", {"Yes", "No"}}, record("screen"));
+  ASSERT_TRUE(findText(s_.stage, "Start again?"));
+  screen.reset();  // the screen is left
+  EXPECT_EQ(alerts_.queued(), 1u);
+  EXPECT_EQ(alerts_.current()->message, "From the run");
+  EXPECT_TRUE(findText(s_.stage, "From the run")) << "the next alert shows at once";
+  EXPECT_FALSE(findText(s_.stage, "Start again?"));
+  EXPECT_TRUE(alerts_.press("OK"));
+  EXPECT_FALSE(alerts_.current());
+  EXPECT_EQ(answers_, std::vector<std::string>{"run1"});
+  EXPECT_EQ(s_.layer->numChildren(), 0u);
+}
+
 TEST(AlertsDetachedTest, AlertsBeforeTheOverlayShowOnceAttached) {
   OverlayStage s;
   s.host.detach();
   OverlayAlerts alerts(s.host);
-  alerts.show({"Munchvale", "From a notification", {}}, nullptr);
+  Scope run(s.runtime);
+  alerts.show(run, {"Munchvale", "From a notification", {}}, nullptr);
   EXPECT_EQ(alerts.current()->buttons, std::vector<std::string>{"OK"});
   EXPECT_FALSE(findText(s.stage, "From a notification"));
   s.host.attach(*s.layer, s.runtime);
@@ -107,7 +126,7 @@ TEST(AlertKeysTest, EnterPressesTheLastButtonEscapeTheCancellingOne) {
 }
 
 TEST_F(AlertsTest, KeysAnswerTheAlertOnShowAndAreTakenWhileOneIsUp) {
-  alerts_.show({"Munchvale", "Share?", {"Share", "Later"}}, record("a"));
+  alerts_.show(scope_, {"Munchvale", "Share?", {"Share", "Later"}}, record("a"));
   EXPECT_TRUE(alerts_.pressKey(Key::kEscape));  // taken, though nothing cancels this one
   EXPECT_TRUE(alerts_.current());
   EXPECT_TRUE(alerts_.pressKey(Key::kEnter));

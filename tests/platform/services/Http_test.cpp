@@ -181,6 +181,21 @@ TEST_F(HttpTest, CancelledTransfersDeliverNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/tmp/late.png"));
 }
 
+TEST_F(HttpTest, ATransferOwnedByAScopeEndsWithIt) {
+  Runtime runtime;
+  auto screen = std::make_unique<Scope>(runtime);
+  int calls = 0;
+  const HttpHandle text = http_.get(*screen, server_.url("/slow"), [&](const HttpReply&) { ++calls; });
+  const HttpHandle file = http_.download(*screen, server_.url("/slow"), "late.png", [&](const HttpReply&) { ++calls; });
+  http_.poll();
+  ASSERT_TRUE(text.active());
+  screen.reset();  // the screen is left before the replies come
+  EXPECT_FALSE(text.active());
+  EXPECT_FALSE(file.active());
+  EXPECT_EQ(http_.waitIdle(10000), 0u);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(HttpHandleTest, EmptyAndOrphanedHandlesAreHarmless) {
   HttpHandle empty;
   empty.cancel();

@@ -59,9 +59,10 @@ TEST(ServicesTest, ConnectHostFlagIsUsedAndABadOneFailsTheTest) {
 TEST(ServicesTest, OverlayAttachedLaterShowsTheWaitingAlertAndDetachClearsIt) {
   test::ScratchDir dir;
   Services services(headlessIn(dir.path()), [] { return 0.0; });
-  services.alerts().show({"Munchvale", "Opened from a reminder", {"OK"}}, nullptr);
   test::OverlayStage s;
   s.host.detach();
+  Scope run(s.runtime);
+  services.alerts().show(run, {"Munchvale", "Opened from a reminder", {"OK"}}, nullptr);
   services.attachOverlay(*s.layer, s.runtime);
   EXPECT_TRUE(test::findText(s.stage, "Opened from a reminder"));
   services.adverts().showVideo();

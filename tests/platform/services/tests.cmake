@@ -9,6 +9,7 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Connectivity_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Http_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Notifications_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafeFile_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Services_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmallServices_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisualServices_test.cpp)
