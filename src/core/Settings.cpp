@@ -15,6 +15,7 @@ Settings::Settings(std::string folder, Logger log, Options options)
 
 void Settings::set(const std::string& key, const nlohmann::json& value) {
   store_[key] = value;
+  if (watcher_) watcher_(key);
   save();
 }
 

@@ -61,6 +61,10 @@ class Settings {
   // folder). Cheap when nothing was written.
   void flushDurable();
 
+  // Calls `watcher` with each key as it is set, in the order of the sets (the
+  // file itself keeps its keys sorted). Tests watch the order of a save with it.
+  void watchSets(Logger watcher) { watcher_ = std::move(watcher); }
+
   // The whole store, an object.
   const nlohmann::json& data() const { return store_; }
   // The full path of "settings.json".
@@ -71,6 +75,7 @@ class Settings {
 
   std::string path_;
   Logger log_;
+  Logger watcher_;
   Options options_;
   nlohmann::json store_ = nlohmann::json::object();
   bool dirty_ = false;                      // written since the last flushDurable
