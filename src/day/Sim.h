@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/AutomationRecords.h"
 #include "day/DayRecords.h"
 #include "day/DayTimers.h"
+#include "day/Rain.h"
+#include "day/Summary.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -45,8 +48,30 @@ class SimScreen : public Scene, public AutomationRecords {
   void closeDay();
   void closeBooks();
   void showSummary();
+  void closingStep(int firing);
+  void onContinue();
   void speakerPulse();
   void cashFlash();
+
+  // Pause, sharing, rain and the in-day tutorial.
+  void onStripTouch();
+  void applyPause(bool paused);
+  void refreshActive();
+  void decideRain();
+  void startRainSound();
+  void stopRainSound();
+  void showTutorialPage(int page);
+  void closeTutorialPage();
+  void holdForTutorial(TimerSet timers);
+  void releaseFromTutorial(TimerSet timers);
+  void onTweet();
+  void closeTweetWindow();
+  void showAlert(const std::string& message);
+
+  // Tips and cleanliness.
+  void tipJarWobble();
+  void bustSparkle();
+  void onClean();
 
   // Customers.
   void chooseCustomer();
@@ -102,6 +127,11 @@ class SimScreen : public Scene, public AutomationRecords {
 
   bool clockStarted_ = false;
   bool closed_ = false;
+  bool leaving_ = false;   // Continue was pressed
+  int rainChannel_ = -1;   // the rain sound's channel, -1 when silent
+  TimerSet tutorialHeld_;  // what the tutorial pages hold now
+  int wobbleStep_ = 0;     // the tip jar's next wobble step 1..4, 0 at rest
+  bool sparkleDue_ = false;
   const char* face_ = "def";
   int walkStage_ = 0;  // steps of the walk off already taken
   double walkDrop_ = 0;
@@ -115,8 +145,11 @@ class SimScreen : public Scene, public AutomationRecords {
 
   // The scene's pictures; null when absent (see restackScene for their order).
   Ref<Image> background_;
+  Ref<Group> rainGroup_;
+  std::unique_ptr<Rain> rain_;
   Ref<Image> menu_, speakers_, bust_, storageBox_, teddy_, tipJar_;
   std::vector<Ref<Image>> notes_;
+  std::vector<Ref<Image>> sparkles_;
   std::array<Ref<Image>, 9> supplyPics_;     // by supply index 1..8
   std::array<Ref<ui::Button>, 9> restock_;   // by supply index 1..8
   std::array<Ref<Image>, 6> smudges_;
@@ -132,7 +165,10 @@ class SimScreen : public Scene, public AutomationRecords {
   Ref<Image> builtPic_;
   Ref<Sprite> quickServe_;
   Ref<Text> restockPrice_;
-  Ref<Group> closing_;
+  Ref<Image> pausePic_;
+  Ref<Image> tutorialPic_;
+  std::unique_ptr<DaySummary> summary_;
+  std::vector<std::pair<DisplayObject*, ListenerId>> dayListeners_;  // removed on Continue
 };
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DaySupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_closing_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_setup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_customers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_serving_test.cpp
