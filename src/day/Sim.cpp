@@ -222,7 +222,7 @@ void SimScreen::buildItems() {
   if (gs_.sel_sbox == 1) storageBox_ = onCounter("art/item_storagebox.png", 284);
   if (gs_.sel_teddy == 1)
     teddy_ = onCounter(gs_.charm_level == 2 ? "art/item_supercharm.png" : "art/item_charm.png", 122);
-  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(tipJarPicture(gs_.tipjar_level, 0), 28);
+  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(tipJarPicture(gs_.tipjar_level, 0), 30);
 }
 
 void SimScreen::buildCounterEffects() {
