@@ -453,7 +453,6 @@ void SimScreen::closeDay() {
   if (rain_) rain_->pause();
   stopRainSound();
   timers_.stopAll();
-  if (dragging_) returnBuiltOrder();
   // A page still open at the closing goes unread: it stays armed for another day.
   if (tutorialPic_) {
     tutorialPic_->removeSelf();
@@ -531,6 +530,8 @@ void SimScreen::onContinue() {
 // closing, while neither the pause nor a tutorial page holds the day.
 void SimScreen::refreshActive() {
   day_.active = clockStarted_ && !closed_ && !day_.paused && day_.tutorial_page == 0;
+  // A drag in progress (another finger) cannot end in a hand-over while the day is held.
+  if (!day_.active && dragging_) returnBuiltOrder();
 }
 
 void SimScreen::onStripTouch() {

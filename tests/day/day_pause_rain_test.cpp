@@ -67,8 +67,22 @@ TEST(DayPause, HoldsTheClockThePatienceTheWalkTheLeaveStepAndTheRestock) {
   EXPECT_EQ(day(h)["restocking"], false);
   EXPECT_EQ(h.state()["supply_gravy"], 21);
 
-  // After a hand-over the leave step waits for the resume.
+  // A drag held by one finger while another pauses goes back to the mat.
   buildOrder(h, day(h)["wanted"]);
+  auto touch = [&h](const char* phase, double x, double y, int id) {
+    h.ok({{"op", "touch"}, {"phase", phase}, {"x", x}, {"y", y}, {"id", id}});
+  };
+  touch("began", 160, 530, 1);
+  touch("moved", 200, 300, 1);
+  touch("began", 160, 10, 2);
+  touch("ended", 160, 10, 2);
+  ASSERT_EQ(day(h)["paused"], true);
+  touch("ended", 210, 250, 1);
+  EXPECT_EQ(day(h)["dropped"], false);
+  EXPECT_GE(day(h)["built"]["level"], 2);
+  tapStrip(h);
+
+  // After a hand-over the leave step waits for the resume.
   handOver(h);
   ASSERT_EQ(day(h)["dropped"], true);
   tapStrip(h);
