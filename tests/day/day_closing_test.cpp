@@ -21,7 +21,7 @@ std::string continueFromSummary(Harness& h) {
 }
 
 TEST(DayClosingScreen, FirstDayEarnsAStarAndLeadsToTheStats) {
-  // Proves: closing day 1 gives rank 1 with "Level Up!", the star line and its animation and achievement 0302201001; Continue leads to "stats".
+  // Proves: closing day 1 gives rank 1 with "Level Up!", the star line and its animation, achievement 0302201001 and the score; Continue leads to "stats".
   Harness h;
   ASSERT_EQ(h.state()["loggedIntoGC"], true);
   // The tutorial is on with the day's pages read, so that the to-do list's second page falls due.
@@ -40,6 +40,7 @@ TEST(DayClosingScreen, FirstDayEarnsAStarAndLeadsToTheStats) {
   EXPECT_EQ(star[0]["sequence"], "star_gleam");
   const json log = h.log();
   EXPECT_TRUE(has(log["achievements"], json::array({"0302201001", 100})));
+  EXPECT_EQ(log["scores"], json::array({json::array({"MNV03022010", s["net_worth"]})}));
   EXPECT_TRUE(has(log["sounds"], "sfx_endday"));
   const int channel = s["availableChannel"];
   EXPECT_TRUE(has(log["sounds"], "pause:" + std::to_string(channel)));
@@ -55,11 +56,15 @@ TEST(DayClosingScreen, FirstDayEarnsAStarAndLeadsToTheStats) {
 }
 
 TEST(DayClosingScreen, SecondDayLeadsToTheFirstNewspaperPage) {
-  // Proves: closing day 2 gives no star, sets the first newspaper page and Continue shows it.
-  Harness h;
+  // Proves: closing day 2 gives no star, sets the first newspaper page and Continue shows it; signed out, nothing goes to the game network.
+  Harness h({.args = {"--game-network", "signed-out"}});
   enterDay(h, playerWith({{"timeLimit", 545}, {"num_days", 2}, {"player_rank", 1},
                           {"tutorial", {{"enabled", true}, {"game_done", {1, 1, 1, 1, 1, 1, 1}}}}}));
+  h.log();
   closeTheDay(h);
+  const json log = h.log();
+  EXPECT_EQ(log["achievements"], json::array());
+  EXPECT_EQ(log["scores"], json::array());
   EXPECT_EQ(h.state()["player_rank"], 1);
   EXPECT_EQ(h.state()["whichNews"], 1);
   EXPECT_EQ(day(h)["show_news"], true);
