@@ -24,8 +24,10 @@ struct GameState;
 
 // The screen "sim": one business day at the cart. Customers come one at a time and
 // order; the player builds the order from the trays, drags it onto the customer and
-// is paid; supplies run down and are restocked; the clock runs from 9:00 AM to the
-// closing time.
+// is paid and tipped; supplies run down and are restocked, the counter gets dirty and
+// is wiped; the clock runs from 9:00 AM to the closing time, when the books are closed
+// and the summary leads on. The top strip pauses the day, some days it rains, and on a
+// new game's first day tutorial pages explain the stall.
 class SimScreen : public Scene, public AutomationRecords {
  public:
   SimScreen(const SceneSetup& setup, App& app);
