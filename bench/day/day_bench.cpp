@@ -1,8 +1,9 @@
-// One busy frame of the business day, update and draw, through the App: the truck with
-// every tray and carried item, a customer with her order in the balloon, an order being
-// built and a restock running. Drawn with the window's renderer and with the software
-// renderer at 640 x 1136, each beside its floor: the same pictures at the same places,
-// drawn once each straight from their textures with SDL and nothing else.
+// One busy frame of the business day, update and draw, through the App: a rainy day at the
+// truck with every tray and carried item, smudges on the counter and the clean button's
+// badge, a customer with her order in the balloon, an order being built and a restock
+// running. Drawn with the window's renderer and with the software renderer at 640 x 1136,
+// each beside its floor: the same pictures and rain drops at the same places, drawn once
+// each straight from their textures (the drops as filled quads) with SDL and nothing else.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -88,23 +90,19 @@ class BusyDay {
 
   App& app() { return *app_; }
 
-  // A new day: the customer walks in and orders, cartons of corndogs go on the mat and
-  // the empty hot sauce is being restocked.
+  // A new rainy day: nine orders leave three smudges and the badge, then the next
+  // customer orders, cartons of corndogs go on the mat and the empty hot sauce is being
+  // restocked.
   void start() {
-    run({{"op", "set_state"},
-         {"fields",
-          {{"player_cash", 5000}, {"foodcart_level", 5}, {"foodtray_level", 3}, {"selected_location", 5},
-           {"corndogs_level", 2}, {"fries_level", 2}, {"kk_level", 2}, {"fishballs_level", 2}, {"gravy_level", 2},
-           {"hotsauce_level", 2}, {"supply_sticks", 20}, {"supply_cartons", 8}, {"supply_corndogs", 36},
-           {"supply_fries", 50}, {"supply_fishballs", 12}, {"supply_kk", 30}, {"supply_gravy", 10},
-           {"supply_hotsauce", 0}, {"sel_menu", 1}, {"sel_speakers", 1}, {"speakers_level", 2}, {"sel_goldencat", 1},
-           {"sel_sbox", 0}, {"sel_teddy", 1}, {"charm_level", 2}, {"sel_tipjar", 1}, {"tipjar_level", 2},
-           {"sfx", 1}}}});
-    app_->scenes.gotoScene("sim", false);
-    app_->scenes.applyPending();
-    for (int i = 0; i < 20 && !run({{"op", "day"}})["day"]["order_open"].get<bool>(); ++i) app_->advance(100);
-    run({{"op", "tap"}, {"x", 173}, {"y", 492}});  // cartons
-    run({{"op", "tap"}, {"x", 186}, {"y", 437}});  // corndogs
+    for (std::uint32_t seed = 3;; ++seed) {
+      app_->random.seed(seed);
+      enter();
+      if (run({{"op", "day"}})["day"]["raining"].get<bool>() || seed > 200) break;
+    }
+    for (int served = 0; served < 40 && run({{"op", "day"}})["day"]["dirt"].get<int>() < 9; ++served) serve();
+    untilOrder();
+    tapTray(kCartons);
+    tapTray(kCorndogs);
     run({{"op", "tap"}, {"x", 280}, {"y", 492}});  // the hot sauce's restock button
     app_->advance(200);
   }
@@ -112,6 +110,45 @@ class BusyDay {
   void frame() { app_->advance(Runtime::kFrameMs); }
 
  private:
+  // Tray centres on 568-unit content; a tap left of the centre misses the restock button.
+  struct Spot {
+    double x, y;
+  };
+  static constexpr Spot kGravy{40, 492}, kSticks{118, 492}, kCartons{202, 492}, kFries{85, 437},
+      kCorndogs{235, 437}, kKwekKwek{85, 383}, kFishballs{235, 383};
+
+  void tapTray(Spot s) { run({{"op", "tap"}, {"x", s.x - 30}, {"y", s.y}}); }
+
+  void untilOrder() {
+    for (int i = 0; i < 50 && !run({{"op", "day"}})["day"]["order_open"].get<bool>(); ++i) app_->advance(100);
+  }
+
+  // Serves the stated order; one that wants the (empty) hot sauce goes without, and is wrong.
+  void serve() {
+    untilOrder();
+    const json w = run({{"op", "day"}})["day"]["wanted"];
+    tapTray(w["prep"] == 1 ? kSticks : kCartons);
+    static constexpr Spot kFoods[] = {kFishballs, kCorndogs, kFries, kKwekKwek};
+    tapTray(kFoods[w["type"].get<int>() - 1]);
+    if (w["sauce"] == 1) tapTray(kGravy);
+    run({{"op", "drag"}, {"from", {160, 530}}, {"to", {210, 250}}});
+    app_->advance(600);
+  }
+
+  void enter() {
+    run({{"op", "set_state"},
+         {"fields",
+          {{"player_cash", 5000}, {"foodcart_level", 5}, {"foodtray_level", 3}, {"selected_location", 5},
+           {"corndogs_level", 2}, {"fries_level", 2}, {"kk_level", 2}, {"fishballs_level", 2}, {"gravy_level", 2},
+           {"hotsauce_level", 2}, {"supply_sticks", 20}, {"supply_cartons", 8}, {"supply_corndogs", 36},
+           {"supply_fries", 50}, {"supply_fishballs", 12}, {"supply_kk", 30}, {"supply_gravy", 10},
+           {"supply_hotsauce", 0}, {"sel_menu", 1}, {"timeLimit", 1200}, {"sel_speakers", 1}, {"speakers_level", 2}, {"sel_goldencat", 1},
+           {"sel_sbox", 0}, {"sel_teddy", 1}, {"charm_level", 2}, {"sel_tipjar", 1}, {"tipjar_level", 2},
+           {"sfx", 1}}}});
+    app_->scenes.gotoScene("sim", false);
+    app_->scenes.applyPending();
+  }
+
   json run(const json& command) {
     json reply = driver_->handle(command);
     if (!reply.value("ok", false))
@@ -142,6 +179,12 @@ class Floor {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const Item& it : items_) {
+      if (it.line) {
+        static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, it.quad, 4, kQuad, 6);
+        continue;
+      }
       if (!it.texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, it.r, it.g, it.b, it.a);
@@ -164,6 +207,8 @@ class Floor {
     SDL_Rect src{};
     SDL_FRect dest{};
     Uint8 r = 255, g = 255, b = 255, a = 255;
+    bool line = false;  // a line drawn as one filled quad
+    SDL_Vertex quad[4]{};
   };
 
   static Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
@@ -192,6 +237,31 @@ class Floor {
     it.g = byte(colour.g * tint.g);
     it.b = byte(colour.b * tint.b);
     it.a = byte(colour.a * o.effectiveAlpha());
+    items_.push_back(it);
+  }
+
+  void addLine(const Line& line) {
+    const auto& pts = line.points();
+    if (pts.size() < 2) return;
+    const Transform m = line.contentTransform();
+    const Point a = m.apply(pts[0].x, pts[0].y), b = m.apply(pts[1].x, pts[1].y);
+    const double dx = (b.x - a.x) * kPixelsPerUnit, dy = (b.y - a.y) * kPixelsPerUnit;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double half = line.strokeWidth * kPixelsPerUnit / 2;
+    const double nx = -dy / len * half, ny = dx / len * half;
+    const Color c = line.strokeColor;
+    const SDL_Color colour{byte(c.r), byte(c.g), byte(c.b), byte(c.a * line.effectiveAlpha())};
+    auto vertex = [&](double x, double y) {
+      return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
+    };
+    const double ax = a.x * kPixelsPerUnit, ay = a.y * kPixelsPerUnit;
+    Item it;
+    it.line = true;
+    it.quad[0] = vertex(ax + nx, ay + ny);
+    it.quad[1] = vertex(ax + dx + nx, ay + dy + ny);
+    it.quad[2] = vertex(ax + dx - nx, ay + dy - ny);
+    it.quad[3] = vertex(ax - nx, ay - ny);
     items_.push_back(it);
   }
 
@@ -226,6 +296,9 @@ class Floor {
       }
       case ObjectKind::Rect:
         add(o, nullptr, nullptr, static_cast<const Rect&>(o).fillColor);
+        break;
+      case ObjectKind::Line:
+        addLine(static_cast<const Line&>(o));
         break;
       default: break;
     }

@@ -47,6 +47,7 @@ Settings::~Settings() { commit(); }
 void Settings::set(const std::string& key, const nlohmann::json& value) {
   store_[key] = value;
   write_ = true;
+  if (watcher_) watcher_(key);
 }
 
 std::optional<nlohmann::json> Settings::get(const std::string& key) const {

@@ -84,6 +84,10 @@ class Settings {
   // Whole-file writes made so far (for tests and diagnostics).
   std::size_t writes() const { return writes_; }
 
+  // Calls `watcher` with each key as it is set, in the order of the sets (the
+  // file itself keeps its keys sorted). Tests watch the order of a save with it.
+  void watchSets(Logger watcher) { watcher_ = std::move(watcher); }
+
   // The whole store, an object.
   const nlohmann::json& data() const { return store_; }
   // The full path of "settings.json" (empty without a folder).
@@ -95,6 +99,7 @@ class Settings {
 
   std::string path_;
   Logger log_;
+  Logger watcher_;
   Options options_;
   nlohmann::json store_ = nlohmann::json::object();
   bool write_ = false;    // the store is to be written at the next commit

@@ -365,4 +365,39 @@ void rateVisit(DayState& day, const GameState& gs) {
   day.rating = hundredths(day.rating);
 }
 
+// ---- the in-day tutorial ----
+
+void armDayTutorial(Tutorial& tutorial) {
+  if (!tutorial.enabled) return;
+  for (int n = 1; n <= 7; ++n)
+    if (tutorial.game_done[n] == 0) tutorial.game[n] = true;
+}
+
+int tutorialFlagOf(int page) { return page == 7 ? 6 : page == 8 ? 7 : page; }
+
+void markTutorialRead(Tutorial& tutorial, int flag) {
+  tutorial.game[flag] = false;
+  tutorial.game_done[flag] = 1;
+}
+
+TimerSet tutorialPageHolds(int page, const BuiltOrder& built) {
+  const TimerSet order{DayTimer::kClock, DayTimer::kPatience};
+  switch (page) {
+    case 2: return order;
+    case 3: return built.prep == kCartons ? order : TimerSet{};
+    case 4: return built.type == kFries ? order : TimerSet{};
+    case 5: return built.sauce == kHotSauce ? order : TimerSet{};
+    case 6:
+    case 7:
+    case 8: return {DayTimer::kClock, DayTimer::kLeave};
+    default: return {};
+  }
+}
+
+TimerSet tutorialPageReleases(int page) {
+  if (page == 5) return {DayTimer::kClock, DayTimer::kPatience};
+  if (page >= 6 && page <= 8) return {DayTimer::kClock, DayTimer::kLeave};
+  return {};
+}
+
 }  // namespace mv

@@ -11,6 +11,7 @@
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "day/DayRecords.h"
+#include "day/DayTimers.h"
 
 namespace mv {
 
@@ -157,5 +158,22 @@ double visitPercent(bool served_ok, int visit_trashes, int smudges, int foodtray
 // Folds one cycle into the day's rating: the first cycle's percent while the rating is
 // 0, else the average of the two, to the nearest hundredth.
 void rateVisit(DayState& day, const GameState& gs);
+
+// ---- the in-day tutorial ----
+
+inline constexpr int kTutorialPages = 8;
+
+// With the tutorial on, arms every page flag (1..7) not yet read in this run.
+void armDayTutorial(Tutorial& tutorial);
+// The flag a page marks read when it closes: pages 1..6 their own, page 7 flag 6 and
+// page 8 flag 7.
+int tutorialFlagOf(int page);
+// A flag read is no longer armed, and stays read until the app quits.
+void markTutorialRead(Tutorial& tutorial, int flag);
+// The timers a page holds while it is open, given the order as it stands when it opens.
+// The first order's pages (2 to 5) keep holding after they close, until page 5 closes.
+TimerSet tutorialPageHolds(int page, const BuiltOrder& built);
+// The held timers that run on when the page closes.
+TimerSet tutorialPageReleases(int page);
 
 }  // namespace mv

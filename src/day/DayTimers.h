@@ -27,9 +27,17 @@ class TimerSet {
   }
   constexpr bool has(DayTimer t) const { return (bits_ & bit(t)) != 0; }
   constexpr bool empty() const { return bits_ == 0; }
+  constexpr TimerSet with(TimerSet other) const { return fromBits(bits_ | other.bits_); }
+  constexpr TimerSet without(TimerSet other) const { return fromBits(bits_ & ~other.bits_); }
+  constexpr bool operator==(const TimerSet&) const = default;
 
  private:
   static constexpr unsigned bit(DayTimer t) { return 1u << static_cast<unsigned>(t); }
+  static constexpr TimerSet fromBits(unsigned bits) {
+    TimerSet s;
+    s.bits_ = bits;
+    return s;
+  }
   unsigned bits_ = 0;
 };
 

@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildSettings.h"
 #include "app/App.h"
 #include "app/Config.h"
+#include "core/DailyChallenge.h"
 #include "core/GameNetworkOps.h"
+#include "day/Closing.h"
 #include "day/DayRules.h"
+#include "day/Sharing.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -29,6 +33,10 @@ constexpr double kBuiltY = 530;
 constexpr double kSpeakersX = 288, kSpeakersY = 168;
 constexpr double kNoteInset = 60;
 constexpr double kRestockPriceAbove = 50;
+
+constexpr double kRainShade = 192.0 / 255, kRainOpacity = 224.0 / 255;  // the background when it rains
+constexpr double kShortDeviceScale = 1.15;  // the pause and tutorial pictures on 480-pixel devices
+constexpr int kFoodExpo = 6;                // the location where it never rains
 
 constexpr Color kCashGreen{0.45, 0.95, 0.3, 1};
 constexpr Color kCashRed{1, 0.25, 0.2, 1};
@@ -99,13 +107,17 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
   counter_ = (cart <= 2 ? 400 : 348) + dy_;
   itemsY_ = (cart <= 2 ? 410 : 358) + dy_;
 
-  // A fresh day, the character pools and the first customer, the clock, the prices.
+  // A fresh day, the rain, the character pools and the first customer, the tutorial's
+  // pages, the clock (unless the welcome page waits to be read), the prices.
   day_ = DayState{};
   day_.cash = gs_.player_cash;
+  decideRain();
   day_.male_pool = day_.female_pool = regularPool(gs_.selected_location);
   chooseCustomer();
+  armDayTutorial(gs_.tutorial);
+  const bool welcome = gs_.tutorial.game[1];
   day_.clock = kOpeningClock;
-  startClock();
+  if (!welcome) startClock();
   prices_ = rollDayPrices(gs_, app.random);
 
   buildBackground();
@@ -113,7 +125,7 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
   buildItems();
   buildCounterEffects();
   buildHud();
-  sendFirstCustomer();
+  if (!welcome) sendFirstCustomer();
   // The supplies as they are: fill pictures, or restock buttons where they ran out.
   for (int index : {kHotSauceSupply, kGravySupply, kSticksSupply, kCartonsSupply, kCorndogsSupply, kFriesSupply})
     drawSupply(index);
@@ -121,6 +133,7 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
     drawSupply(kFishballsSupply);
     drawSupply(kKwekKwekSupply);
   }
+  if (welcome) showTutorialPage(1);
   Services& s = *app.services;
   if (s.device().facts().hasGyroscope)
     gyroId_ = s.device().subscribeGyro([this](double rate, double dt) { onGyro(rate, dt); });
@@ -137,6 +150,8 @@ SimScreen::~SimScreen() {
   Services& s = *app_.services;
   s.lifecycle().unsubscribe(lifecycleId_);
   if (gyroId_) s.device().unsubscribeGyro(gyroId_);
+  if (summary_ && summary_->tweetFrameShown()) s.webView().close();
+  stopRainSound();
 }
 
 // ---- set-up ----
@@ -146,6 +161,10 @@ void SimScreen::buildBackground() {
   background_ = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_sim" + std::to_string(location) + ".png");
   background_->x = w_ / 2;
   background_->y = h_ / 2;
+  if (day_.raining) {
+    background_->tint = {kRainShade, kRainShade, kRainShade, 1};
+    background_->alpha = kRainOpacity;
+  }
 }
 
 void SimScreen::buildStall() {
@@ -168,10 +187,11 @@ void SimScreen::buildStall() {
     auto img = ui::newImageRectNoDimensions(view(), app_.images, tray.file + trayLevel + ".png");
     img->x = tray.x;
     img->y = tray.y + dy_;
-    img->addTouchListener([this, supply = tray.supply](const TouchEvent& e) {
+    const ListenerId id = img->addTouchListener([this, supply = tray.supply](const TouchEvent& e) {
       if (e.phase == TouchEvent::Phase::Began) onTrayTouch(supply);
       return true;
     });
+    dayListeners_.emplace_back(img.get(), id);
     *slots[i] = img;
   }
 
@@ -202,7 +222,7 @@ void SimScreen::buildItems() {
   if (gs_.sel_sbox == 1) storageBox_ = onCounter("art/item_storagebox.png", 284);
   if (gs_.sel_teddy == 1)
     teddy_ = onCounter(gs_.charm_level == 2 ? "art/item_supercharm.png" : "art/item_charm.png", 122);
-  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(tipJarPicture(gs_.tipjar_level, 0), 28);
+  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(tipJarPicture(gs_.tipjar_level, 0), 30);
 }
 
 void SimScreen::buildCounterEffects() {
@@ -246,6 +266,10 @@ void SimScreen::buildHud() {
     return true;
   };
   clean_ = button("art/button_clean.png", "art/button_clean_down.png", 288, kMatY + dy_);
+  clean_->_onRelease = [this](const TouchEvent&) {
+    if (day_.active) onClean();
+    return true;
+  };
   badge_ = ui::newImageRectNoDimensions(view(), app_.images, "art/alert.png");
   badge_->x = clean_->x + 22;
   badge_->y = clean_->y - 22;
@@ -253,6 +277,11 @@ void SimScreen::buildHud() {
 
   strip_ = newRect(view(), w_ / 2, 10, w_, 20);
   strip_->fillColor = {0, 0, 0, 0.5};
+  const ListenerId stripId = strip_->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) onStripTouch();
+    return true;
+  });
+  dayListeners_.emplace_back(strip_.get(), stripId);
 
   cashIcon_ = ui::newImageRectNoDimensions(view(), app_.images, "art/icon_cash.png");
   anchor::CenterLeft(*cashIcon_);
@@ -298,6 +327,7 @@ void SimScreen::restackScene() {
     if (obj && obj->parent() == &g) g.insert(obj);
   };
   put(background_);
+  put(rainGroup_);
   put(stall_.roof);
   put(stall_.table);
   put(customerPic_);
@@ -306,6 +336,7 @@ void SimScreen::restackScene() {
   put(speakers_);
   for (const auto& n : notes_) put(n);
   put(bust_);
+  for (const auto& s : sparkles_) put(s);
   put(storageBox_);
   put(teddy_);
   put(tipJar_);
@@ -339,14 +370,22 @@ void SimScreen::restackScene() {
   put(builtPic_);
   put(quickServe_);
   put(restockPrice_);
-  put(closing_);
+  // The pause picture lies over the day, under the top strip and its figures.
+  if (pausePic_) {
+    put(pausePic_);
+    for (const Ref<DisplayObject>& o : std::initializer_list<Ref<DisplayObject>>{strip_, cashIcon_, clockIcon_,
+                                                                                cashText_, clockText_})
+      put(o);
+  }
+  put(tutorialPic_);
+  if (summary_) put(summary_->group());
 }
 
 // ---- the clock and the closing ----
 
 void SimScreen::startClock() {
-  day_.active = true;
   clockStarted_ = true;
+  refreshActive();
   timers_.start(DayTimer::kClock, 200, 0, [this] { clockTick(); });
 }
 
@@ -359,6 +398,8 @@ void SimScreen::clockTick() {
   clockText_->setText(clockText(day_.clock));
   cashFlash();
   speakerPulse();
+  tipJarWobble();
+  bustSparkle();
 }
 
 void SimScreen::cashFlash() {
@@ -402,43 +443,315 @@ void SimScreen::speakerPulse() {
   restackScene();
 }
 
-// The closing: the day stops, the books are closed and the summary leads on.
+// The closing: the day stops, the books are closed, the summary shows, and the closing
+// sequence saves the day and then lets Continue and the tweet button act.
 void SimScreen::closeDay() {
   if (gs_.music == 1) app_.pauseMusic();
   app_.playSound("sfx_endday");
-  day_.active = false;
   closed_ = true;
+  refreshActive();
+  if (rain_) rain_->pause();
+  stopRainSound();
   timers_.stopAll();
-  if (dragging_) returnBuiltOrder();
+  // A page still open at the closing goes unread: it stays armed for another day.
+  if (tutorialPic_) {
+    tutorialPic_->removeSelf();
+    tutorialPic_ = nullptr;
+    day_.tutorial_page = 0;
+  }
   closeBooks();
   showSummary();
+  app_.runtime.performWithDelay(scope(), 500, [this](TimerEvent& e) { closingStep(e.count); }, 3);
 }
 
 // The day's bookkeeping, in its order.
 void SimScreen::closeBooks() {
   if (day_.restocking) finishRestock(true);
+  const ClosingReport report = settleBooks(gs_, day_, app_.random);
+  for (const std::string& event : report.events) app_.logEvent(event);
+  if (gs_.loggedIntoGC) {
+    for (const AchievementReport& a : report.achievements) unlockAchievement(gs_, *app_.gameNetwork, a.id, a.percent);
+    reportScore(gs_, *app_.gameNetwork, build::kAndroidLeaderboardId);
+  }
+  if (!gs_.dailychallenge_done && gs_.sel_goldencat == 1) {
+    const LocalDateTime now = app_.localNow();
+    day_.challenge_done = testChallengeAtClosing(gs_, app_.settings, day_.items_served, day_.rating, day_.earnings,
+                                                 now.year, now.month, now.day);
+  }
 }
 
-// The panel over the closed day, with Continue.
+// The panel over the closed day.
 void SimScreen::showSummary() {
-  closing_ = newGroup(view());
-  auto shade = newRect(*closing_, w_ / 2, h_ / 2, w_, h_);
-  shade->fillColor = {0, 0, 0, 192.0 / 255};
-  // The shade takes every touch, so nothing below it acts after the closing.
-  shade->addTouchListener([](const TouchEvent&) { return true; });
-  ui::ButtonParams p;
-  p.defaultFile = "art/button_continue.png";
-  p.over = "art/button_continue_down.png";
-  p.x = w_ / 2;
-  p.y = h_ / 2;
-  p.onRelease = [this](const TouchEvent&) {
-    app_.playSound("sfx_tap");
-    if (gs_.music == 1) app_.resumeMusic();
-    app_.scenes.gotoScene("todo", true);
-    return true;
-  };
-  ui::newButton(*closing_, app_.images, p);
+  SummaryContent c;
+  c.headline = summaryHeadline(day_.ranked_up, day_.ranked_up ? 0 : app_.random.U(1, 8));
+  c.items_served = day_.items_served;
+  c.rating = day_.rating;
+  c.earnings = day_.earnings;
+  c.challenge_done = day_.challenge_done;
+  if (day_.ranked_up) c.rankLine = rankLine(gs_.player_rank);
+  summary_ = std::make_unique<DaySummary>(
+      app_, scope(), view(), c, [this] { onContinue(); }, [this] { onTweet(); });
   restackScene();
+}
+
+// The closing sequence: the results are saved on its first firing, Continue and the
+// tweet button act from its third.
+void SimScreen::closingStep(int firing) {
+  if (firing == 1) saveDayResults(gs_, app_.settings);
+  if (firing == 3) day_.continue_enabled = true;
+}
+
+void SimScreen::onContinue() {
+  if (!day_.continue_enabled || leaving_ || summary_->tweetFrameShown()) return;
+  leaving_ = true;
+  app_.playSound("sfx_tap");
+  for (const auto& [object, id] : dayListeners_) object->removeTouchListener(id);
+  dayListeners_.clear();
+  if (builtPic_) builtPic_->removeSelf();
+  builtPic_ = nullptr;
+  for (const Ref<ui::Button>& b : restock_)
+    if (b) b->_onPress = nullptr;
+  trash_->_onRelease = clean_->_onRelease = nullptr;
+  if (gyroId_) app_.services->device().unsubscribeGyro(gyroId_);
+  gyroId_ = 0;
+
+  app_.scenes.gotoScene(screenAfterDay(day_, gs_), true);
+  gs_.viewed_ad = 0;
+  app_.settings.set("viewed_ad", gs_.viewed_ad);
+  Tutorial& t = gs_.tutorial;
+  if (gs_.num_days == 2 && t.enabled && t.todo2_done == 0) t.todo2 = true;
+  app_.logEvent("Food_Served_" + std::to_string(day_.items_served));
+  if (gs_.music == 1) app_.resumeMusic();
+}
+
+// ---- pause, sharing, rain and the in-day tutorial ----
+
+// Touches, the customers and the clock are live only between the clock's start and the
+// closing, while neither the pause nor a tutorial page holds the day.
+void SimScreen::refreshActive() {
+  day_.active = clockStarted_ && !closed_ && !day_.paused && day_.tutorial_page == 0;
+  // A drag in progress (another finger) cannot end in a hand-over while the day is held.
+  if (!day_.active && dragging_) returnBuiltOrder();
+}
+
+void SimScreen::onStripTouch() {
+  if (!clockStarted_ || closed_ || leaving_) return;
+  app_.playSound("sfx_tap");
+  applyPause(!day_.paused);
+}
+
+void SimScreen::applyPause(bool paused) {
+  day_.paused = paused;
+  if (paused) {
+    timers_.hold(HoldReason::kPause, TimerSet::all());
+    pausePic_ = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_pausegame.png");
+    anchor::TopCenter(*pausePic_);
+    pausePic_->x = w_ / 2;
+    pausePic_->y = 0;
+    if (app_.pixelHeight() == 480) pausePic_->xScale = pausePic_->yScale = kShortDeviceScale;
+    if (gs_.music == 1) app_.pauseMusic();
+    if (rain_) {
+      rain_->pause();
+      stopRainSound();
+    }
+  } else {
+    timers_.release(HoldReason::kPause);
+    if (gs_.music == 1) app_.resumeMusic();
+    if (rain_) {
+      rain_->resume();
+      startRainSound();
+    }
+    if (pausePic_) pausePic_->removeSelf();
+    pausePic_ = nullptr;
+  }
+  refreshActive();
+  restackScene();
+}
+
+// One day in four it rains, never at the Food Expo.
+void SimScreen::decideRain() {
+  const bool rain = app_.random.U(1, 4) == 2;
+  if (!rain || gs_.selected_location == kFoodExpo) return;
+  day_.raining = true;
+  startRainSound();
+  rainGroup_ = newGroup(view());
+  RainOptions o;
+  o.angle = 85;
+  o.width = 2;
+  o.length = 10;
+  o.alpha = 0.5;
+  o.speed = 1;
+  o.floor = 0;
+  rain_ = std::make_unique<Rain>(*rainGroup_, app_.runtime, scope(), w_, h_, o, app_.random);
+}
+
+void SimScreen::startRainSound() {
+  if (gs_.sfx == 1 && rainChannel_ < 0) rainChannel_ = app_.loopSound("sfx_rain", -1);
+}
+
+void SimScreen::stopRainSound() {
+  if (rainChannel_ < 0) return;
+  app_.stopChannel(rainChannel_);
+  rainChannel_ = -1;
+}
+
+void SimScreen::showTutorialPage(int page) {
+  if (tutorialPic_ || page < 1 || page > kTutorialPages) return;  // one page at a time
+  day_.tutorial_page = page;
+  tutorialPic_ = ui::newImageRectNoDimensions(view(), app_.images, "art/tut_game" + std::to_string(page) + ".png");
+  anchor::TopCenter(*tutorialPic_);
+  tutorialPic_->x = w_ / 2;
+  tutorialPic_->y = 0;
+  if (app_.pixelHeight() == 480) tutorialPic_->xScale = tutorialPic_->yScale = kShortDeviceScale;
+  tutorialPic_->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Began && tutorialPic_) {
+      // The rest of this touch reaches nothing: not the top strip under the page.
+      if (Stage* stage = tutorialPic_->stage()) stage->setFocus(&view(), e.id);
+      closeTutorialPage();
+    }
+    return true;
+  });
+  holdForTutorial(tutorialPageHolds(page, built_));
+  refreshActive();
+  restackScene();
+}
+
+void SimScreen::closeTutorialPage() {
+  const int page = day_.tutorial_page;
+  tutorialPic_->removeSelf();
+  tutorialPic_ = nullptr;
+  day_.tutorial_page = 0;
+  Tutorial& t = gs_.tutorial;
+  markTutorialRead(t, tutorialFlagOf(page));
+  if (page == 6) markTutorialRead(t, 5);
+  releaseFromTutorial(tutorialPageReleases(page));
+  if (page == 5) customer_.state = 5;
+  refreshActive();
+  if (page == 1) {
+    sendFirstCustomer();
+    startClock();
+  }
+  restackScene();
+}
+
+void SimScreen::holdForTutorial(TimerSet timers) {
+  tutorialHeld_ = tutorialHeld_.with(timers);
+  timers_.hold(HoldReason::kTutorial, tutorialHeld_);
+}
+
+// Also called when a held timer's work is over (the patience at a hand-over), so that
+// the hold does not pass to the next customer's.
+void SimScreen::releaseFromTutorial(TimerSet timers) {
+  tutorialHeld_ = tutorialHeld_.without(timers);
+  timers_.hold(HoldReason::kTutorial, tutorialHeld_);
+}
+
+void SimScreen::onTweet() {
+  if (leaving_ || summary_->tweetFrameShown()) return;
+  if (!gs_.online) {
+    app_.playSound("sfx_error");
+    showAlert("Oops! Please check your internet connection.");
+    return;
+  }
+  if (!day_.continue_enabled) return;
+  if (day_.tweeted) {
+    app_.playSound("sfx_error");
+    showAlert("Oops! You can tweet your daily stats only once!");
+    return;
+  }
+  app_.playSound("sfx_tap");
+  summary_->showTweetFrame([this] { closeTweetWindow(); });
+  const std::string link = isAndroid(gs_.whichPlatform) ? build::kStoreLinkAndroid : build::kStoreLinkIos;
+  const std::string text = tweetText(day_, gs_.player_rank, gs_.num_days - 1, link);
+  app_.services->webView().open(tweetAddress(build::kTweetIntentUrl, text), summary_->webViewBounds());
+  restackScene();
+}
+
+// The bonus is paid when the window closes, tweeted or not; the books closed without it.
+void SimScreen::closeTweetWindow() {
+  app_.playSound("sfx_tap");
+  app_.services->webView().close();
+  summary_->hideTweetFrame();
+  if (gs_.loggedIntoGC) unlockAchievement(gs_, *app_.gameNetwork, "0302201030", 100);
+  day_.tweeted = true;
+  app_.playSound("sfx_money");
+  const int bonus = tweetBonus(day_.earnings);
+  day_.earnings += bonus;
+  day_.cash += bonus;
+  day_.net_change += bonus;
+  gs_.player_cash = day_.cash;
+  gs_.net_worth += bonus;
+  app_.settings.set("player_cash", gs_.player_cash);
+  app_.settings.set("net_worth", gs_.net_worth);
+  summary_->setEarnings(day_.earnings);
+  refreshCash();
+}
+
+// The day's one way to show an alert.
+void SimScreen::showAlert(const std::string& message) {
+  app_.services->alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
+}
+
+// ---- tips and cleanliness ----
+
+// After a big tip the jar turns on four clock ticks and ends where it began.
+void SimScreen::tipJarWobble() {
+  static constexpr double kTurns[] = {10, -20, 20, -10};
+  if (!tipJar_ || wobbleStep_ == 0) return;
+  tipJar_->rotation += kTurns[wobbleStep_ - 1];
+  wobbleStep_ = wobbleStep_ == 4 ? 0 : wobbleStep_ + 1;
+}
+
+// On the tick after a doubling six gleams spin, grow and fade over the bust.
+void SimScreen::bustSparkle() {
+  if (!sparkleDue_ || !bust_) return;
+  sparkleDue_ = false;
+  for (const auto& g : sparkles_) {
+    app_.runtime.cancelTransitionsOf(g.get());
+    g->removeSelf();
+  }
+  sparkles_.clear();
+  GameRandom& r = app_.random;
+  const Bounds b = bust_->contentBounds();
+  for (int i = 0; i < 6; ++i) {
+    auto g = ui::newImageRectNoDimensions(view(), app_.images, "art/gleam.png");
+    g->x = b.xMin + r.U(0, 25);
+    g->y = b.yMin + r.U(0, static_cast<int>(b.height()));
+    g->xScale = g->yScale = 0.2;
+    TweenParams p;
+    p.rotation = g->rotation + 180;
+    p.xScale = 1 + r.r();
+    p.yScale = 1 + r.r();
+    p.alpha = 0;
+    p.time = r.U(500, 1000);
+    app_.runtime.transitionTo(scope(), g, p);
+    sparkles_.push_back(g);
+  }
+  restackScene();
+}
+
+// One smudge a touch, the first on show in the order 1 to 6, with its gleam.
+void SimScreen::onClean() {
+  std::size_t first = smudges_.size();
+  for (std::size_t i = 0; i < smudgeShown_.size() && first == smudges_.size(); ++i)
+    if (smudgeShown_[i]) first = i;
+  // Dirt without a smudge on show (the counter wiped while still dirty) has nothing to wipe.
+  if (day_.dirt <= 2 || first == smudges_.size()) {
+    app_.playSound("sfx_notallowed");
+    return;
+  }
+  app_.playSound("sfx_wipe");
+  smudges_[first]->isVisible = false;
+  smudgeShown_[first] = false;
+  day_.smudges -= 1;
+  day_.dirt -= 3;
+  if (day_.dirt < 9) badge_->isVisible = false;
+  Sprite& gleam = *gleams_[first];
+  gleam.isVisible = true;
+  gleam.setSequence("start_gleam");
+  gleam.play();
+  // The sixth wiped last: the counter starts clean again.
+  if (first == 5) day_.dirt = day_.smudges = 0;
 }
 
 // ---- customers ----
@@ -528,6 +841,7 @@ void SimScreen::customerTick() {
       setFace("def");
     }
   } else if (state == 3 && !menu) {
+    if (gs_.tutorial.game[2]) showTutorialPage(2);
     speak();
     setFace("talk");
     day_.order_open = true;
@@ -543,6 +857,7 @@ void SimScreen::customerTick() {
 
 void SimScreen::patienceOver() {
   timers_.stop(DayTimer::kPatience);
+  releaseFromTutorial({DayTimer::kPatience});
   setFace("argh");
   app_.playSound("sfx_error");
   cross_->isVisible = true;
@@ -576,7 +891,7 @@ void SimScreen::makeOrder() {
 }
 
 void SimScreen::leaveStep() {
-  if (!day_.active) return;
+  if (closed_) return;
   const bool served = day_.last_served_ok;
   if (served) {
     check_->isVisible = false;
@@ -685,6 +1000,8 @@ void SimScreen::onTrayTouch(int index) {
   supply(index) -= take;
   drawSupply(index);
   built_.level += 1;
+  const int page = container ? 3 : sauce ? 5 : (index == kCorndogsSupply || index == kFriesSupply) ? 4 : 0;
+  if (page != 0 && gs_.tutorial.game[page]) showTutorialPage(page);
 }
 
 void SimScreen::drawBuiltOrder() {
@@ -779,9 +1096,19 @@ void SimScreen::handOver() {
       tip = t.coins;
       app_.playSound(t.big ? "sfx_tip" : "sfx_money");
       day_.tips_total += tip;
-      if (tipJar_) tipJar_->setFile(tipJarPicture(gs_.tipjar_level, day_.tips_total));
+      // Upright for the new total; a big tip starts the wobble afresh.
+      if (tipJar_) {
+        tipJar_->setFile(tipJarPicture(gs_.tipjar_level, day_.tips_total));
+        tipJar_->rotation = 0;
+      }
+      if (t.big) wobbleStep_ = 1;
     } else {
       app_.playSound("sfx_money");
+    }
+    // The Tycoon Bust may double the tip paid; the jar has counted it once.
+    if (gs_.sel_goldencat == 1 && tip > 0 && app_.random.U(1, 2) == 2) {
+      tip *= 2;
+      sparkleDue_ = true;
     }
     if (isQuickServe(customer_.state, gs_.sel_menu)) {
       playQuickServe(orderX);
@@ -804,9 +1131,17 @@ void SimScreen::handOver() {
     setFace("argh");
   }
   timers_.stop(DayTimer::kPatience);
+  releaseFromTutorial({DayTimer::kPatience});
   timers_.start(DayTimer::kLeave, 500, 1, [this] { leaveStep(); });
   customer_.state = 0;
   removeBuiltOrder();
+  const Tutorial& t = gs_.tutorial;
+  if (day_.last_served_ok) {
+    if (t.game[6]) showTutorialPage(7);
+    if (day_.dirt == 6 && t.game[7]) showTutorialPage(8);
+  } else if (t.game[6]) {
+    showTutorialPage(6);
+  }
   restackScene();
 }
 
@@ -952,8 +1287,10 @@ void SimScreen::refreshCash() { cashText_->setText(std::to_string(day_.cash)); }
 void SimScreen::onLifecycle(bool suspended) {
   if (suspended && clockStarted_ && !closed_) {
     timers_.hold(HoldReason::kSuspend, TimerSet::all());
+    if (rain_) rain_->pause();
   } else if (!suspended) {
     timers_.release(HoldReason::kSuspend);
+    if (rain_ && !day_.paused && !closed_) rain_->resume();
   }
 }
 

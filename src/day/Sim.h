@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/AutomationRecords.h"
 #include "day/DayRecords.h"
 #include "day/DayTimers.h"
+#include "day/Rain.h"
+#include "day/Summary.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 
@@ -21,8 +24,10 @@ struct GameState;
 
 // The screen "sim": one business day at the cart. Customers come one at a time and
 // order; the player builds the order from the trays, drags it onto the customer and
-// is paid; supplies run down and are restocked; the clock runs from 9:00 AM to the
-// closing time.
+// is paid and tipped; supplies run down and are restocked, the counter gets dirty and
+// is wiped; the clock runs from 9:00 AM to the closing time, when the books are closed
+// and the summary leads on. The top strip pauses the day, some days it rains, and on a
+// new game's first day tutorial pages explain the stall.
 class SimScreen : public Scene, public AutomationRecords {
  public:
   SimScreen(const SceneSetup& setup, App& app);
@@ -45,8 +50,30 @@ class SimScreen : public Scene, public AutomationRecords {
   void closeDay();
   void closeBooks();
   void showSummary();
+  void closingStep(int firing);
+  void onContinue();
   void speakerPulse();
   void cashFlash();
+
+  // Pause, sharing, rain and the in-day tutorial.
+  void onStripTouch();
+  void applyPause(bool paused);
+  void refreshActive();
+  void decideRain();
+  void startRainSound();
+  void stopRainSound();
+  void showTutorialPage(int page);
+  void closeTutorialPage();
+  void holdForTutorial(TimerSet timers);
+  void releaseFromTutorial(TimerSet timers);
+  void onTweet();
+  void closeTweetWindow();
+  void showAlert(const std::string& message);
+
+  // Tips and cleanliness.
+  void tipJarWobble();
+  void bustSparkle();
+  void onClean();
 
   // Customers.
   void chooseCustomer();
@@ -102,6 +129,11 @@ class SimScreen : public Scene, public AutomationRecords {
 
   bool clockStarted_ = false;
   bool closed_ = false;
+  bool leaving_ = false;   // Continue was pressed
+  int rainChannel_ = -1;   // the rain sound's channel, -1 when silent
+  TimerSet tutorialHeld_;  // what the tutorial pages hold now
+  int wobbleStep_ = 0;     // the tip jar's next wobble step 1..4, 0 at rest
+  bool sparkleDue_ = false;
   const char* face_ = "def";
   int walkStage_ = 0;  // steps of the walk off already taken
   double walkDrop_ = 0;
@@ -115,8 +147,11 @@ class SimScreen : public Scene, public AutomationRecords {
 
   // The scene's pictures; null when absent (see restackScene for their order).
   Ref<Image> background_;
+  Ref<Group> rainGroup_;
+  std::unique_ptr<Rain> rain_;
   Ref<Image> menu_, speakers_, bust_, storageBox_, teddy_, tipJar_;
   std::vector<Ref<Image>> notes_;
+  std::vector<Ref<Image>> sparkles_;
   std::array<Ref<Image>, 9> supplyPics_;     // by supply index 1..8
   std::array<Ref<ui::Button>, 9> restock_;   // by supply index 1..8
   std::array<Ref<Image>, 6> smudges_;
@@ -132,7 +167,10 @@ class SimScreen : public Scene, public AutomationRecords {
   Ref<Image> builtPic_;
   Ref<Sprite> quickServe_;
   Ref<Text> restockPrice_;
-  Ref<Group> closing_;
+  Ref<Image> pausePic_;
+  Ref<Image> tutorialPic_;
+  std::unique_ptr<DaySummary> summary_;
+  std::vector<std::pair<DisplayObject*, ListenerId>> dayListeners_;  // removed on Continue
 };
 
 }  // namespace mv

@@ -2,19 +2,23 @@
 // the content area, except those a screen places so on purpose (listed below).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
+#include "day/DaySupport.h"
 #include "support/CaseNames.h"
 #include "support/Harness.h"
 
 namespace mv::test {
 namespace {
 
-// Objects a screen puts across the edge on purpose, by the picture they show.
+// Objects a screen puts across the edge on purpose, by the picture they show (or, for
+// a picture-less object, by its name).
 struct Allowed {
   const char* screen;  // "*": every screen
   const char* image;
   const char* why;
+  const char* name = nullptr;
 };
 const Allowed kAllowed[] = {
     {"title", "art/bg_title.png", "the 568-unit sky, centred, is cut on 480-unit screens"},
@@ -36,6 +40,7 @@ const Allowed kAllowed[] = {
     {"sim", "art/bg_sim5.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
     {"sim", "art/bg_sim6.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
     {"sim", "art/bg_sim7.png", "the 568-unit backgrounds, centred, are cut on 480-unit screens"},
+    {"sim", "-", "the rain's drops fall in from above the screen and start over at its foot", "rainDrop"},
     {"*", "art/bg_panel.png", "the 568-unit panel background, centred, is cut on 480-unit screens"},
 };
 
@@ -44,8 +49,10 @@ bool allowed(const std::string& screen, const json& record) {
   const std::string image = record["image"].is_string() ? record["image"].get<std::string>()
                             : record["kind"] == "emitter"  ? ""
                                                            : "-";
+  const std::string name = record["name"].is_string() ? record["name"].get<std::string>() : "";
   for (const Allowed& a : kAllowed) {
-    if ((std::string(a.screen) == "*" || screen == a.screen) && image == a.image) return true;
+    if ((std::string(a.screen) == "*" || screen == a.screen) && image == a.image && (!a.name || name == a.name))
+      return true;
   }
   return false;
 }
@@ -72,6 +79,18 @@ void partlyOutside(const json& node, double w, double h, const std::string& scre
   out.push_back(what.str());
 }
 
+// The objects of the screen on show that lie partly outside, one a line; empty when none.
+std::string partsOutside(Harness& h, const std::string& screen) {
+  const json tree = h.ok({{"op", "scene"}})["tree"];
+  if (tree.empty()) return "\n  (no display tree)";
+  std::vector<std::string> bad;
+  // The stage's first child hosts the screens; the overlays lie above it.
+  partlyOutside(tree[0], h.app().contentWidth(), h.app().contentHeight(), screen, bad);
+  std::ostringstream list;
+  for (const auto& b : bad) list << "\n  " << b;
+  return list.str();
+}
+
 struct Device {
   const char* name;
   std::vector<std::string> args;
@@ -96,14 +115,8 @@ TEST_P(ScreenBounds, DrawnObjectsStayInsideTheContentArea) {
       h.advance(2000);
     }
     ASSERT_EQ(h.scene(), screen);
-    const json tree = h.ok({{"op", "scene"}})["tree"];
-    ASSERT_FALSE(tree.empty());
-    std::vector<std::string> bad;
-    // The stage's first child hosts the screens; the overlays lie above it.
-    partlyOutside(tree[0], h.app().contentWidth(), h.app().contentHeight(), screen, bad);
-    std::ostringstream list;
-    for (const auto& b : bad) list << "\n  " << b;
-    EXPECT_TRUE(bad.empty()) << screen << " draws partly outside the screen:" << list.str();
+    const std::string bad = partsOutside(h, screen);
+    EXPECT_TRUE(bad.empty()) << screen << " draws partly outside the screen:" << bad;
   }
 }
 
@@ -113,6 +126,54 @@ INSTANTIATE_TEST_SUITE_P(Heights, ScreenBounds,
                                            Device{"Kindle at 480 units", {"--screen-height", "1024", "--model", "KFTT",
                                                                           "--platform", "Android"}}),
                          NameOfCase());
+
+// The day screen's moments that put pictures over the stall: a rainy day with smudges and
+// a full tip jar, the pause, a tutorial page, the summary and the tweet window.
+TEST_P(ScreenBounds, TheDaysOverlaysStayInsideTheContentArea) {
+  // Proves: at both heights the rain, the smudges, the pause picture, the tutorial pages, the summary and the tweet window lie inside the screen.
+  const Device& d = GetParam();
+  struct Moment {
+    const char* name;
+    json fields;
+    std::function<void(Harness&)> reach;
+  };
+  const json stocked = playerWith({{"supply_cartons", 900}, {"supply_corndogs", 900}, {"supply_fries", 9000},
+                                   {"supply_gravy", 900}, {"supply_hotsauce", 900}, {"supply_sticks", 900},
+                                   {"sel_tipjar", 1}, {"tipjar_level", 2}, {"sel_goldencat", 1}});
+  const std::vector<Moment> moments = {
+      {"a rainy day with smudges", stocked,
+       [](Harness& h) {
+         for (int i = 0; i < 9; ++i) {
+           serveOrder(h);
+           h.advance(600);
+         }
+       }},
+      {"the pause", newPlayer(),
+       [](Harness& h) {
+         h.advance(1500);  // the customer has walked in
+         h.tap(160, 10);
+       }},
+      {"tutorial page 1", playerWith({{"tutorial", {{"enabled", true}}}}), [](Harness&) {}},
+      {"tutorial page 2", playerWith({{"tutorial", {{"enabled", true}, {"game_done", {1, 0, 1, 1, 1, 1, 1}}}}}),
+       [](Harness& h) { h.advance(1500); }},
+      {"the summary", playerWith({{"timeLimit", 545}, {"tutorial", {{"enabled", false}}}}), closeTheDay},
+      {"the tweet window", playerWith({{"timeLimit", 545}, {"online", true}}),
+       [](Harness& h) {
+         closeTheDay(h);
+         h.tapImage("art/button_twitter.png");
+       }},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    Harness h({.args = d.args});
+    enterDayWhere(h, m.fields, [&m](Harness& hh) {
+      return std::string(m.name) != "a rainy day with smudges" || day(hh)["raining"] == true;
+    });
+    m.reach(h);
+    const std::string bad = partsOutside(h, "sim");
+    EXPECT_TRUE(bad.empty()) << m.name << " draws partly outside the screen:" << bad;
+  }
+}
 
 }  // namespace
 }  // namespace mv::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace mv::test {
 
 json newPlayer() {
@@ -95,6 +97,36 @@ void buildOrder(Harness& h, const json& order, int foodtray_level) {
 void handOver(Harness& h) {
   const double dy = h.app().contentHeight() - 568;
   h.ok({{"op", "drag"}, {"from", {160, 530 + dy}}, {"to", {210, 250 + dy}}});
+}
+
+void serveOrder(Harness& h, bool right, int foodtray_level) {
+  untilOrder(h);
+  json order = day(h)["wanted"];
+  if (!right) order["sauce"] = order["sauce"] == 3 ? 1 : 3;
+  buildOrder(h, order, foodtray_level);
+  handOver(h);
+}
+
+void closeTheDay(Harness& h) {
+  for (int i = 0; i < 2000; ++i) {
+    if (day(h)["continue_enabled"] == true) return;
+    h.advance(100);
+  }
+  FAIL() << "the day did not close within 200 s";
+}
+
+double toNextTick(Harness& h, double start) {
+  const double now = h.app().runtime.now() - start;
+  const double next = (std::floor(now / 200) + 1) * 200;
+  return next - now;
+}
+
+json customerPicture(Harness& h) {
+  const json c = day(h)["customer"];
+  const std::string face = std::string("art/char_") + (c["gender"] == 1 ? "m" : "f") +
+                           std::to_string(c["type"].get<int>()) + "_" + c["face"].get<std::string>() + ".png";
+  const json found = h.find(face);
+  return found.empty() ? json() : found[0];
 }
 
 json sounds(Harness& h) { return h.log()["sounds"]; }

@@ -41,6 +41,17 @@ void tapTray(Harness& h, TrayItem item, int foodtray_level = 1);
 void buildOrder(Harness& h, const json& order, int foodtray_level = 1);
 // Drags the order on the mat onto the customer.
 void handOver(Harness& h);
+// Waits for the customer's order and serves it: as wanted, or with the sauce wrong.
+void serveOrder(Harness& h, bool right = true, int foodtray_level = 1);
+
+// Advances until the day has closed and its Continue responds (1.5 s after closing).
+void closeTheDay(Harness& h);
+// Milliseconds to the day's next clock tick: the clock ticks every 200 ms from `start`,
+// the game time at which the clock started.
+double toNextTick(Harness& h, double start);
+
+// The customer's picture as the automation finds it, or null when none is on show.
+json customerPicture(Harness& h);
 
 // The sounds logged since the last log.
 json sounds(Harness& h);

@@ -158,7 +158,8 @@ TEST_P(DayClosing, ClockRunsToTheLimitAndTheDayClosesOnTheNextTick) {
   // Proves: a game minute per 200 ms from 9:00 AM to the closing time; the tick after it closes and stops the day.
   const ClosingCase& c = GetParam();
   Harness h;
-  enterDay(h, playerWith({{"timeLimit", c.timeLimit}, {"music", 1}}));
+  // A later day with no star due, so that Continue leads to the to-do list.
+  enterDay(h, playerWith({{"timeLimit", c.timeLimit}, {"music", 1}, {"num_days", 5}, {"player_rank", 1}}));
   h.advance(199);
   EXPECT_FALSE(h.findText("9:00 AM").empty());
   h.advance(1);
