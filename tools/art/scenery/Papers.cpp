@@ -1,5 +1,8 @@
 // Newspaper front pages for the three milestones (250 x 320 each): masthead, big
-// headline, a photo of the stall and columns of small print.
+// headline, a photo of the stall and columns of small print. The page lands off
+// centre with its right quarter past the screen's edge, so everything that must be
+// read lies in its left 178 units; the right column holds only the weather box and
+// small print.
 #include "Scenery.h"
 
 #include <cmath>
@@ -29,12 +32,15 @@ void smallPrint(cairo_t* cr, double x, double y, double w, double y1, unsigned s
   }
 }
 
-// Fits `s` into maxW at up to `size`, centred at cx.
-void headline(cairo_t* cr, const std::string& s, double cx, double y, double size, double maxW) {
+// Fits `s` into maxW at up to `size`, from its left edge at x.
+void headline(cairo_t* cr, const std::string& s, double x, double y, double size, double maxW) {
   double tw = textWidth(cr, s, size);
   if (tw > maxW) size *= maxW / tw;
-  text(cr, s, cx, y, size, kInk, 0.5);
+  text(cr, s, x, y, size, kInk, 0);
 }
+
+// What stays on screen of a landed page: from the left margin to here.
+constexpr double kShown = 178;
 
 void page(cairo_t* cr, double w, double h, int n) {
   // Paper with a soft fold shadow.
@@ -48,49 +54,51 @@ void page(cairo_t* cr, double w, double h, int n) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  // Masthead.
-  text(cr, "The Munchvale Times", w / 2, 30, 24, kInk, 0.5);
+  // Masthead, within the part of the page that stays on screen.
+  const double left = 12, right = kShown;
+  headline(cr, "The Munchvale Times", left, 30, 21, right - left);
   line(cr, 10, 37, w - 10, 37, kInk, 1.5);
   static const char* dates[] = {"MORNING EDITION", "EXTRA EDITION", "COLLECTOR'S EDITION"};
-  text(cr, dates[n - 1], 12, 45, 6.5, kInk, 0, true);
-  text(cr, "PRICE: 5 COINS", w - 12, 45, 6.5, kInk, 1, true);
+  text(cr, dates[n - 1], left, 45, 6.5, kInk, 0, true);
+  text(cr, "PRICE: 5 COINS", right, 45, 6.5, kInk, 1, true);
   line(cr, 10, 49, w - 10, 49, kInk, 0.8);
   // Headline.
-  static const char* heads[][2] = {{"NEW STREET FOOD CART", "WOWS THE NEIGHBOURHOOD!"},
-                                   {"LOCAL VENDOR BECOMES", "A BUSINESSMAN!"},
+  static const char* heads[][2] = {{"NEW FOOD CART", "WOWS THE TOWN!"},
+                                   {"LOCAL VENDOR IS", "A BUSINESSMAN!"},
                                    {"STREET FOOD", "TYCOON!"}};
-  double hs = n == 3 ? 32 : 22;
-  headline(cr, heads[n - 1][0], w / 2, n == 3 ? 80 : 72, hs, w - 20);
-  headline(cr, heads[n - 1][1], w / 2, n == 3 ? 110 : 96, hs, w - 20);
-  static const char* subs[] = {"Fishballs and corndogs draw long lines on Calle Uno",
+  double hs = n == 3 ? 32 : 24;
+  headline(cr, heads[n - 1][0], left, n == 3 ? 80 : 74, hs, right - left);
+  headline(cr, heads[n - 1][1], left, n == 3 ? 110 : 99, hs, right - left);
+  static const char* subs[] = {"Fishballs and corndogs draw long lines",
                                "500 happy customers served and counting",
-                               "From a second-hand cart to a food truck empire"};
-  text(cr, subs[n - 1], w / 2, 122, 7.5, hex(0x5a5048), 0.5, true, false);
+                               "From a second-hand cart to a food truck"};
+  text(cr, subs[n - 1], left, 122, 7.5, hex(0x5a5048), 0, true, false);
   // The photo.
-  const double px = 14, py = 130, pw = w - 28, ph = 110;
+  const double px = left, py = 130, pw = right - left, ph = 110;
   cairo_save(cr);
   cairo_rectangle(cr, px, py, pw, ph);
   cairo_clip(cr);
   cairo_translate(cr, px, py);
-  double s = pw / 320.0;
+  double s = ph / 150.0;
   cairo_scale(cr, s, s);
-  cairo_translate(cr, 0, n == 3 ? -150 : -130);
+  cairo_translate(cr, -(320 - pw / s) / 2, n == 3 ? -150 : -130);
   drawLocation(cr, n == 1 ? 1 : n == 2 ? 3 : 7);
   cairo_restore(cr);
   cairo_save(cr);
   cairo_rectangle(cr, px, py, pw, ph);
   cairo_clip(cr);
+  const double mid = px + pw / 2;
   if (n == 1) {
-    streetCart(cr, w / 2, py + ph - 8, 0.8);
+    streetCart(cr, mid, py + ph - 8, 0.8);
   } else if (n == 2) {
-    streetCart(cr, w / 2 - 14, py + ph - 6, 0.78, true);
+    streetCart(cr, mid - 14, py + ph - 6, 0.78, true);
     // A "500" rosette beside the cart.
-    star(cr, w - 48, py + 34, 22, 17, 16);
+    star(cr, px + pw - 26, py + 28, 22, 17, 16);
     fillAndOutline(cr, pal::kSun, 1.5);
-    text(cr, "500", w - 48, py + 39, 14, pal::kTomato, 0.5);
+    text(cr, "500", px + pw - 26, py + 33, 14, pal::kTomato, 0.5);
   } else {
-    foodTruck(cr, w / 2, py + ph - 6, 0.85);
-    star(cr, 40, py + 26, 14, 6, 5);
+    foodTruck(cr, mid, py + ph - 6, 0.85);
+    star(cr, px + 24, py + 26, 14, 6, 5);
     fillAndOutline(cr, pal::kSun, 1.5);
   }
   cairo_restore(cr);
@@ -106,13 +114,21 @@ void page(cairo_t* cr, double w, double h, int n) {
                                    "Business is booming for the town's favourite vendor.",
                                    "The famous food truck, now a local landmark."};
   text(cr, captions[n - 1], px, py + ph + 9, 6.5, hex(0x5a5048), 0, true, false);
-  // Three columns of small print.
-  const double top = py + ph + 16, colW = (w - 28 - 12) / 3;
-  for (int c = 0; c < 3; ++c) {
-    double cx = 14 + c * (colW + 6);
+  // Two columns of small print under the photo.
+  const double top = py + ph + 16, colW = (pw - 6) / 2;
+  for (int c = 0; c < 2; ++c) {
+    double cx = px + c * (colW + 6);
     smallPrint(cr, cx, top, colW, h - 12, 100 * n + c);
     if (c > 0) line(cr, cx - 3, top, cx - 3, h - 12, hex(0xb8b0a4), 0.6);
   }
+  // The right column, past the screen's edge once landed: the weather and more print.
+  const double rx = right + 8, rw = w - 10 - rx;
+  line(cr, rx - 4, 56, rx - 4, h - 12, hex(0xb8b0a4), 0.6);
+  box(cr, rx, 58, rw, 40, hex(0xece3cc), 2);
+  text(cr, "WEATHER", rx + rw / 2, 68, 6, kInk, 0.5, true);
+  star(cr, rx + rw / 2, 84, 9, 5, 10);
+  fillAndOutline(cr, pal::kSun, 1.0);
+  smallPrint(cr, rx, 106, rw, h - 12, 100 * n + 7);
 }
 
 }  // namespace
