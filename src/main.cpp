@@ -1,13 +1,16 @@
 // The executable: parses the command line, reads the wall clock once, and runs the
 // App either headless (script driver on standard input or a file) or in a window.
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "automation/Autoplay.h"
 #include "automation/Driver.h"
 #include "app/Options.h"
 #include "app/App.h"
@@ -81,6 +84,60 @@ int runHeadless(const mv::LaunchOptions& launch) {
   return 0;
 }
 
+// The autoplayer: each launch of the game it asks for is an App of its own on the same
+// data folder, with the launch's local time and seed.
+int runAutoplay(const mv::LaunchOptions& launch) {
+  const mv::AppOptions first = appOptions(launch);
+  mv::LaunchOptions base = launch;
+  base.autoplay.reset();
+  base.dataDir = launch.dataDir.value_or("munchvale-autoplay");
+  if (!launch.connectHost) base.offline = true;
+  std::error_code ec;
+  std::filesystem::create_directories(*base.dataDir, ec);
+
+  mv::autoplay::AutoplayConfig config;
+  config.days = *launch.autoplay;
+  config.seed = launch.seed.value_or(1);
+  config.start = first.localTimeAtLaunch;
+  config.reportDir = *base.dataDir;
+  const long long startSeconds = mv::toCalendarSeconds(config.start);
+  auto launcher = [&](const mv::autoplay::Launch& l) {
+    mv::AppOptions o = first;
+    o.launch = base;
+    o.launch.seed = l.seed;
+    o.localTimeAtLaunch = l.localTime;
+    o.wallSecondsAtLaunch = first.wallSecondsAtLaunch + (mv::toCalendarSeconds(l.localTime) - startSeconds);
+    auto app = std::make_unique<mv::App>(o);
+    if (!app->startupError()) app->launch();
+    return app;
+  };
+  auto say = [](const std::string& line) { std::fprintf(stderr, "autoplay: %s\n", line.c_str()); };
+
+  const auto began = std::chrono::steady_clock::now();
+  mv::autoplay::AutoplayResult r = mv::autoplay::runAutoplay(config, launcher, say);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  const auto& days = r.report.days();
+  std::printf("played %d days (seed %lld) in %d launches: days %d to %d\n", r.daysPlayed, config.seed, r.launches,
+              days.empty() ? 0 : days.front().day, days.empty() ? 0 : days.back().day);
+  if (auto t = r.report.tycoonDay()) {
+    std::printf("TYCOON on day %d\n", *t);
+  } else {
+    std::printf("not TYCOON yet\n");
+  }
+  std::printf("daily challenges met: %d; tutorial pages read: %d; wrong sauces: %d; orders trashed: %d\n",
+              r.challengesMet, r.tutorialPagesRead, r.mistakes, r.trashed);
+  std::printf("%.0f s of game time in %.1f s: %.2f days a second\n", r.gameSeconds, wall,
+              wall > 0 ? r.daysPlayed / wall : 0.0);
+  std::printf("report: %s/%s, %s/%s\n", base.dataDir->c_str(), mv::autoplay::kReportCsv, base.dataDir->c_str(),
+              mv::autoplay::kReportChart);
+  if (r.error) {
+    std::fprintf(stderr, "munchvale: autoplay stopped: %s\n", r.error->c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int runWindow(const mv::LaunchOptions& launch) {
   mv::App app(appOptions(launch));
   if (auto error = app.startupError()) return refuseToStart(*error, true);
@@ -142,5 +199,6 @@ int main(int argc, char** argv) {
     std::printf("munchvale %s\n", mv::buildVersion());
     return 0;
   }
+  if (options->autoplay) return runAutoplay(*options);
   return options->headless ? runHeadless(*options) : runWindow(*options);
 }

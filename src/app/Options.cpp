@@ -196,6 +196,15 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
     } else if (a == "--notification") {
       if (!value(v)) return std::nullopt;
       o.notification = validUtf8(v);
+    } else if (a == "--autoplay") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, n) || n < 1 || n > 1000000) {
+        error = "--autoplay needs a number of days from 1 to 1000000";
+        return std::nullopt;
+      }
+      o.autoplay = static_cast<int>(n);
+      o.headless = true;
     } else if (a == "--smoke-test") {
       if (!value(v)) return std::nullopt;
       o.smokeTest = v;
@@ -203,6 +212,10 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       error = "unknown option " + a + " (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.autoplay && o.script) {
+    error = "--autoplay plays by itself: it takes no --script";
+    return std::nullopt;
   }
   return o;
 }
@@ -230,6 +243,10 @@ Runs Munchvale in a window, or headless and driven by a script.
   --gyroscope                the device has a gyroscope (readings come from "gyro")
   --notification TEXT        the app was opened from a local notification with TEXT
   --smoke-test FILE          window: render the first screen, save it to FILE, quit
+  --autoplay DAYS            play DAYS business days by itself, headless, from a new
+                             game or the one saved in the data folder (default folder
+                             ./munchvale-autoplay), offline unless --connect-host is
+                             given; writes autoplay.csv and autoplay.png there
   --help, --version
 
 Commands (one JSON object per line): advance, wait_network, touch, tap, drag, find,

@@ -25,6 +25,7 @@ struct LaunchOptions {
   bool gyroscope = false;
   std::optional<std::string> notification;
   std::optional<std::string> smokeTest;  // window: render, write this screenshot, quit
+  std::optional<int> autoplay;           // headless: play this many business days by itself
   bool help = false;
   bool version = false;
 };

@@ -1,3 +1,8 @@
-# Sources of the script driver.
+# Sources of the script driver and of the autoplayer that plays through it.
 target_sources(munchvale_game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Driver.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Driver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Playbook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CareerReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Autoplay.cpp)

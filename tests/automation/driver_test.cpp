@@ -2,7 +2,9 @@
 // contract gives, and an error reply (never a crash) for every kind of bad command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "support/Harness.h"
@@ -225,8 +227,22 @@ TEST(Executable, HelpVersionAndBadFlags) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(runBinary("--version", status), "munchvale 1.5.2\n");
   EXPECT_EQ(status, 0);
-  runBinary("--seed notanumber", status);
-  EXPECT_NE(status, 0);
+  for (const char* bad : {"--seed notanumber", "--autoplay 0", "--autoplay many", "--autoplay 3 --script x.jsonl"}) {
+    runBinary(bad, status);
+    EXPECT_NE(status, 0) << bad;
+  }
+}
+
+TEST(Executable, AutoplayPlaysItsDaysAndWritesItsReport) {
+  TempDir dir;
+  int status = 0;
+  const std::string out = runBinary("--autoplay 2 --seed 4 --now 2026-06-15T19:00:00 --data-dir " + dir.str(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("played 2 days (seed 4)"), std::string::npos) << out;
+  EXPECT_NE(out.find("days a second"), std::string::npos) << out;
+  const std::string csv = readText(dir.str() + "/autoplay.csv");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;  // the header and two days
+  EXPECT_TRUE(std::filesystem::exists(dir.str() + "/autoplay.png"));
 }
 
 }  // namespace

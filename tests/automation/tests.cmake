@@ -1,3 +1,4 @@
-# Tests of the script driver and the executable's command line.
+# Tests of the script driver, the executable's command line and the autoplayer.
 target_sources(munchvale_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/autoplay_test.cpp)

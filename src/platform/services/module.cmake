@@ -17,6 +17,7 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Notifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlayTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcessInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp)
