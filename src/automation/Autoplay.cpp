@@ -79,10 +79,7 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     // saved; the player's decisions never see them.
     PlayerEvents events;
     events.say = say;
-    events.bought = [&](const std::string& title) {
-      bought.push_back(title);
-      say("  bought " + title);
-    };
+    events.bought = [&](const std::string& title) { bought.push_back(title); };
     events.dayClosed = [&] {
       const json state = driver.handle({{"op", "state"}}).value("state", json::object());
       const json day = driver.handle({{"op", "day"}}).value("day", json::object());

@@ -407,6 +407,7 @@ void Player::stepTodo(const Sight& s) {
       return;
     }
     think(400, 1100);
+    say("  buying " + bought.title);
     tap(*button);
     if (events_.bought) events_.bought(bought.title);
     const std::string& t = bought.title;
@@ -787,6 +788,7 @@ void Player::stepSummary(const Sight& s) {
     memory_.daysClosed += 1;
     daysLeft_ -= 1;
     continueAfter_ = uniform(1800, 3600);
+    say("the day closes");
   }
   if (const Seen* close = s.image("art/button_close.png")) {
     think(1200, 3000);  // the tweet window: the message is written, or not
