@@ -90,6 +90,7 @@ int runAutoplay(const mv::LaunchOptions& launch) {
   const mv::AppOptions first = appOptions(launch);
   mv::LaunchOptions base = launch;
   base.autoplay.reset();
+  base.autoplayLaunchDays.reset();
   base.dataDir = launch.dataDir.value_or("munchvale-autoplay");
   if (!launch.connectHost) base.offline = true;
   std::error_code ec;
@@ -100,6 +101,7 @@ int runAutoplay(const mv::LaunchOptions& launch) {
   config.seed = launch.seed.value_or(1);
   config.start = first.localTimeAtLaunch;
   config.reportDir = *base.dataDir;
+  config.daysALaunch = launch.autoplayLaunchDays;
   const long long startSeconds = mv::toCalendarSeconds(config.start);
   auto launcher = [&](const mv::autoplay::Launch& l) {
     mv::AppOptions o = first;

@@ -205,6 +205,14 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       }
       o.autoplay = static_cast<int>(n);
       o.headless = true;
+    } else if (a == "--launch-days") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, n) || n < 1 || n > 1000000) {
+        error = "--launch-days needs a number of days from 1 to 1000000";
+        return std::nullopt;
+      }
+      o.autoplayLaunchDays = static_cast<int>(n);
     } else if (a == "--smoke-test") {
       if (!value(v)) return std::nullopt;
       o.smokeTest = v;
@@ -212,6 +220,10 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       error = "unknown option " + a + " (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.autoplayLaunchDays && !o.autoplay) {
+    error = "--launch-days goes with --autoplay";
+    return std::nullopt;
   }
   if (o.autoplay && o.script) {
     error = "--autoplay plays by itself: it takes no --script";
@@ -247,6 +259,8 @@ Runs Munchvale in a window, or headless and driven by a script.
                              game or the one saved in the data folder (default folder
                              ./munchvale-autoplay), offline unless --connect-host is
                              given; writes autoplay.csv and autoplay.png there
+  --launch-days N            autoplay: play N days in each launch of the game (by
+                             default it opens the game anew every 2 to 6 days)
   --help, --version
 
 Commands (one JSON object per line): advance, wait_network, touch, tap, drag, find,

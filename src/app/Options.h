@@ -26,6 +26,7 @@ struct LaunchOptions {
   std::optional<std::string> notification;
   std::optional<std::string> smokeTest;  // window: render, write this screenshot, quit
   std::optional<int> autoplay;           // headless: play this many business days by itself
+  std::optional<int> autoplayLaunchDays; // the days of each launch it plays (default 2 to 6)
   bool help = false;
   bool version = false;
 };

@@ -70,7 +70,9 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     }
     result.launches += 1;
     Driver driver(*app);
-    const int days = std::min(std::uniform_int_distribution<int>(kFewestDaysALaunch, kMostDaysALaunch)(rng),
+    const int days = std::min(config.daysALaunch ? *config.daysALaunch
+                                                 : std::uniform_int_distribution<int>(kFewestDaysALaunch,
+                                                                                      kMostDaysALaunch)(rng),
                               config.days - result.daysPlayed);
     say("launch " + std::to_string(launchNo + 1) + " on " + dateText(launch.localTime) + ": " +
         std::to_string(days) + " days");

@@ -24,6 +24,7 @@ struct AutoplayConfig {
   long long seed = 1;     // the player's choices and the game's seeds
   LocalDateTime start;    // the local date and time of the first launch
   std::string reportDir;  // where the report goes; "" for none
+  std::optional<int> daysALaunch;  // days played in each launch; by default 2 to 6
 };
 
 // One launch of the game: its local date and time and its --seed.

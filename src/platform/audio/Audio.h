@@ -60,9 +60,12 @@ using DurationLookup = std::function<std::optional<double>(const std::string& fi
 // Plays nothing: records each call and simulates channel occupancy on the time given
 // by tick(). A sound that plays a finite number of times frees its channel when its
 // duration has passed (pauses do not count), or at once when the duration is unknown;
-// a sound looping forever holds its channel until stopped.
+// a sound looping forever holds its channel until stopped. The record keeps the newest
+// calls only (at least kKeptCalls), so a game played for days stays the same size.
 class RecordingAudio final : public Audio {
  public:
+  static constexpr std::size_t kKeptCalls = 1024;
+
   explicit RecordingAudio(DurationLookup durationOf = {}, int channels = kAudioChannels);
 
   SoundId load(const std::string& file) override;

@@ -8,6 +8,8 @@ RecordingAudio::RecordingAudio(DurationLookup durationOf, int channels)
     : durationOf_(std::move(durationOf)), channels_(static_cast<size_t>(std::max(channels, 1))) {}
 
 void RecordingAudio::record(AudioCall::Op op, const std::string& file, int channel, int loops) {
+  // The oldest half goes once the record holds twice what it keeps.
+  if (calls_.size() >= 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
   calls_.push_back(AudioCall{op, file, channel, loops, nowMs_});
 }
 

@@ -19,6 +19,7 @@ nlohmann::json numberJson(double value) {
 std::string_view EventLog::fieldName(LogList list) { return kFieldNames[static_cast<std::size_t>(list)]; }
 
 void EventLog::add(LogList list, nlohmann::json entry) {
+  if (!keeping_) return;
   // Texts that are not valid UTF-8 would make the reply unprintable: repair them here.
   std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   lists_[static_cast<std::size_t>(list)].push_back(nlohmann::json::parse(text));

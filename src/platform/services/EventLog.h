@@ -32,6 +32,10 @@ class EventLog {
   // The reply field name of a list ("sounds", "analytics", ...).
   static std::string_view fieldName(LogList list);
 
+  // Whether entries are kept: only a run with the script driver can read them, so a
+  // run in a window keeps none and its memory does not grow with every sound played.
+  void keep(bool keeping) { keeping_ = keeping; }
+
   void add(LogList list, nlohmann::json entry);
   // The entries of one list so far (not cleared).
   const nlohmann::json& entries(LogList list) const;
@@ -44,6 +48,7 @@ class EventLog {
       nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
       nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
       nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+  bool keeping_ = true;
 };
 
 }  // namespace mv

@@ -17,7 +17,9 @@ Services::Services(const ServiceOptions& options, WallClock clock, HttpLimits ht
       adverts_(host_, log_),
       gameNetwork_(files_, log_, console_, host_, options.gameNetworkSignedIn),
       webView_(host_, log_, *browser_),
-      device_(deviceFactsFrom(options)) {}
+      device_(deviceFactsFrom(options)) {
+  log_.keep(options.headless);
+}
 
 Services::~Services() { host_.detach(); }
 

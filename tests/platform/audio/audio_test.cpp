@@ -156,6 +156,20 @@ TEST(RecordingAudio, RecordsEveryCallInOrder) {
   EXPECT_EQ(calls[4].channel, 0);
 }
 
+TEST(RecordingAudio, KeepsTheNewestCallsOnlyHoweverLongItPlays) {
+  RecordingAudio audio({}, 1);
+  const SoundId s = audio.load("pop.mp3");
+  for (int i = 0; i < 100000; ++i) {
+    audio.tick(i);
+    audio.play(s, 0);
+  }
+  const auto& calls = audio.calls();
+  EXPECT_GE(calls.size(), RecordingAudio::kKeptCalls);
+  EXPECT_LE(calls.size(), 2 * RecordingAudio::kKeptCalls);
+  EXPECT_EQ(calls.back().atMs, 99999);
+  EXPECT_EQ(calls.back().op, AudioCall::Op::PlayOnChannel);
+}
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
  public:

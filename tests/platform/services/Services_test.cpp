@@ -40,6 +40,19 @@ TEST(ServicesTest, OneRunWiresEveryServiceToOneLogAndOneFolder) {
   EXPECT_EQ(services.device().facts().platform, "Linux");
 }
 
+TEST(ServicesTest, AWindowedRunKeepsNoLogThatNothingCouldRead) {
+  test::ScratchDir dir;
+  ServiceOptions o = headlessIn(dir.path());
+  o.headless = false;
+  Services services(o, [] { return 0.0; });
+  for (int i = 0; i < 100; ++i) services.analytics().logEvent("Trash_Food");
+  services.console().print("Loaded settings");
+  const json log = services.log().take();
+  EXPECT_EQ(log["analytics"], json::array());
+  EXPECT_EQ(log["console"], json::array());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/analytics.log"));  // the service itself still works
+}
+
 TEST(ServicesTest, ConnectHostFlagIsUsedAndABadOneFailsTheTest) {
   test::ScratchDir dir;
   test::LoopbackServer server;
