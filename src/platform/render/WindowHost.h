@@ -44,6 +44,8 @@ struct WindowCallbacks {
   std::function<void()> resume;
   // After each frame has been drawn (before it is shown).
   std::function<void()> afterRender;
+  // After each frame has been shown.
+  std::function<void()> presented;
   // The window was closed; the loop ends after it.
   std::function<void()> quit;
 };
@@ -79,6 +81,9 @@ class WindowHost {
 
   // Draws the root now and shows it, changed or not (outside run(): benchmarks, smoke tests).
   void present();
+  // Culling and layers (on by default with an accelerated renderer; see StageRenderer).
+  void setCulling(bool on) { stage_->setCulling(on); }
+  const StageRenderer& stageRenderer() const { return *stage_; }
   // Current mapping of content units to the window's drawable pixels.
   RenderView view() const;
   // Draws the root now and saves the window's pixels as a PNG.
@@ -105,6 +110,7 @@ class WindowHost {
   bool mouseDown_ = false;
   bool dirty_ = true;  // window exposed or resized: draw even if the tree did not change
   std::uint64_t lastHash_ = 0;
+  bool prefetched_ = false;  // every picture the tree names is loaded
   std::uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
 };
 
