@@ -38,13 +38,15 @@ struct AppOptions {
   std::function<void(class App&)> registerScreens;
 };
 
-// The sixteen sounds, loaded once at launch, by key.
+// The sixteen sounds, loaded once at launch, by key; the music is streamed from its
+// file as it plays.
 struct SoundEntry {
   const char* key;
   const char* file;
+  bool music = false;
 };
 inline constexpr SoundEntry kSounds[] = {
-    {"mus_startday", "track_munchvale.mp3"}, {"mus_jingle", "track_munchvale2.mp3"},
+    {"mus_startday", "track_munchvale.mp3", true}, {"mus_jingle", "track_munchvale2.mp3", true},
     {"sfx_money", "sfx_money.mp3"},          {"sfx_error", "sfx_error.mp3"},
     {"sfx_notallowed", "sfx_notallowed.mp3"}, {"sfx_pop", "sfx_pop.mp3"},
     {"sfx_trash", "sfx_trash.mp3"},          {"sfx_wipe", "sfx_wipe.mp3"},

@@ -244,5 +244,49 @@ TEST(MixerAudio, PlaysPausesAndStopsByChannelOnTheDummyDevice) {
   fs::remove_all(dir);
 }
 
+TEST(MixerAudio, StreamHoldsItsChannelAndPausesResumesAndStopsByIt) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const fs::path dir = fs::temp_directory_path() / "mv_audio_stream_test";
+  fs::create_directories(dir);
+  writeWav(dir / "music.wav", 2000);
+  writeWav(dir / "blip.wav", 2000);
+  std::ofstream(dir / "broken.wav") << "not a sound";
+  auto audio = openAudio(false, [&](const std::string& f) { return (dir / f).string(); });
+  ASSERT_STREQ(audio->backendName(), "mixer");
+  const SoundId music = audio->loadStream("music.wav"), blip = audio->load("blip.wav");
+  ASSERT_NE(music, kNoSound);
+  EXPECT_EQ(audio->loadStream("music.wav"), music);
+  EXPECT_EQ(audio->loadStream("missing.wav"), kNoSound);
+
+  ASSERT_EQ(audio->playOnChannel(audio->findFreeChannel(), music, -1), 0);
+  EXPECT_TRUE(audio->isPlaying(0));
+  EXPECT_EQ(audio->findFreeChannel(), 1) << "effects leave the music's channel alone";
+  EXPECT_EQ(audio->play(blip, 0), 1);
+  audio->pause(0);
+  EXPECT_TRUE(audio->isPaused(0));
+  EXPECT_FALSE(audio->isPlaying(0));
+  EXPECT_TRUE(audio->isPlaying(1));
+  EXPECT_EQ(audio->findFreeChannel(), 2) << "paused music keeps its channel";
+  audio->resume(0);
+  EXPECT_TRUE(audio->isPlaying(0));
+
+  // Starting the stream elsewhere moves it; an effect on its channel ends it.
+  EXPECT_EQ(audio->playOnChannel(3, music, -1), 3);
+  EXPECT_FALSE(audio->isPlaying(0));
+  EXPECT_EQ(audio->findFreeChannel(), 0);
+  EXPECT_EQ(audio->playOnChannel(3, blip, 0), 3);
+  EXPECT_EQ(audio->findFreeChannel(), 0);
+  audio->stop(3);
+  audio->stop(1);
+  EXPECT_FALSE(audio->isPlaying(3));
+
+  // A file that is there but is no sound fails when it is first played.
+  const SoundId broken = audio->load("broken.wav");
+  EXPECT_EQ(audio->play(broken, 0), -1);
+  EXPECT_EQ(audio->play(broken, 0), -1);
+  audio.reset();
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace mv
