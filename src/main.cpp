@@ -1,6 +1,7 @@
 // The executable: parses the command line, reads the wall clock once, and runs the
 // App either headless (script driver on standard input or a file) or in a window.
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -103,6 +104,17 @@ int runWindow(const mv::LaunchOptions& launch) {
         std::fprintf(stderr, "munchvale: smoke test screenshot failed: %s\n", shot.error.c_str());
         status = 1;
       }
+      window.requestQuit();
+    };
+  }
+  if (launch.exitAfterFirstFrame) {
+    // Start-up timing: the moment the first frame is on screen, on the clock a
+    // measuring parent process shares.
+    cb.presented = [&] {
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now().time_since_epoch());
+      std::printf("first-frame %lld\n", static_cast<long long>(ns.count()));
+      std::fflush(stdout);
       window.requestQuit();
     };
   }
