@@ -107,17 +107,23 @@ int runWindow(const mv::LaunchOptions& launch) {
       window.requestQuit();
     };
   }
-  if (launch.exitAfterFirstFrame) {
-    // Start-up timing: the moment the first frame is on screen, on the clock a
-    // measuring parent process shares.
-    cb.presented = [&] {
+  // The sound device opens once the first frame is on show, off the launch's path.
+  bool shown = false;
+  cb.presented = [&] {
+    if (shown) return;
+    shown = true;
+    if (launch.exitAfterFirstFrame) {
+      // Start-up timing: the moment the first frame is on screen, on the clock a
+      // measuring parent process shares.
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
           std::chrono::steady_clock::now().time_since_epoch());
       std::printf("first-frame %lld\n", static_cast<long long>(ns.count()));
       std::fflush(stdout);
       window.requestQuit();
-    };
-  }
+      return;
+    }
+    app.openSoundDevice();
+  };
   window.run(cb);
   return status;
 }

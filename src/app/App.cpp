@@ -9,6 +9,7 @@
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
 #include "core/SaveData.h"
+#include "platform/audio/LateAudio.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -54,7 +55,8 @@ App::App(AppOptions options)
                                         [this] { return static_cast<double>(wallSeconds()); });
   services->attachOverlay(*overlay, runtime);
   gameNetwork = std::make_unique<GameNetworkBridge>(services->gameNetwork());
-  audio = openAudio(headless(), [this](const std::string& f) { return resources.path(f); });
+  auto soundPath = [this](const std::string& f) { return resources.path(f); };
+  audio = headless() ? openAudio(true, soundPath) : std::make_unique<LateAudio>(soundPath);
   images.size = [this](const std::string& file) { return pngSize(resources.path(file)); };
   images.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);

@@ -76,6 +76,10 @@ class App {
   // Called once an outside event (a command, a touch) has been handled.
   void finishEvent();
 
+  // Opens the sound device (in a window, once its first frame is on show). Until
+  // then the music holds its channel and starts when the device opens.
+  void openSoundDevice() { audio->openDevice(); }
+
   // Lifecycle events from the window or the automation.
   void suspend();
   void resume();

@@ -42,6 +42,8 @@ class Audio {
   // Lets a backend that simulates time move to the runtime clock (ms). Real audio
   // follows its own device clock and ignores it.
   virtual void tick(double /*nowMs*/) {}
+  // A backend that opens its sound device late does so now; the others have theirs.
+  virtual void openDevice() {}
   // "mixer" or "recording".
   virtual const char* backendName() const = 0;
 };

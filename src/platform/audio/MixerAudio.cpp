@@ -9,34 +9,38 @@
 namespace mv {
 
 MixerAudio::MixerAudio(SoundPathResolver resolve) : resolve_(std::move(resolve)) {
+  if (!mix_.load()) {
+    error_ = std::string("no SDL_mixer: ") + SDL_GetError();
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return;
   }
   sdlAudioInit_ = true;
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix_.Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error_ = Mix_GetError();
-    Mix_Quit();
+    mix_.Quit();
     // Shutting SDL's audio down after a failed open waits for its device watcher
     // (up to 100 ms in SDL 2.26): it stays up, and ends with the process.
     sdlAudioInit_ = false;
     return;
   }
-  Mix_AllocateChannels(kAudioChannels);
+  mix_.AllocateChannels(kAudioChannels);
   open_ = true;
 }
 
 MixerAudio::~MixerAudio() {
   if (open_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_.HaltMusic();
+    mix_.HaltChannel(-1);
     for (Sound& s : sounds_) {
-      if (s.chunk) Mix_FreeChunk(s.chunk);
-      if (s.music) Mix_FreeMusic(s.music);
+      if (s.chunk) mix_.FreeChunk(s.chunk);
+      if (s.music) mix_.FreeMusic(s.music);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.CloseAudio();
+    mix_.Quit();
   }
   if (sdlAudioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -68,10 +72,10 @@ bool MixerAudio::ready(Sound& s) {
   if (s.failed) return false;
   if (s.stream ? s.music != nullptr : s.chunk != nullptr) return true;
   if (s.stream) {
-    s.music = Mix_LoadMUS(s.path.c_str());
+    s.music = mix_.LoadMUS(s.path.c_str());
   } else if (SDL_RWops* rw = SDL_RWFromFile(s.path.c_str(), "rb")) {
     // Closed here: SDL_mixer leaves it open when the file is no sound.
-    s.chunk = Mix_LoadWAV_RW(rw, 0);
+    s.chunk = mix_.LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
   }
   if (s.music || s.chunk) return true;
@@ -90,13 +94,13 @@ void MixerAudio::tick(double /*nowMs*/) {
   }
 }
 
-int MixerAudio::streamChannel() const { return musicChannel_ >= 0 && Mix_PlayingMusic() ? musicChannel_ : -1; }
+int MixerAudio::streamChannel() const { return musicChannel_ >= 0 && mix_.PlayingMusic() ? musicChannel_ : -1; }
 
 int MixerAudio::findFreeChannel() {
   if (!open_) return -1;
   const int held = streamChannel();
   for (int ch = 0; ch < kAudioChannels; ++ch)
-    if (ch != held && !Mix_Playing(ch)) return ch;
+    if (ch != held && !mix_.Playing(ch)) return ch;
   return -1;
 }
 
@@ -111,66 +115,66 @@ int MixerAudio::playOnChannel(int channel, SoundId sound, int loops) {
   Sound& s = sounds_[static_cast<std::size_t>(sound)];
   if (!ready(s)) return -1;
   if (loops < -1) loops = -1;
-  Mix_HaltChannel(channel);
+  mix_.HaltChannel(channel);
   if (channel == streamChannel()) {
-    Mix_HaltMusic();
+    mix_.HaltMusic();
     musicChannel_ = -1;
   }
   if (s.stream) {
     // SDL_mixer counts the plays of music, not the repeats; -1 is forever for both.
-    Mix_HaltMusic();
+    mix_.HaltMusic();
     musicChannel_ = -1;
-    if (Mix_PlayMusic(s.music, loops < 0 ? -1 : loops + 1) != 0) return -1;
+    if (mix_.PlayMusic(s.music, loops < 0 ? -1 : loops + 1) != 0) return -1;
     musicChannel_ = channel;
     return channel;
   }
-  return Mix_PlayChannel(channel, s.chunk, loops) < 0 ? -1 : channel;
+  return mix_.PlayChannelTimed(channel, s.chunk, loops, -1) < 0 ? -1 : channel;
 }
 
 void MixerAudio::pause(int channel) {
   if (!validChannel(channel)) return;
   if (channel == streamChannel()) {
-    Mix_PauseMusic();
+    mix_.PauseMusic();
     return;
   }
-  if (!Mix_Playing(channel)) return;
-  Mix_Pause(channel);
+  if (!mix_.Playing(channel)) return;
+  mix_.Pause(channel);
   // SDL_mixer marks a pause with the tick count, which is 0 during SDL's first
   // millisecond, and a 0 mark does not pause.
-  if (!Mix_Paused(channel)) {
+  if (!mix_.Paused(channel)) {
     SDL_Delay(1);
-    Mix_Pause(channel);
+    mix_.Pause(channel);
   }
 }
 
 void MixerAudio::resume(int channel) {
   if (!validChannel(channel)) return;
   if (channel == streamChannel()) {
-    Mix_ResumeMusic();
+    mix_.ResumeMusic();
     return;
   }
-  Mix_Resume(channel);
+  mix_.Resume(channel);
 }
 
 void MixerAudio::stop(int channel) {
   if (!validChannel(channel)) return;
   if (channel == streamChannel()) {
-    Mix_HaltMusic();
+    mix_.HaltMusic();
     musicChannel_ = -1;
   }
-  Mix_HaltChannel(channel);
+  mix_.HaltChannel(channel);
 }
 
 bool MixerAudio::isPlaying(int channel) {
   if (!validChannel(channel)) return false;
-  if (channel == streamChannel()) return !Mix_PausedMusic();
-  return Mix_Playing(channel) && !Mix_Paused(channel);
+  if (channel == streamChannel()) return !mix_.PausedMusic();
+  return mix_.Playing(channel) && !mix_.Paused(channel);
 }
 
 bool MixerAudio::isPaused(int channel) {
   if (!validChannel(channel)) return false;
-  if (channel == streamChannel()) return Mix_PausedMusic();
-  return Mix_Playing(channel) && Mix_Paused(channel);
+  if (channel == streamChannel()) return mix_.PausedMusic();
+  return mix_.Playing(channel) && mix_.Paused(channel);
 }
 
 std::unique_ptr<Audio> openAudio(bool headless, SoundPathResolver resolve, DurationLookup durationOf) {

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "platform/audio/MixerLibrary.h"
 
 namespace mv {
 
@@ -59,6 +57,7 @@ class MixerAudio final : public Audio {
   // The channel the stream holds while it sounds (playing or paused), else -1.
   int streamChannel() const;
 
+  MixerLibrary mix_;
   SoundPathResolver resolve_;
   bool open_ = false;
   bool sdlAudioInit_ = false;

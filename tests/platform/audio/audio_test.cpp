@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/LateAudio.h"
 #include "platform/audio/MixerAudio.h"
 
 namespace mv {
@@ -285,6 +286,46 @@ TEST(MixerAudio, StreamHoldsItsChannelAndPausesResumesAndStopsByIt) {
   EXPECT_EQ(audio->play(broken, 0), -1);
   EXPECT_EQ(audio->play(broken, 0), -1);
   audio.reset();
+  fs::remove_all(dir);
+}
+
+// A window's audio opens its device after the first frame: the music started before
+// goes on there from its channel, paused if it was; without a device it stays silent.
+TEST(LateAudio, MusicStartedBeforeTheDeviceOpensSoundsOnItFromItsChannel) {
+  const fs::path dir = fs::temp_directory_path() / "mv_late_audio_test";
+  fs::create_directories(dir);
+  writeWav(dir / "music.wav", 2000);
+  writeWav(dir / "blip.wav", 200);
+  const auto path = [&](const std::string& f) { return (dir / f).string(); };
+  for (const bool paused : {false, true}) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LateAudio audio(path);
+    const SoundId blip = audio.load("blip.wav"), music = audio.loadStream("music.wav");
+    EXPECT_STREQ(audio.backendName(), "recording");
+    ASSERT_EQ(audio.playOnChannel(audio.findFreeChannel(), music, -1), 0);
+    EXPECT_EQ(audio.play(blip, 0), 1) << "a sound before the device opens is not heard";
+    EXPECT_EQ(audio.findFreeChannel(), 1);
+    if (paused) audio.pause(0);
+    audio.openDevice();
+    ASSERT_STREQ(audio.backendName(), "mixer");
+    EXPECT_EQ(audio.isPaused(0), paused);
+    EXPECT_EQ(audio.isPlaying(0), !paused);
+    EXPECT_EQ(audio.findFreeChannel(), 1);
+    EXPECT_EQ(audio.play(blip, 0), 1);
+    EXPECT_EQ(audio.load("blip.wav"), blip);
+    EXPECT_NE(audio.load("music.wav"), kNoSound) << "a file first loaded once the device is open";
+    audio.stop(0);
+    EXPECT_EQ(audio.findFreeChannel(), 0);
+  }
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LateAudio audio(path);
+    const SoundId music = audio.loadStream("music.wav");
+    ASSERT_EQ(audio.playOnChannel(0, music, -1), 0);
+    audio.openDevice();
+    EXPECT_STREQ(audio.backendName(), "recording");
+    EXPECT_TRUE(audio.isPlaying(0));
+  }
   fs::remove_all(dir);
 }
 
