@@ -7,6 +7,7 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
@@ -17,3 +18,6 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp)
+# libcurl is loaded with the first transfer (CurlLibrary), not linked.
+target_compile_definitions(munchvale_platform PRIVATE MV_CURL_LIBRARY="libcurl.so.4")
+target_link_libraries(munchvale_platform PRIVATE ${CMAKE_DL_LIBS})
