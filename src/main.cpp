@@ -75,13 +75,16 @@ int runWindow(const mv::LaunchOptions& launch) {
   mv::WindowOptions wo;
   wo.contentWidth = app.contentWidth();
   wo.contentHeight = app.contentHeight();
+  // The launch and the decoding of the title's first frame run while the window's
+  // renderer starts.
+  wo.prepare = [&app] { app.launch(); };
+  wo.firstFrame = &app.stage;
   mv::WindowHost window(wo, app.resources, *app.fonts);
   if (!window.ok()) {
     std::fprintf(stderr, "munchvale: cannot open a window: %s\n", window.error().c_str());
     return 1;
   }
   window.setRoot(&app.stage);
-  app.launch();
   int status = 0;
   mv::WindowCallbacks cb;
   cb.tick = [&](double ms) { app.advance(ms); };

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/render/Fingerprint.h"
 
@@ -97,6 +96,39 @@ Bounds boundsOf(const SDL_Rect& r) {
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// A picture file as a surface the renderer takes without converting it: SDL would
+// widen three-byte pixels to four when making the texture (the same conversion,
+// done here so that it can be done ahead, on another thread).
+SDL_Surface* loadPicture(const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  Uint32 key = 0;
+  if (s && s->format->format == SDL_PIXELFORMAT_RGB24 && SDL_GetColorKey(s, &key) != 0) {
+    SDL_Surface* wide = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
+    if (wide) {
+      SDL_FreeSurface(s);
+      s = wide;
+    }
+  }
+  return s;
+}
+
+// A text drawn white (its colour is applied as a colour modulation), lines broken at
+// '\n' only.
+SDL_Surface* renderText(Fonts& fonts, const std::string& text, const std::string& fontName, int pixelSize,
+                        TextAlign align) {
+  TTF_Font* font = fonts.font(fontName, pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_LEFT);
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+}
+
+// The pixel size a text is drawn at under a map.
+int textPixelSize(const Text& text, const Transform& m) {
+  return static_cast<int>(std::lround(std::clamp(text.size * std::sqrt(std::abs(m.determinant())), 1.0, 2048.0)));
+}
+
 SDL_Rect toPixelRect(const Bounds& b) {
   const int x0 = static_cast<int>(std::floor(b.xMin)), y0 = static_cast<int>(std::floor(b.yMin));
   const int x1 = static_cast<int>(std::ceil(b.xMax)), y1 = static_cast<int>(std::ceil(b.yMax));
@@ -131,6 +163,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const Resources& resources,
 
 StageRenderer::~StageRenderer() {
   dropLayers(true);
+  for (auto& [path, d] : decoded_) SDL_FreeSurface(d.first);
+  for (auto& [key, surface] : decodedTexts_) SDL_FreeSurface(surface);
   for (auto& [path, tex] : images_)
     if (tex.texture && !tex.placeholder) SDL_DestroyTexture(tex.texture);
   for (auto& [key, entry] : texts_)
@@ -244,13 +278,22 @@ StageRenderer::Tex* StageRenderer::imageTexture(const std::string& file, bool al
   const std::string& path = v->second;
   if (auto it = images_.find(path); it != images_.end()) return &it->second;
   Tex tex;
-  if (SDL_Surface* s = file.empty() ? nullptr : IMG_Load(path.c_str())) {
+  SDL_Surface* s = nullptr;
+  if (auto d = decoded_.find(path); d != decoded_.end()) {
+    s = d->second.first;
+    tex.coverage = std::move(d->second.second);
+    decoded_.erase(d);
+  } else if (!file.empty()) {
+    s = loadPicture(path);
+    if (s && culling_) tex.coverage = coverageOf(s);
+  }
+  if (s) {
     tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
     tex.w = s->w;
     tex.h = s->h;
-    if (culling_) tex.coverage = coverageOf(s);
     SDL_FreeSurface(s);
   }
+  if (!culling_) tex.coverage = {};
   if (tex.texture) {
     SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeLinear);
   } else {
@@ -377,19 +420,19 @@ StageRenderer::Tex* StageRenderer::textTexture(const Text& text, int pixelSize) 
   }
   TextEntry entry;
   entry.lastFrame = frame_;
-  if (TTF_Font* font = fonts_.font(text.font, pixelSize)) {
-    const int align = text.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                      : text.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                       : TTF_WRAPPED_ALIGN_LEFT;
-    TTF_SetFontWrappedAlign(font, align);
-    // Drawn white; the colour is applied as a colour modulation.
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
-      entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      entry.tex.w = s->w;
-      entry.tex.h = s->h;
-      SDL_FreeSurface(s);
-      if (entry.tex.texture) SDL_SetTextureScaleMode(entry.tex.texture, SDL_ScaleModeLinear);
-    }
+  SDL_Surface* s = nullptr;
+  if (auto d = decodedTexts_.find(key); d != decodedTexts_.end()) {
+    s = d->second;
+    decodedTexts_.erase(d);
+  } else {
+    s = renderText(fonts_, text.text, text.font, pixelSize, text.align);
+  }
+  if (s) {
+    entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry.tex.w = s->w;
+    entry.tex.h = s->h;
+    SDL_FreeSurface(s);
+    if (entry.tex.texture) SDL_SetTextureScaleMode(entry.tex.texture, SDL_ScaleModeLinear);
   }
   return &texts_.emplace(key, entry).first->second.tex;
 }
@@ -408,8 +451,7 @@ void StageRenderer::trimTextCache() {
 
 std::pair<StageRenderer::Tex*, Bounds> StageRenderer::textQuad(const Text& text, const Paint& p) {
   if (text.text.empty() || !(text.size > 0)) return {nullptr, {}};
-  const double k = meanScale(p.m);
-  const int pixelSize = static_cast<int>(std::lround(std::clamp(text.size * k, 1.0, 2048.0)));
+  const int pixelSize = textPixelSize(text, p.m);
   Tex* tex = textTexture(text, pixelSize);
   if (!tex || !tex->texture) return {nullptr, {}};
   // The texture's size in local units; the box comes from the measurer, so the text
@@ -917,6 +959,102 @@ void StageRenderer::drawItem(const Item& item) {
   SDL_SetTextureBlendMode(t, blend);
   if (!item.parts.empty())
     SDL_RenderGeometry(renderer_, t, item.parts.data(), static_cast<int>(item.parts.size()), nullptr, 0);
+}
+
+// ---- decoding ahead of the first frame ----
+
+namespace {
+
+struct PreloadWalk {
+  const Resources& resources;
+  bool doubleImages;
+  std::set<std::string> paths;
+  std::set<std::tuple<std::string, std::string, int, int>> texts;
+
+  void visit(const DisplayObject& obj, const Transform& parentM, double parentAlpha, const Bounds& clip) {
+    if (!obj.isVisible) return;
+    const Transform m = parentM * obj.localTransform();
+    const double alpha = parentAlpha * obj.alpha;
+    if (!(alpha > 0)) return;
+    if (auto* group = dynamic_cast<const Group*>(&obj)) {
+      Bounds inner = clip;
+      if (const auto local = obj.localClip()) inner = inner.intersect(m.applyBox(*local));
+      if (inner.width() <= 0 || inner.height() <= 0) return;
+      for (const auto& child : group->children())
+        if (child) visit(*child, m, alpha, inner);
+      return;
+    }
+    if (channel(alpha) == 0) return;
+    const Bounds box = m.applyBox(obj.localBox()).intersect(clip);
+    const bool shows = box.width() > 0 && box.height() > 0;
+    if (auto* img = dynamic_cast<const Image*>(&obj)) {
+      if (shows && !img->file().empty())
+        paths.insert(resources.imagePath(img->file(), doubleImages ? kDoubleImageScale : 1.0));
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(&obj)) {
+      if (shows) paths.insert(resources.imagePath(sprite->sheet().file(), 1.0));
+    } else if (auto* text = dynamic_cast<const Text*>(&obj)) {
+      // Its texture may be wider than its measured box: no box test.
+      if (!text->text.empty() && text->size > 0)
+        texts.emplace(text->text, text->font, textPixelSize(*text, m), static_cast<int>(text->align));
+    }
+  }
+};
+
+}  // namespace
+
+FramePreload::FramePreload(const Group& root, const RenderView& view, const Resources& resources, Fonts& fonts) {
+  if (view.scale <= 0) return;
+  PreloadWalk walk{resources, view.scale >= kDoubleImageScale, {}, {}};
+  walk.visit(root, view.transform(), 1.0,
+             {view.offsetX, view.offsetY, view.offsetX + view.contentWidth * view.scale,
+              view.offsetY + view.contentHeight * view.scale});
+  for (const std::string& path : walk.paths)
+    if (SDL_Surface* s = loadPicture(path)) pictures_.push_back({path, s, coverageOf(s)});
+  for (const auto& key : walk.texts) {
+    const auto& [text, font, size, align] = key;
+    if (SDL_Surface* s = renderText(fonts, text, font, size, static_cast<TextAlign>(align))) texts_.push_back({key, s});
+  }
+}
+
+FramePreload::~FramePreload() { release(); }
+
+FramePreload::FramePreload(FramePreload&& o) noexcept
+    : pictures_(std::move(o.pictures_)), texts_(std::move(o.texts_)) {
+  o.pictures_.clear();
+  o.texts_.clear();
+}
+
+FramePreload& FramePreload::operator=(FramePreload&& o) noexcept {
+  if (this != &o) {
+    release();
+    pictures_ = std::move(o.pictures_);
+    texts_ = std::move(o.texts_);
+    o.pictures_.clear();
+    o.texts_.clear();
+  }
+  return *this;
+}
+
+void FramePreload::release() {
+  for (Picture& p : pictures_) SDL_FreeSurface(p.surface);
+  for (Line& l : texts_) SDL_FreeSurface(l.surface);
+  pictures_.clear();
+  texts_.clear();
+}
+
+void StageRenderer::take(FramePreload&& preload) {
+  for (auto& p : preload.pictures_) {
+    if (images_.count(p.path) || decoded_.count(p.path)) {
+      SDL_FreeSurface(p.surface);
+      continue;
+    }
+    decoded_.emplace(p.path, std::make_pair(p.surface, std::move(p.coverage)));
+  }
+  for (auto& l : preload.texts_) {
+    if (texts_.count(l.key) || !decodedTexts_.emplace(l.key, l.surface).second) SDL_FreeSurface(l.surface);
+  }
+  preload.pictures_.clear();
+  preload.texts_.clear();
 }
 
 // ---- prefetching ----

@@ -22,6 +22,8 @@ struct SDL_Vertex;
 
 namespace mv {
 
+class FramePreload;
+
 // How content units land on a target: pixel = offset + scale * content. The content
 // keeps its shape; bars are left when the target's shape differs.
 struct RenderView {
@@ -70,6 +72,10 @@ class StageRenderer {
   void setCulling(bool on) { culling_ = on; }
   bool culling() const { return culling_; }
 
+  // Takes the pictures and texts decoded ahead of the first frame; they are turned
+  // into textures when a frame first needs them.
+  void take(FramePreload&& preload);
+
   // Loads up to `limit` pictures the tree names (hidden objects included) that no
   // frame has needed yet, so they are ready before they come into view. Returns how
   // many it loaded; 0 once everything is loaded.
@@ -101,6 +107,7 @@ class StageRenderer {
     Color tint;    // effective
   };
   using TextKey = std::tuple<std::string, std::string, int, int>;
+  friend class FramePreload;
   struct TextEntry {
     Tex tex;
     std::uint64_t lastFrame = 0;
@@ -188,6 +195,41 @@ class StageRenderer {
   std::map<std::uint64_t, Seen> seen_;  // by object id
   std::vector<std::unique_ptr<Layer>> layers_;
   FrameStats stats_;
+  // Decoded ahead (see take): by resolved path, and by text key.
+  std::map<std::string, std::pair<SDL_Surface*, CoverageMap>> decoded_;
+  std::map<TextKey, SDL_Surface*> decodedTexts_;
+};
+
+// What the first frame of a tree needs, decoded on another thread while a window's
+// renderer starts: the pictures of the visible objects on the target, in the files
+// that target's scale draws, and the texts at the pixel sizes it draws them. Nothing
+// else may touch the tree, the fonts or SDL_image while it decodes.
+class FramePreload {
+ public:
+  FramePreload(const Group& root, const RenderView& view, const Resources& resources, Fonts& fonts);
+  ~FramePreload();
+  FramePreload(FramePreload&&) noexcept;
+  FramePreload& operator=(FramePreload&&) noexcept;
+  FramePreload(const FramePreload&) = delete;
+  FramePreload& operator=(const FramePreload&) = delete;
+
+  std::size_t pictures() const { return pictures_.size(); }
+  std::size_t texts() const { return texts_.size(); }
+
+ private:
+  friend class StageRenderer;
+  struct Picture {
+    std::string path;
+    SDL_Surface* surface;
+    CoverageMap coverage;
+  };
+  struct Line {
+    StageRenderer::TextKey key;
+    SDL_Surface* surface;
+  };
+  void release();
+  std::vector<Picture> pictures_;
+  std::vector<Line> texts_;
 };
 
 struct ScreenshotResult {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "platform/render/Fingerprint.h"
 
@@ -71,8 +73,21 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
     error_ = SDL_GetError();
     return;
   }
+  // The first frame is prepared while the renderer starts (see WindowOptions).
+  std::optional<FramePreload> preload;
+  std::thread decoder;
+  if (options_.prepare || options_.firstFrame) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    const RenderView v = letterbox(options_.contentWidth, options_.contentHeight, pw, ph);
+    decoder = std::thread([&, v] {
+      if (options_.prepare) options_.prepare();
+      if (options_.firstFrame) preload.emplace(*options_.firstFrame, v, resources, fonts);
+    });
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (decoder.joinable()) decoder.join();
   if (!renderer_) {
     error_ = SDL_GetError();
     return;
@@ -81,6 +96,7 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
   // SDL's software renderer turns and scales copies its own way, unlike its
   // triangles: it draws every object whole.
   stage_->setCulling(rendererName() != "software");
+  if (preload) stage_->take(std::move(*preload));
   // Some video drivers hide and show a new window while mapping it: that is not the
   // player leaving.
   SDL_PumpEvents();

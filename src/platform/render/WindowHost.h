@@ -31,6 +31,13 @@ struct WindowOptions {
   // Window size in pixels; 0 x 0 = the largest of the content's shape that fits the display.
   int width = 0, height = 0;
   bool visible = true;  // false: a hidden window (tests)
+  // Starting the renderer takes most of the time a window takes to open. Meanwhile,
+  // on another thread, `prepare` runs (work the first frame needs that uses no SDL:
+  // the game's launch), then the pictures and texts of `firstFrame` are decoded. The
+  // constructor returns once both are done; nothing else may touch what they use
+  // until then.
+  std::function<void()> prepare;
+  const Group* firstFrame = nullptr;  // not owned
 };
 
 // What the game layer hooks into the window's loop. Every callback is optional.
