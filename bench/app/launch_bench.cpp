@@ -20,10 +20,10 @@ struct Launch {
 };
 
 // Starts a program that prints "first-frame NS" once its first frame is shown.
-Launch firstFrame(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+Launch firstFrame(const std::vector<std::string>& argv) {
   Launch l;
   const long long t0 = monotonicNs();
-  Child child(argv, env);
+  Child child(argv);
   if (!child.started()) return l;
   long long shown = 0;
   while (auto line = child.readLine(20'000)) {
@@ -45,16 +45,16 @@ struct Launches {
   std::vector<double> gameWall, floorWall, gameMem, floorMem;
   bool ok = true;
 };
-Launches launches(const std::vector<std::string>& env) {
+Launches launches(const std::string& floorMode) {
   TempFolder data;
   const std::vector<std::string> game = {MV_GAME_EXE, "--exit-after-first-frame", "--offline", "--data-dir", data.path()};
-  const std::vector<std::string> floor = {MV_FLOOR_EXE, "first-frame"};
-  firstFrame(game, env);
-  firstFrame(floor, env);
+  const std::vector<std::string> floor = {MV_FLOOR_EXE, floorMode};
+  firstFrame(game);
+  firstFrame(floor);
   Launches l;
   for (int i = 0, pairs = envInt("MV_BENCH_LAUNCHES", 10); i < pairs; ++i) {
-    const Launch f = firstFrame(floor, env);
-    const Launch g = firstFrame(game, env);
+    const Launch f = firstFrame(floor);
+    const Launch g = firstFrame(game);
     l.ok = l.ok && f.ok && g.ok;
     l.floorWall.push_back(f.wallMs), l.gameWall.push_back(g.wallMs);
     l.floorMem.push_back(f.peakMb), l.gameMem.push_back(g.peakMb);
@@ -73,25 +73,33 @@ Row pairedRow(const std::vector<double>& game, const std::vector<double>& floor)
   return row;
 }
 
-void startUpWall(benchmark::State& state, const std::vector<std::string>& env, const std::string& sound) {
+// The floor of the aim, and beside it the least a first frame showing a picture costs.
+struct LaunchFloor {
+  std::string mode, what;
+  double wallAim, memoryAim;
+};
+const LaunchFloor kMinimal{"first-frame", "a minimal SDL2 program: window, renderer, one present", 1.3, 1.2};
+const LaunchFloor kPicture{"picture", "the same showing one full-screen picture in that frame", 0, 0};
+
+void startUpWall(benchmark::State& state, const LaunchFloor& floor) {
   Launches l;
-  for (auto _ : state) l = launches(env);
+  for (auto _ : state) l = launches(floor.mode);
   if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
   Row row = pairedRow(l.gameWall, l.floorWall);
-  row.measure = "start-up to the first frame in a window" + sound + ", wall (ms)";
-  row.floor = "a minimal SDL2 program: window, renderer, one present (medians of pairs)";
-  row.aim = 1.3;
+  row.measure = "start-up to the first frame in a window, wall (ms)";
+  row.floor = floor.what + " (medians of pairs)";
+  row.aim = floor.wallAim;
   report(state, row);
 }
 
-void startUpMemory(benchmark::State& state, const std::vector<std::string>& env, const std::string& sound) {
+void startUpMemory(benchmark::State& state, const LaunchFloor& floor) {
   Launches l;
-  for (auto _ : state) l = launches(env);
+  for (auto _ : state) l = launches(floor.mode);
   if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
   Row row = pairedRow(l.gameMem, l.floorMem);
-  row.measure = "start-up to the first frame in a window" + sound + ", peak memory (MB)";
-  row.floor = "the same minimal SDL2 program's peak resident memory";
-  row.aim = 1.2;
+  row.measure = "start-up to the first frame in a window, peak memory (MB)";
+  row.floor = floor.what + " (medians of pairs)";
+  row.aim = floor.memoryAim;
   report(state, row);
 }
 
@@ -140,17 +148,12 @@ void idleTitle(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(startUpWall, no_sound_device, std::vector<std::string>{}, std::string(" (no sound device)"))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUpMemory, no_sound_device, std::vector<std::string>{}, std::string(" (no sound device)"))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
-// SDL's dummy driver opens like a sound card: the music and sounds load as with one.
-BENCHMARK_CAPTURE(startUpWall, sound_device, std::vector<std::string>{"SDL_AUDIODRIVER=dummy"},
-                  std::string(" (a sound device)"))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUpMemory, sound_device, std::vector<std::string>{"SDL_AUDIODRIVER=dummy"},
-                  std::string(" (a sound device)"))
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+// No sound device opens under the benchmark's display; the game opens its device
+// only after the first frame anyway.
+BENCHMARK_CAPTURE(startUpWall, minimal, kMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUpMemory, minimal, kMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUpWall, picture, kPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUpMemory, picture, kPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleTitle)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace mv::bench

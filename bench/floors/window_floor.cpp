@@ -1,6 +1,8 @@
 // The least a window can cost, as plain SDL2 with nothing of the game linked in:
 //   window_floor first-frame   opens the window and its renderer, shows one frame, prints
 //                              "first-frame NS" (the monotonic clock) and exits;
+//   window_floor picture       the same, its first frame showing one full-screen picture
+//                              (as below), the least a first frame with a picture costs;
 //   window_floor layer         redraws one full-screen blended layer at 10 Hz until closed:
 //                              a picture of the game's full-screen art size (640 x 1136),
 //                              scaled to the window with bilinear filtering, as the game
@@ -45,6 +47,7 @@ SDL_Texture* layerTexture(SDL_Renderer* r, int w, int h) {
 
 int main(int argc, char** argv) {
   const bool layer = argc > 1 && std::strcmp(argv[1], "layer") == 0;
+  const bool picture = argc > 1 && std::strcmp(argv[1], "picture") == 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
     return 1;
@@ -63,6 +66,12 @@ int main(int argc, char** argv) {
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  if (picture) {
+    if (SDL_Texture* t = layerTexture(renderer, 640, 1136)) {
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      SDL_RenderCopy(renderer, t, nullptr, nullptr);
+    }
+  }
   SDL_RenderPresent(renderer);
   if (!layer) {
     std::printf("first-frame %lld\n", monotonicNs());
