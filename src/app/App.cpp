@@ -9,6 +9,7 @@
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
 #include "core/SaveData.h"
+#include "core/Settings.h"
 #include "platform/audio/LateAudio.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
@@ -44,8 +45,9 @@ App::App(AppOptions options)
       stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
-      settings(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
-               [this](const std::string& line) { console(line); }),
+      settingsStore_(std::make_unique<Settings>(DesktopFiles(options.launch.dataDir).folder(Folder::kDocuments),
+                                                [this](const std::string& line) { console(line); })),
+      settings(*settingsStore_),
       scenes(runtime, stage),
       options_(std::move(options)),
       scope_(runtime) {

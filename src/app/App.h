@@ -11,7 +11,6 @@
 #include "app/Options.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/Settings.h"
 #include "kit/Ui.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Display.h"
@@ -24,6 +23,7 @@ namespace mv {
 class Fonts;
 class GameNetworkPort;
 class Services;
+class Settings;
 class SoftwareCanvas;
 
 // What the process knows before the App exists: the command line, where the assets
@@ -146,9 +146,14 @@ class App {
   std::unique_ptr<GameNetworkPort> gameNetwork;  // the game's calls on services->gameNetwork()
   ui::ImageSource images;
 
-  // The game.
+ private:
+  std::unique_ptr<Settings> settingsStore_;  // before `settings`, which refers to it
+
+ public:
+  // The game. The save store is declared in core/Settings.h, which the screens that
+  // save or read settings include (it brings the JSON library).
   GameState gs;
-  Settings settings;
+  Settings& settings;
   GameRandom random;
 
   // Last, so the screen on show goes first: it holds on to everything above.
