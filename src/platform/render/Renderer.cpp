@@ -688,6 +688,7 @@ StageRenderer::Layer* StageRenderer::layerFor(const std::vector<Item>& run, std:
     slot->tex.texture = t;
     slot->tex.w = w;
     slot->tex.h = h;
+    slot->tex.mirrored = true;
   }
   slot->key = key;
   slot->lastUsed = 0;
@@ -702,14 +703,23 @@ StageRenderer::Layer* StageRenderer::layerFor(const std::vector<Item>& run, std:
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, bottom ? 255 : 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Drawn upside down: SDL's GL renderers turn the target's y axis the other way from
+  // the window's, and an edge falling exactly on pixel centres takes the pixels on
+  // one side of it in the window and on the other in a target; mirrored, they take
+  // the same ones. The layer is shown mirrored back.
+  const Transform mirror = Transform::translate(0, h) * Transform::scale(1, -1);
   for (const Item& item : run) {
-    const SDL_Rect clip = clipOf(item);
+    const SDL_Rect clip{item.clip[0], h - item.clip[1] - item.clip[3], item.clip[2], item.clip[3]};
     SDL_RenderSetClipRect(renderer_, &clip);
-    drawLeaf(*item.obj, item.p);
+    drawLeaf(*item.obj, Paint{mirror * item.p.m, item.p.alpha, item.p.tint});
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0) {
+    for (int y = 0; y < h / 2; ++y)
+      std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                       pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * w,
+                       pixels.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
     // ARGB8888 in memory order: alpha is the fourth byte on little-endian machines.
     const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
     slot->tex.coverage =
@@ -869,8 +879,9 @@ void StageRenderer::prepareTexture(Item& item, const Bounds& local, const Bounds
       for (const CellRect& r :
            cellRects(cols, rows, [&](int c, int w) { return taken[static_cast<std::size_t>(w * cols + c)] == kind; })) {
         const Point a = corner(r.col0, r.row0), b = corner(r.col1, r.row1);
-        const float u0 = static_cast<float>(a.x / tex.w), v0 = static_cast<float>(a.y / tex.h);
-        const float u1 = static_cast<float>(b.x / tex.w), v1 = static_cast<float>(b.y / tex.h);
+        const float u0 = static_cast<float>(a.x / tex.w), u1 = static_cast<float>(b.x / tex.w);
+        float v0 = static_cast<float>(a.y / tex.h), v1 = static_cast<float>(b.y / tex.h);
+        if (tex.mirrored) v0 = 1 - v0, v1 = 1 - v1;
         const SDL_Vertex q[4] = {vertex(m.apply(a.x, a.y), mod, u0, v0), vertex(m.apply(b.x, a.y), mod, u1, v0),
                                  vertex(m.apply(b.x, b.y), mod, u1, v1), vertex(m.apply(a.x, b.y), mod, u0, v1)};
         pushQuad(out, q);
@@ -946,7 +957,7 @@ void StageRenderer::drawItem(const Item& item) {
   }
   if (item.parts.empty() && item.solid.empty()) {
     if (item.layer) {
-      SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+      SDL_RenderCopyEx(renderer_, t, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     } else {
       drawTexture(*item.tex, nullptr, item.obj->localBox(), item.p, Color{});
     }

@@ -51,8 +51,9 @@ RenderView letterbox(double contentWidth, double contentHeight, int pixelWidth, 
 // what nothing opaque covers. Runs of objects that have not changed for a few frames
 // are drawn once into a layer (a texture of the target's size) and then shown from
 // it, until one of them changes. The pixels are those of drawing everything, except
-// that a layer above moving objects holds its colours premultiplied by alpha, which
-// may round a channel by a step in 255 (two where such layers overlap).
+// that a picture drawn in parts and a layer above moving objects (its colours
+// premultiplied by alpha) may round a channel by a step in 255 (two where such layers
+// overlap).
 class StageRenderer {
  public:
   StageRenderer(SDL_Renderer* renderer, const Resources& resources, Fonts& fonts);
@@ -99,7 +100,8 @@ class StageRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool placeholder = false;
-    CoverageMap coverage;  // large pictures only
+    bool mirrored = false;  // stored upside down (layers)
+    CoverageMap coverage;   // large pictures only
   };
   struct Paint {
     Transform m;   // local to pixels

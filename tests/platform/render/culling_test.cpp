@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowHost.h"
 #include "platform/services/Services.h"
+#include "support/CaseNames.h"
 #include "support/Harness.h"
 
 namespace mv {
@@ -113,11 +114,21 @@ TEST(CulledPath, LayersAreBuiltReusedAndLetGo) {
 
 // Culling, parts and layers on, and everything drawn whole (culling off), give the
 // same frame on the game's screens, in a GL window on SDL's offscreen driver (Mesa,
-// no display needed). A layer above moving objects keeps its colours premultiplied,
-// which may round a channel by a step, by two where such layers lie one over the
-// other (the alert over the title): 2/255 at most, nothing the eye can tell.
-class CulledFrames : public ::testing::Test {
+// no display needed), at both content heights and at scales where content units and
+// pixels are out of step. A picture drawn in parts may round a channel by a step
+// (its texture coordinates are interpolated over other triangles), and so may a
+// layer above moving objects (its colours are premultiplied), by two where such
+// layers lie one over the other: 2/255 at most, nothing the eye can tell.
+struct ScreenCase {
+  const char* name;
+  int height;  // the device's pixel height (--screen-height)
+  int windowWidth, windowHeight;
+};
+
+class CulledFrames : public ::testing::TestWithParam<ScreenCase> {
  protected:
+  CulledFrames() : h({.args = {"--screen-height", std::to_string(GetParam().height)}}) {}
+
   void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
     // Mesa's GL driver keeps allocations past its unloading, as in the window smoke
@@ -126,8 +137,10 @@ class CulledFrames : public ::testing::Test {
 #endif
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     WindowOptions o;
-    o.width = 640;
-    o.height = 1136;
+    o.contentWidth = h.app().contentWidth();
+    o.contentHeight = h.app().contentHeight();
+    o.width = GetParam().windowWidth;
+    o.height = GetParam().windowHeight;
     o.visible = false;
     host = std::make_unique<WindowHost>(o, h.app().resources, *h.app().fonts);
     if (!host->ok() || host->rendererName() == "software" || !host->stageRenderer().culling())
@@ -192,7 +205,7 @@ class CulledFrames : public ::testing::Test {
   std::vector<StageRenderer::FrameStats> frames;
 };
 
-TEST_F(CulledFrames, TitleWhileItOpensAndWhenIdle) {
+TEST_P(CulledFrames, TitleWhileItOpensAndWhenIdle) {
   expectSameFrame("title opening", 1);  // the scenery is about to rise from below the edge
   EXPECT_GT(frames.back().culled, 0u) << "what lies below the edge is left out";
   h.advance(3000);
@@ -200,13 +213,13 @@ TEST_F(CulledFrames, TitleWhileItOpensAndWhenIdle) {
   EXPECT_GE(frames.back().layers, 2u) << "below and above the turning rays";
 }
 
-TEST_F(CulledFrames, AlertOverTheTitle) {
+TEST_P(CulledFrames, AlertOverTheTitle) {
   h.advance(3000);
   h.app().services->alerts().show({"Munchvale", "Would you like to rate the game?", {"Yes", "No"}}, nullptr);
   expectSameFrame("alert");
 }
 
-TEST_F(CulledFrames, CreditsAndFundingScreens) {
+TEST_P(CulledFrames, CreditsAndFundingScreens) {
   h.advance(3000);
   h.tapImage("art/mascot_def.png");
   expectSameFrame("cast", 20);
@@ -220,6 +233,14 @@ TEST_F(CulledFrames, CreditsAndFundingScreens) {
   h.tapImage("art/button_panel_large.png", 1);
   expectSameFrame("result", 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, CulledFrames,
+                         ::testing::Values(ScreenCase{"568 units", 1136, 640, 1136},
+                                           ScreenCase{"480 units", 960, 640, 960},
+                                           // A window fitted to a display: content and pixels out of step.
+                                           ScreenCase{"568 units at a fractional scale", 1136, 653, 1160},
+                                           ScreenCase{"480 units at a fractional scale", 960, 555, 833}),
+                         test::NameOfCase{});
 
 }  // namespace
 }  // namespace mv
