@@ -49,8 +49,11 @@ int CoverageMap::count(CellCover c) const {
 bool CoverageMap::opaqueOver(const Bounds& t) const {
   const int kCell = cell_;
   if (!valid() || !(t.xMin >= 0) || !(t.yMin >= 0) || !(t.xMax <= width_) || !(t.yMax <= height_)) return false;
-  const int c0 = static_cast<int>(t.xMin) / kCell, c1 = std::min(cols_ - 1, static_cast<int>(t.xMax) / kCell);
-  const int r0 = static_cast<int>(t.yMin) / kCell, r1 = std::min(rows_ - 1, static_cast<int>(t.yMax) / kCell);
+  // The far edges are not sampled (pixel centres lie half a pixel inside a box).
+  const int c0 = static_cast<int>(t.xMin) / kCell;
+  const int c1 = std::min(cols_ - 1, std::max(c0, static_cast<int>(std::ceil(t.xMax)) - 1) / kCell);
+  const int r0 = static_cast<int>(t.yMin) / kCell;
+  const int r1 = std::min(rows_ - 1, std::max(r0, static_cast<int>(std::ceil(t.yMax)) - 1) / kCell);
   for (int row = r0; row <= r1; ++row)
     for (int col = c0; col <= c1; ++col)
       if (at(col, row) != CellCover::kOpaque) return false;

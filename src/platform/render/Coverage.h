@@ -34,8 +34,10 @@ class CoverageMap {
   CellCover at(int col, int row) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
   int count(CellCover c) const;
 
-  // True when every position in the texel box (picture coordinates, 0..width) samples
-  // to full alpha: the box lies inside the picture and only on opaque cells.
+  // True when every position sampled for the pixels of a box samples to full alpha:
+  // the texel box (picture coordinates, 0..width) lies inside the picture and only
+  // on opaque cells. Its far edges count as outside it, as pixel centres lie half a
+  // pixel inside the pixel box it comes from.
   bool opaqueOver(const Bounds& texels) const;
 
  private:

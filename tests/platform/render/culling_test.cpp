@@ -47,6 +47,7 @@ TEST(CoverageMap, CellsCountTheTexelAroundThemAsBilinearFilteringReadsIt) {
   EXPECT_TRUE(m.opaqueOver({6.5, 0.5, 7.5, 1.5}));
   EXPECT_FALSE(m.opaqueOver({5.5, 0.5, 7.5, 1.5}));
   EXPECT_FALSE(m.opaqueOver({6.5, 0.5, 8.5, 1.5}));
+  EXPECT_TRUE(m.opaqueOver({6, 0, 8, 2})) << "the far edges of a box are not sampled";
   EXPECT_EQ(mapOf({"++", "++"}, 8).at(0, 0), CellCover::kPartial);  // one cell bigger than the picture
 }
 
