@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     SDL_Texture* t = layerTexture(renderer, 640, 1136);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     bool quit = false;
+    Uint64 next = SDL_GetTicks64();
     while (!quit && t) {
       SDL_Event e;
       while (SDL_PollEvent(&e))
@@ -87,7 +88,10 @@ int main(int argc, char** argv) {
       SDL_RenderClear(renderer);
       SDL_RenderCopy(renderer, t, nullptr, nullptr);
       SDL_RenderPresent(renderer);
-      SDL_Delay(100);
+      // Ten frames a second, whatever a frame takes.
+      next += 100;
+      const Uint64 now = SDL_GetTicks64();
+      if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
     }
     if (t) SDL_DestroyTexture(t);
   }

@@ -148,6 +148,7 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
   const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
   std::vector<double> ratios;
   Cost game, base;
+  double built = 0, culled = 0;
   for (auto _ : state) {
     for (int b = 0; b < blocks; ++b) {
       Cost g, f;
@@ -157,6 +158,8 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
           app.advance(100);
           host.present();
         });
+        built += static_cast<double>(host.stageRenderer().lastFrame().layersBuilt);
+        culled += static_cast<double>(host.stageRenderer().lastFrame().culled);
         f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
       }
       ratios.push_back(f.cpu > 0 ? g.cpu / f.cpu : 0);
@@ -168,6 +171,8 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
   state.counters["wall_ms"] = game.wall / n * 1e3;
   state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
   state.counters["floor_wall_ms"] = base.wall / n * 1e3;
+  state.counters["layers_built"] = built;  // while measured: none when the screen has settled
+  state.counters["culled_per_frame"] = culled / n;
   const Spread s = spreadOf(ratios);
   Row row;
   char wall[64];
