@@ -272,7 +272,8 @@ void WindowHost::run(const WindowCallbacks& cb) {
     const double after = nowMs();
     if (next < after - frameMs) next = after;  // fell behind: do not try to catch up
     // Spare time before the next frame loads a picture the screen will need.
-    if (root_ && !prefetched_ && next - nowMs() > kPrefetchMinMs) prefetched_ = stage_->prefetch(*root_, 1) == 0;
+    if (root_ && !prefetched_ && !quitRequested_ && next - nowMs() > kPrefetchMinMs)
+      prefetched_ = stage_->prefetch(*root_, 1) == 0;
     // Sleep until the next frame, waking early for input.
     while (!quitRequested_) {
       const double wait = next - nowMs();
