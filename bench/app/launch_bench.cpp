@@ -19,23 +19,23 @@ struct Launch {
   bool ok = false;
 };
 
-// Starts a program that prints "first-frame NS" once its first frame is shown.
-Launch firstFrame(const std::vector<std::string>& argv) {
+// Starts a program that prints "first-frame NS" once its first frame is shown, and
+// ends; through peak_memory, which then prints its peak resident memory.
+Launch firstFrame(std::vector<std::string> argv) {
   Launch l;
+  argv.insert(argv.begin(), MV_PEAK_EXE);
   const long long t0 = monotonicNs();
   Child child(argv);
   if (!child.started()) return l;
-  long long shown = 0;
+  long long shown = 0, peakKb = 0;
   while (auto line = child.readLine(20'000)) {
-    if (line->rfind("first-frame ", 0) == 0) {
-      shown = std::stoll(line->substr(12));
-      break;
-    }
+    if (line->rfind("first-frame ", 0) == 0) shown = std::stoll(line->substr(12));
+    if (line->rfind("peak-kb ", 0) == 0) peakKb = std::stoll(line->substr(8));
   }
   const Child::Exit e = child.finish(false);
-  l.ok = shown > 0 && e.status == 0;
+  l.ok = shown > 0 && peakKb > 0 && e.status == 0;
   l.wallMs = (shown - t0) / 1e6;
-  l.peakMb = e.peakMb;
+  l.peakMb = peakKb / 1024.0;
   return l;
 }
 

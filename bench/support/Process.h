@@ -32,8 +32,7 @@ class Child {
 
   struct Exit {
     int status = -1;
-    double cpuSeconds = 0;
-    double peakMb = 0;  // its largest resident set
+    double cpuSeconds = 0;  // with every process it waited for
   };
   // Asks it to end (SIGTERM) when `terminate`, then waits for it.
   Exit finish(bool terminate);
