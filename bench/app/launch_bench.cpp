@@ -81,25 +81,15 @@ struct LaunchFloor {
 const LaunchFloor kMinimal{"first-frame", "a minimal SDL2 program: window, renderer, one present", 1.3, 1.2};
 const LaunchFloor kPicture{"picture", "the same showing one full-screen picture in that frame", 0, 0};
 
-void startUpWall(benchmark::State& state, const LaunchFloor& floor) {
+// The wall time or the peak memory of the launches.
+void startUp(benchmark::State& state, const LaunchFloor& floor, bool memory) {
   Launches l;
   for (auto _ : state) l = launches(floor.mode);
   if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
-  Row row = pairedRow(l.gameWall, l.floorWall);
-  row.measure = "start-up to the first frame in a window, wall (ms)";
+  Row row = memory ? pairedRow(l.gameMem, l.floorMem) : pairedRow(l.gameWall, l.floorWall);
+  row.measure = std::string("start-up to the first frame in a window, ") + (memory ? "peak memory (MB)" : "wall (ms)");
   row.floor = floor.what + " (medians of pairs)";
-  row.aim = floor.wallAim;
-  report(state, row);
-}
-
-void startUpMemory(benchmark::State& state, const LaunchFloor& floor) {
-  Launches l;
-  for (auto _ : state) l = launches(floor.mode);
-  if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
-  Row row = pairedRow(l.gameMem, l.floorMem);
-  row.measure = "start-up to the first frame in a window, peak memory (MB)";
-  row.floor = floor.what + " (medians of pairs)";
-  row.aim = floor.memoryAim;
+  row.aim = memory ? floor.memoryAim : floor.wallAim;
   report(state, row);
 }
 
@@ -150,10 +140,10 @@ void idleTitle(benchmark::State& state) {
 
 // No sound device opens under the benchmark's display; the game opens its device
 // only after the first frame anyway.
-BENCHMARK_CAPTURE(startUpWall, minimal, kMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUpMemory, minimal, kMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUpWall, picture, kPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUpMemory, picture, kPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, wall, kMinimal, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, memory, kMinimal, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, wall_beside_a_picture, kPicture, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, memory_beside_a_picture, kPicture, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleTitle)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace mv::bench
