@@ -191,7 +191,12 @@ void headlessSeconds(benchmark::State& state, const std::string& screen, const R
   App& app = run.app();
   app.launch();
   route(run);
-  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), seconds = envInt("MV_BENCH_GAME_SECONDS", 50);
+  // Both ways once before measuring: the first steps of a screen cost more.
+  for (int i = 0; i < 5; ++i) {
+    app.runtime.advanceTo(app.runtime.now() + 1000);
+    app.advance(1000);
+  }
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), seconds = envInt("MV_BENCH_GAME_SECONDS", 200);
   std::vector<double> ratios;
   double game = 0, engine = 0;
   for (auto _ : state) {
