@@ -25,6 +25,7 @@ struct LaunchOptions {
   bool gyroscope = false;
   std::optional<std::string> notification;
   std::optional<std::string> smokeTest;  // window: render, write this screenshot, quit
+  bool exitAfterFirstFrame = false;      // window: quit once the first frame is shown (start-up timing)
   bool help = false;
   bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/GameNetworkOps.h"
+#include "core/Settings.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
