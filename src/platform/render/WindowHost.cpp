@@ -80,10 +80,15 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
     int pw = 0, ph = 0;
     SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     const RenderView v = letterbox(options_.contentWidth, options_.contentHeight, pw, ph);
-    decoder = std::thread([&, v] {
+    auto prepare = [&, v] {
       if (options_.prepare) options_.prepare();
       if (options_.firstFrame) preload.emplace(*options_.firstFrame, v, resources, fonts);
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    prepare();  // the page has no threads: the first frame is prepared before the renderer starts
+#else
+    decoder = std::thread(prepare);
+#endif
   }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
