@@ -56,14 +56,31 @@ file(MAKE_DIRECTORY ${web_pack}/fonts)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_dir}/fonts.txt)
 file(STRINGS ${web_dir}/fonts.txt font_patterns REGEX "^[^#]")
 set(font_list "")
+# Debian's own python3 carries fontTools (python3-fonttools).
+find_program(MV_FONT_PYTHON python3 HINTS /usr/bin NO_DEFAULT_PATH)
+if(NOT MV_FONT_PYTHON)
+  find_program(MV_FONT_PYTHON python3 REQUIRED)
+endif()
 foreach(pattern IN LISTS font_patterns)
   execute_process(COMMAND fc-match -f "%{file}" "${pattern}" OUTPUT_VARIABLE font_file RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT EXISTS "${font_file}")
     message(FATAL_ERROR "No font file for \"${pattern}\" (fonts-comic-neue and fonts-dejavu-core are needed)")
   endif()
   get_filename_component(font_name "${font_file}" NAME)
-  configure_file("${font_file}" ${web_pack}/fonts/${font_name} COPYONLY)
+  # Only the characters the game's texts can hold (Latin, Latin-1 and common
+  # punctuation) are packed: the whole faces would be most of the fonts' download.
+  set(subset_out ${web_pack}/fonts/${font_name})
+  if(NOT EXISTS ${subset_out} OR "${font_file}" IS_NEWER_THAN ${subset_out})
+    execute_process(COMMAND ${MV_FONT_PYTHON} -m fontTools.subset "${font_file}"
+                            "--unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD"
+                            --layout-features=* --output-file=${subset_out}
+                    RESULT_VARIABLE subset_rc OUTPUT_QUIET ERROR_QUIET)
+    if(NOT subset_rc EQUAL 0)
+      configure_file("${font_file}" ${subset_out} COPYONLY)
+    endif()
+  endif()
   string(APPEND font_list "${pattern}|fonts/${font_name}\n")
+  list(APPEND font_files ${subset_out})
 endforeach()
 file(WRITE ${web_pack}/fonts/fonts.txt "${font_list}")
 
@@ -78,7 +95,7 @@ add_custom_target(munchvale_assets
 # ---- the page --------------------------------------------------------------------
 file(MAKE_DIRECTORY ${MUNCHVALE_WEB_OUTPUT})
 set_target_properties(munchvale PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MUNCHVALE_WEB_OUTPUT}
-                                           LINK_DEPENDS "${pack_stamp};${web_dir}/page/pre.js;${web_dir}/page/library.js")
+                                           LINK_DEPENDS "${pack_stamp};${font_files};${web_dir}/page/pre.js;${web_dir}/page/library.js")
 configure_file(${web_dir}/page/index.html ${MUNCHVALE_WEB_OUTPUT}/index.html @ONLY)
 configure_file(${web_dir}/page/pre.js ${CMAKE_BINARY_DIR}/pre.js @ONLY)
 # Names with '$', spaces or brackets go to emcc in response files.

@@ -146,13 +146,16 @@ int runWindow(const mv::LaunchOptions& launch) {
   mv::WindowOptions wo;
   wo.contentWidth = app.contentWidth();
   wo.contentHeight = app.contentHeight();
+  // The launch and the decoding of the title's first frame run while the window's
+  // renderer starts.
+  wo.prepare = [&app] { app.launch(); };
+  wo.firstFrame = &app.stage;
   mv::WindowHost window(wo, app.resources, *app.fonts);
   if (!window.ok()) {
     std::fprintf(stderr, "munchvale: cannot open a window: %s\n", window.error().c_str());
     return 1;
   }
   window.setRoot(&app.stage);
-  app.launch();
   int status = 0;
   mv::WindowCallbacks cb;
   cb.tick = [&](double ms) { app.advance(ms); };
@@ -179,6 +182,23 @@ int runWindow(const mv::LaunchOptions& launch) {
       window.requestQuit();
     };
   }
+  // The sound device opens once the first frame is on show, off the launch's path.
+  bool shown = false;
+  cb.presented = [&] {
+    if (shown) return;
+    shown = true;
+    if (launch.exitAfterFirstFrame) {
+      // Start-up timing: the moment the first frame is on screen, on the clock a
+      // measuring parent process shares.
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now().time_since_epoch());
+      std::printf("first-frame %lld\n", static_cast<long long>(ns.count()));
+      std::fflush(stdout);
+      window.requestQuit();
+      return;
+    }
+    app.openSoundDevice();
+  };
   window.run(cb);
   return status;
 }

@@ -9,6 +9,8 @@
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
 #include "core/SaveData.h"
+#include "core/Settings.h"
+#include "platform/audio/LateAudio.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -70,8 +72,10 @@ App::App(AppOptions options)
       stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
-      settings(dataFolder.ok() ? dataFolder.path() : std::string(),
-               [this](const std::string& line) { console(line); }, Settings::Options{[this] { return timeStamp(); }}),
+      settingsStore_(std::make_unique<Settings>(dataFolder.ok() ? dataFolder.path() : std::string(),
+                                                [this](const std::string& line) { console(line); },
+                                                Settings::Options{[this] { return timeStamp(); }})),
+      settings(*settingsStore_),
       scenes(runtime, stage),
       options_(std::move(options)),
       scope_(runtime) {
@@ -82,7 +86,8 @@ App::App(AppOptions options)
   services->setOverlayTheme(gameOverlayTheme(launchValues(services->device().facts().platform).fontName, resources));
   services->attachOverlay(*overlay, runtime);
   gameNetwork = std::make_unique<GameNetworkBridge>(services->gameNetwork());
-  audio = openAudio(headless(), [this](const std::string& f) { return resources.path(f); });
+  auto soundPath = [this](const std::string& f) { return resources.path(f); };
+  audio = headless() ? openAudio(true, soundPath) : std::make_unique<LateAudio>(soundPath);
   images.size = [this](const std::string& file) { return pngSize(resources.path(file)); };
   images.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
@@ -234,7 +239,7 @@ void App::launch() {
   gs.dailychallenge_ctr = 0;
   gs.lastchallengedate.reset();
   // 8. Prices start at 0 (launch values); the sounds.
-  for (const SoundEntry& e : kSounds) soundIds_[e.key] = audio->load(e.file);
+  for (const SoundEntry& e : kSounds) soundIds_[e.key] = e.music ? audio->loadStream(e.file) : audio->load(e.file);
   // 9. Notifications, badge, lifecycle.
   if (!gs.amazonBuild) wireNotificationsAndLifecycle();
   // 10. Analytics.

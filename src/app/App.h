@@ -11,7 +11,6 @@
 #include "app/Options.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/Settings.h"
 #include "kit/Ui.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Display.h"
@@ -26,6 +25,7 @@ namespace mv {
 class Fonts;
 class GameNetworkPort;
 class Services;
+class Settings;
 class SoftwareCanvas;
 
 // What the process knows before the App exists: the command line, where the assets
@@ -40,13 +40,15 @@ struct AppOptions {
   std::function<void(class App&)> registerScreens;
 };
 
-// The sixteen sounds, loaded once at launch, by key.
+// The sixteen sounds, loaded once at launch, by key; the music is streamed from its
+// file as it plays.
 struct SoundEntry {
   const char* key;
   const char* file;
+  bool music = false;
 };
 inline constexpr SoundEntry kSounds[] = {
-    {"mus_startday", "track_munchvale.mp3"}, {"mus_jingle", "track_munchvale2.mp3"},
+    {"mus_startday", "track_munchvale.mp3", true}, {"mus_jingle", "track_munchvale2.mp3", true},
     {"sfx_money", "sfx_money.mp3"},          {"sfx_error", "sfx_error.mp3"},
     {"sfx_notallowed", "sfx_notallowed.mp3"}, {"sfx_pop", "sfx_pop.mp3"},
     {"sfx_trash", "sfx_trash.mp3"},          {"sfx_wipe", "sfx_wipe.mp3"},
@@ -78,6 +80,10 @@ class App {
   void finishEvent();
   // A key from the keyboard (the window): the in-game windows answer Enter and Escape.
   void keyPress(Key key);
+
+  // Opens the sound device (in a window, once its first frame is on show). Until
+  // then the music holds its channel and starts when the device opens.
+  void openSoundDevice() { audio->openDevice(); }
 
   // Lifecycle events from the window or the automation.
   void suspend();
@@ -153,9 +159,14 @@ class App {
   std::unique_ptr<GameNetworkPort> gameNetwork;  // the game's calls on services->gameNetwork()
   ui::ImageSource images;
 
-  // The game.
+ private:
+  std::unique_ptr<Settings> settingsStore_;  // before `settings`, which refers to it
+
+ public:
+  // The game. The save store is declared in core/Settings.h, which the screens that
+  // save or read settings include (it brings the JSON library).
   GameState gs;
-  Settings settings;
+  Settings& settings;
   GameRandom random;
 
   // Last, so the screen on show goes first: it holds on to everything above.

@@ -216,6 +216,8 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
     } else if (a == "--smoke-test") {
       if (!value(v)) return std::nullopt;
       o.smokeTest = v;
+    } else if (a == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
     } else {
       error = "unknown option " + a + " (see --help)";
       return std::nullopt;
@@ -255,6 +257,8 @@ Runs Munchvale in a window, or headless and driven by a script.
   --gyroscope                the device has a gyroscope (readings come from "gyro")
   --notification TEXT        the app was opened from a local notification with TEXT
   --smoke-test FILE          window: render the first screen, save it to FILE, quit
+  --exit-after-first-frame   window: quit once the first frame is shown, printing
+                             "first-frame NS" (the monotonic clock) on standard output
   --autoplay DAYS            play DAYS business days by itself, headless, from a new
                              game or the one saved in the data folder (default folder
                              ./munchvale-autoplay), offline unless --connect-host is

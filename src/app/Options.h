@@ -27,6 +27,7 @@ struct LaunchOptions {
   std::optional<std::string> smokeTest;  // window: render, write this screenshot, quit
   std::optional<int> autoplay;           // headless: play this many business days by itself
   std::optional<int> autoplayLaunchDays; // the days of each launch it plays (default 2 to 6)
+  bool exitAfterFirstFrame = false;      // window: quit once the first frame is shown (start-up timing)
   bool help = false;
   bool version = false;
 };

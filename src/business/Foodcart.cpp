@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "core/Settings.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 

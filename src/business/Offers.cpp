@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/App.h"
+#include "core/Settings.h"
 #include "business/Catalogue.h"
 
 namespace mv {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "core/Settings.h"
 #include "kit/Anchor.h"
 
 namespace mv {

@@ -32,15 +32,6 @@ constexpr double kDetailsLeft = 54;
 constexpr double kMargin = 6;
 constexpr double kThumbnailScale = 0.75;
 
-Ref<Text> addText(Group& g, const std::string& s, const std::string& font, double size, Color color) {
-  TextOptions o;
-  o.text = s;
-  o.font = font;
-  o.size = size;
-  o.color = color;
-  return newText(g, o);
-}
-
 }  // namespace
 
 TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
@@ -153,7 +144,7 @@ void TodoScreen::renderRow(TableRow& row) {
   Group& g = row.view();
   const double w = row.contentWidth(), h = row.contentHeight();
   if (r.itemtype == kCategoryRow) {
-    auto t = addText(g, r.title, ui::kSystemBoldFont, 14, kWhite);
+    auto t = ui::newPlainText(g, r.title, ui::kSystemBoldFont, 14, kWhite);
     t->x = w / 2;
     t->y = h / 2;
     return;
@@ -167,11 +158,11 @@ void TodoScreen::renderRow(TableRow& row) {
   anchor::CenterLeft(*icon);
   icon->x = kIconLeft;
   icon->y = h / 2;
-  auto title = addText(g, r.title, ui::kSystemBoldFont, 14, kTitleInk);
+  auto title = ui::newPlainText(g, r.title, ui::kSystemBoldFont, 14, kTitleInk);
   anchor::TopLeft(*title);
   title->x = kTextLeft;
   title->y = 3;
-  auto tagline = addText(g, r.subtitle, ui::kSystemFont, 12, kTaglineInk);
+  auto tagline = ui::newPlainText(g, r.subtitle, ui::kSystemFont, 12, kTaglineInk);
   anchor::TopLeft(*tagline);
   tagline->x = kTextLeft;
   tagline->y = 21;
@@ -179,7 +170,7 @@ void TodoScreen::renderRow(TableRow& row) {
   std::string price = "---";
   if (r.rowtype == kCoinPrice) price = r.price == 0 ? "FREE" : std::to_string(r.price);
   if (r.rowtype == kFreeOffer) price = "FREE";
-  auto p = addText(g, price, ui::kSystemBoldFont, 14, r.rowtype == kCoinPrice ? kPriceRed : kTitleInk);
+  auto p = ui::newPlainText(g, price, ui::kSystemBoldFont, 14, r.rowtype == kCoinPrice ? kPriceRed : kTitleInk);
   anchor::CenterRight(*p);
   p->x = kPriceRight;
   p->y = h / 2;
@@ -254,7 +245,7 @@ void TodoScreen::showRowDetails(int id) {
   const std::array<std::string, 3> texts = {d.line1, d.line2, d.status};
   const double room = app_.contentWidth() - kDetailsLeft - kMargin + 2;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    lines_[i] = addText(view(), texts[i], app_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
+    lines_[i] = ui::newPlainText(view(), texts[i], app_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
     anchor::TopLeft(*lines_[i]);
     lines_[i]->x = kDetailsLeft;
     lines_[i]->y = h - kDetailsHeight + 8 + 22 * static_cast<double>(i);

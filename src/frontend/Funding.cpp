@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/GameNetworkOps.h"
+#include "core/Settings.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -36,14 +37,10 @@ constexpr const char* kPlank = "art/button_panel_large.png";
 constexpr const char* kChosenPlank = "art/button_panel_large_sel.png";
 
 Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size, Color color, double x, double y) {
-  TextOptions o;
-  o.text = s;
-  o.font = app.gs.fontName;
-  o.size = size;
-  o.color = color;
-  o.x = x;
-  o.y = y;
-  return newText(parent, o);
+  auto t = ui::newPlainText(parent, s, app.gs.fontName, size, color);
+  t->x = x;
+  t->y = y;
+  return t;
 }
 
 // A touch that ends on `obj` runs `fn`; every phase is taken.

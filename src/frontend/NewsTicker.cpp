@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/App.h"
+#include "core/Settings.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/display/Utf8.h"

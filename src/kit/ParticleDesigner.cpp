@@ -1,5 +1,7 @@
 #include "kit/ParticleDesigner.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 

@@ -12,6 +12,7 @@
 
 #include "automation/Driver.h"
 #include "app/App.h"
+#include "core/Settings.h"
 
 namespace mv::test {
 

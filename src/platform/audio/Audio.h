@@ -22,6 +22,10 @@ class Audio {
 
   // Loads a sound file once (later calls with the same file return the same id).
   virtual SoundId load(const std::string& file) = 0;
+  // The same for a long sound (music) that is read from its file while it plays
+  // instead of being decoded whole. At most one such sound plays at a time: starting
+  // one ends the other. It holds its channel like any sound.
+  virtual SoundId loadStream(const std::string& file) { return load(file); }
   // Plays on a free channel; loops = extra repeats, -1 forever. Returns the channel or -1.
   virtual int play(SoundId sound, int loops) = 0;
   // The lowest channel with nothing on it, or -1 when all are occupied.
@@ -38,6 +42,8 @@ class Audio {
   // Lets a backend that simulates time move to the runtime clock (ms). Real audio
   // follows its own device clock and ignores it.
   virtual void tick(double /*nowMs*/) {}
+  // A backend that opens its sound device late does so now; the others have theirs.
+  virtual void openDevice() {}
   // "mixer" or "recording".
   virtual const char* backendName() const = 0;
 };

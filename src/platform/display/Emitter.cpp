@@ -1,5 +1,7 @@
 #include "platform/display/Emitter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/Display.h"
+#include "platform/render/Coverage.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Resources.h"
 
@@ -19,6 +21,8 @@ struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace mv {
+
+class FramePreload;
 
 // How content units land on a target: pixel = offset + scale * content. The content
 // keeps its shape; bars are left when the target's shape differs.
@@ -39,6 +43,17 @@ RenderView letterbox(double contentWidth, double contentHeight, int pixelWidth, 
 // with its content transform, the product of its ancestors' alpha and tint, and the
 // clip of widgets that clip. Textures are loaded once per file and kept; rendered text
 // is kept per (text, font, pixel size, alignment) while it is in use.
+//
+// With culling on, a frame is first prepared from the top down and then drawn: what
+// lies outside the target or wholly under opaque pixels drawn above is left out (its
+// picture is not even loaded), large pictures are drawn without their empty cells
+// and without the cells hidden by opaque pictures above, and the clear paints only
+// what nothing opaque covers. Runs of objects that have not changed for a few frames
+// are drawn once into a layer (a texture of the target's size) and then shown from
+// it, until one of them changes. The pixels are those of drawing everything, except
+// that a picture drawn in parts and a layer above moving objects (its colours
+// premultiplied by alpha) may round a channel by a step in 255 (two where such layers
+// overlap).
 class StageRenderer {
  public:
   StageRenderer(SDL_Renderer* renderer, const Resources& resources, Fonts& fonts);
@@ -54,6 +69,28 @@ class StageRenderer {
   // "_2x", or "_4x" from a draw scale of 3).
   void setDoubleImages(std::optional<bool> forced) { forcedDouble_ = forced; }
 
+  // For renderers that rasterise a textured triangle mesh exactly as a textured
+  // quad (the GL ones; not SDL's software renderer, whose copies differ).
+  void setCulling(bool on) { culling_ = on; }
+  bool culling() const { return culling_; }
+
+  // Takes the pictures and texts decoded ahead of the first frame; they are turned
+  // into textures when a frame first needs them.
+  void take(FramePreload&& preload);
+
+  // Loads up to `limit` pictures the tree names (hidden objects included) that no
+  // frame has needed yet, so they are ready before they come into view. Returns how
+  // many it loaded; 0 once everything is loaded.
+  std::size_t prefetch(const Group& root, std::size_t limit);
+
+  // What the last frame drew: objects (and layers) drawn, objects left out, layers
+  // shown and layers built for it.
+  struct FrameStats {
+    std::size_t drawn = 0, culled = 0, layers = 0, layersBuilt = 0;
+  };
+  std::size_t layerCount() const { return layers_.size(); }
+  const FrameStats& lastFrame() const { return stats_; }
+
   // Image files that could not be loaded (each logged once).
   const std::set<std::string>& missingImages() const { return missing_; }
   std::size_t textureCount() const { return images_.size(); }
@@ -64,6 +101,8 @@ class StageRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool placeholder = false;
+    bool mirrored = false;  // stored upside down (layers)
+    CoverageMap coverage;   // large pictures only
   };
   struct Paint {
     Transform m;   // local to pixels
@@ -71,17 +110,64 @@ class StageRenderer {
     Color tint;    // effective
   };
   using TextKey = std::tuple<std::string, std::string, int, int>;
+  friend class FramePreload;
   struct TextEntry {
     Tex tex;
     std::uint64_t lastFrame = 0;
   };
 
+  // One leaf of the tree in a culled frame.
+  // A run of unchanged objects drawn once into a texture of the target's size.
+  struct Layer {
+    Tex tex;                   // the texture and what it covers
+    std::uint64_t key = 0;     // the run it holds
+    std::uint64_t lastUsed = 0;
+  };
+  struct Item {
+    Item(const DisplayObject* o, const Paint& paint, int x, int y, int w, int h);
+    const DisplayObject* obj;  // null for a layer
+    Paint p;
+    int clip[4];  // x, y, w, h in pixels
+    // A turned picture: drawn whole through each of these boxes (x, y, w, h), which
+    // leave out what is hidden.
+    std::vector<int> windows;
+    bool drawn = true;
+    Tex* tex = nullptr;             // pictures: loaded once known to be needed
+    std::vector<SDL_Vertex> parts;  // a picture drawn in parts (blended); both empty = whole
+    std::vector<SDL_Vertex> solid;  // its opaque parts, drawn without blending
+    std::uint64_t fingerprint = 0;
+    int unchanged = 0;  // frames drawn since it last changed
+    Layer* layer = nullptr;
+  };
+  struct Seen {
+    std::uint64_t fingerprint;
+    int unchanged;
+    std::uint64_t frame;
+  };
+
   void drawObject(const DisplayObject& obj, const Paint& parent);
+  void drawLeaf(const DisplayObject& obj, const Paint& p);
+  void drawCulled(const Group& root, const SDL_Rect& content);
+  void collect(const DisplayObject& obj, const Paint& parent, const SDL_Rect& clip);
+  static SDL_Rect clipOf(const Item& item);
+  void prepare(Item& item);
+  void prepareImage(Item& item, const Image& img, const Bounds& clip);
+  void prepareTexture(Item& item, const Bounds& local, const Bounds& clip);
+  void prepareTurned(Item& item, const Bounds& box, const Bounds& clip, bool occludes);
+  void fingerprint(Item& item);
+  // Replaces runs of unchanged items by layers (building at most one a frame).
+  void useLayers(const SDL_Rect& content);
+  Layer* layerFor(const std::vector<Item>& run, std::uint64_t key, bool bottom, bool mayBuild);
+  void dropLayers(bool all);
+  void drawItem(const Item& item);
+  void prefetchTree(const DisplayObject& obj, std::vector<std::pair<std::string, bool>>& files) const;
   void drawImage(const Image& img, const Paint& p);
   void drawSprite(const Sprite& sprite, const Paint& p);
   void drawRect(const Rect& rect, const Paint& p);
   void drawLine(const Line& line, const Paint& p);
   void drawText(const Text& text, const Paint& p);
+  // The texture and local box a text is drawn with (loads the texture).
+  std::pair<Tex*, Bounds> textQuad(const Text& text, const Paint& p);
   void drawEmitter(const Emitter& emitter, const Paint& p);
 
   // A texture quad of `local` (local units) with the given source rectangle.
@@ -112,6 +198,47 @@ class StageRenderer {
   Tex placeholder_;
   Tex dot_;
   std::uint64_t frame_ = 0;
+  bool culling_ = false;
+  std::vector<Item> items_;
+  OcclusionGrid grid_;
+  std::map<std::uint64_t, Seen> seen_;  // by object id
+  std::vector<std::unique_ptr<Layer>> layers_;
+  FrameStats stats_;
+  // Decoded ahead (see take): by resolved path, and by text key.
+  std::map<std::string, std::pair<SDL_Surface*, CoverageMap>> decoded_;
+  std::map<TextKey, SDL_Surface*> decodedTexts_;
+};
+
+// What the first frame of a tree needs, decoded on another thread while a window's
+// renderer starts: the pictures of the visible objects on the target, in the files
+// that target's scale draws, and the texts at the pixel sizes it draws them. Nothing
+// else may touch the tree, the fonts or SDL_image while it decodes.
+class FramePreload {
+ public:
+  FramePreload(const Group& root, const RenderView& view, const Resources& resources, Fonts& fonts);
+  ~FramePreload();
+  FramePreload(FramePreload&&) noexcept;
+  FramePreload& operator=(FramePreload&&) noexcept;
+  FramePreload(const FramePreload&) = delete;
+  FramePreload& operator=(const FramePreload&) = delete;
+
+  std::size_t pictures() const { return pictures_.size(); }
+  std::size_t texts() const { return texts_.size(); }
+
+ private:
+  friend class StageRenderer;
+  struct Picture {
+    std::string path;
+    SDL_Surface* surface;
+    CoverageMap coverage;
+  };
+  struct Line {
+    StageRenderer::TextKey key;
+    SDL_Surface* surface;
+  };
+  void release();
+  std::vector<Picture> pictures_;
+  std::vector<Line> texts_;
 };
 
 struct ScreenshotResult {

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <thread>
+
+#include "platform/render/Fingerprint.h"
 
 namespace mv {
 
@@ -13,25 +17,8 @@ namespace {
 
 // Room left for the window's title bar and frame inside the usable area.
 constexpr int kDecorationAllowance = 40;
-
-class Hasher {
- public:
-  void bytes(const void* p, std::size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
-  }
-  void num(double v) { bytes(&v, sizeof v); }
-  void num(std::uint64_t v) { bytes(&v, sizeof v); }
-  void color(const Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
-  void text(const std::string& s) {
-    num(static_cast<std::uint64_t>(s.size()));
-    bytes(s.data(), s.size());
-  }
-  std::uint64_t value() const { return h_; }
-
- private:
-  std::uint64_t h_ = 1469598103934665603ull;
-};
+// Time to spare before the next frame for loading a picture ahead of need.
+constexpr double kPrefetchMinMs = 12;
 
 void hashObject(const DisplayObject& o, Hasher& h) {
   h.num(o.id());
@@ -42,50 +29,7 @@ void hashObject(const DisplayObject& o, Hasher& h) {
   if (auto clip = o.localClip()) {
     for (double v : {clip->xMin, clip->yMin, clip->xMax, clip->yMax}) h.num(v);
   }
-  switch (o.kind()) {
-    case ObjectKind::Image:
-      if (auto* img = dynamic_cast<const Image*>(&o)) {
-        h.text(img->file());
-        h.num(img->width()), h.num(img->height());
-      }
-      break;
-    case ObjectKind::Sprite:
-      if (auto* s = dynamic_cast<const Sprite*>(&o)) {
-        h.text(s->sheet().file());
-        h.num(static_cast<std::uint64_t>(s->sheetFrame()));
-      }
-      break;
-    case ObjectKind::Rect:
-      if (auto* r = dynamic_cast<const Rect*>(&o)) {
-        h.color(r->fillColor), h.color(r->strokeColor);
-        h.num(r->strokeWidth), h.num(r->width()), h.num(r->height());
-      }
-      break;
-    case ObjectKind::Line:
-      if (auto* l = dynamic_cast<const Line*>(&o)) {
-        h.color(l->strokeColor), h.num(l->strokeWidth);
-        for (const Point& p : l->points()) h.num(p.x), h.num(p.y);
-      }
-      break;
-    case ObjectKind::Text:
-      if (auto* t = dynamic_cast<const Text*>(&o)) {
-        h.text(t->text), h.text(t->font), h.num(t->size), h.color(t->color), h.num(t->boxWidth);
-        h.num(static_cast<std::uint64_t>(t->align));
-      }
-      break;
-    case ObjectKind::Emitter:
-      if (auto* e = dynamic_cast<const Emitter*>(&o)) {
-        h.text(e->textureFileName());
-        for (const Particle& p : e->particles()) {
-          h.num(p.x), h.num(p.y), h.num(p.size), h.num(p.rotation);
-          h.color(p.color);
-        }
-      }
-      break;
-    case ObjectKind::Group:
-    case ObjectKind::Widget:
-      break;
-  }
+  hashLooks(o, h);
   if (auto* g = dynamic_cast<const Group*>(&o)) {
     h.num(static_cast<std::uint64_t>(g->numChildren()));
     for (const auto& c : g->children())
@@ -129,13 +73,35 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
     error_ = SDL_GetError();
     return;
   }
+  // The first frame is prepared while the renderer starts (see WindowOptions).
+  std::optional<FramePreload> preload;
+  std::thread decoder;
+  if (options_.prepare || options_.firstFrame) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    const RenderView v = letterbox(options_.contentWidth, options_.contentHeight, pw, ph);
+    auto prepare = [&, v] {
+      if (options_.prepare) options_.prepare();
+      if (options_.firstFrame) preload.emplace(*options_.firstFrame, v, resources, fonts);
+    };
+#ifdef __EMSCRIPTEN__
+    prepare();  // the page has no threads: the first frame is prepared before the renderer starts
+#else
+    decoder = std::thread(prepare);
+#endif
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (decoder.joinable()) decoder.join();
   if (!renderer_) {
     error_ = SDL_GetError();
     return;
   }
   stage_ = std::make_unique<StageRenderer>(renderer_, resources, fonts);
+  // SDL's software renderer turns and scales copies its own way, unlike its
+  // triangles: it draws every object whole.
+  stage_->setCulling(rendererName() != "software");
+  if (preload) stage_->take(std::move(*preload));
   // Some video drivers hide and show a new window while mapping it: that is not the
   // player leaving.
   SDL_PumpEvents();
@@ -270,6 +236,7 @@ void WindowHost::drawFrame(const WindowCallbacks& cb, bool force) {
     ++framesSkipped_;
     return;
   }
+  if (hash != lastHash_) prefetched_ = false;  // the tree changed: it may name new pictures
   lastHash_ = hash;
   dirty_ = false;
   if (root_) {
@@ -281,6 +248,7 @@ void WindowHost::drawFrame(const WindowCallbacks& cb, bool force) {
   ++framesDrawn_;
   if (cb.afterRender) cb.afterRender();
   SDL_RenderPresent(renderer_);
+  if (cb.presented) cb.presented();
 }
 
 void WindowHost::present() {
@@ -314,6 +282,9 @@ void WindowHost::run(const WindowCallbacks& cb) {
     next += frameMs;
     const double after = nowMs();
     if (next < after - frameMs) next = after;  // fell behind: do not try to catch up
+    // Spare time before the next frame loads a picture the screen will need.
+    if (root_ && !prefetched_ && !quitRequested_ && next - nowMs() > kPrefetchMinMs)
+      prefetched_ = stage_->prefetch(*root_, 1) == 0;
     // Sleep until the next frame, waking early for input.
     while (!quitRequested_) {
       const double wait = next - nowMs();

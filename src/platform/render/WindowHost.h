@@ -32,6 +32,13 @@ struct WindowOptions {
   // Window size in pixels; 0 x 0 = the largest of the content's shape that fits the display.
   int width = 0, height = 0;
   bool visible = true;  // false: a hidden window (tests)
+  // Starting the renderer takes most of the time a window takes to open. Meanwhile,
+  // on another thread, `prepare` runs (work the first frame needs that uses no SDL:
+  // the game's launch), then the pictures and texts of `firstFrame` are decoded. The
+  // constructor returns once both are done; nothing else may touch what they use
+  // until then.
+  std::function<void()> prepare;
+  const Group* firstFrame = nullptr;  // not owned
 };
 
 // What the game layer hooks into the window's loop. Every callback is optional.
@@ -47,6 +54,8 @@ struct WindowCallbacks {
   std::function<void()> resume;
   // After each frame has been drawn (before it is shown).
   std::function<void()> afterRender;
+  // After each frame has been shown.
+  std::function<void()> presented;
   // The window was closed; the loop ends after it.
   std::function<void()> quit;
 };
@@ -82,6 +91,9 @@ class WindowHost {
 
   // Draws the root now and shows it, changed or not (outside run(): benchmarks, smoke tests).
   void present();
+  // Culling and layers (on by default with an accelerated renderer; see StageRenderer).
+  void setCulling(bool on) { stage_->setCulling(on); }
+  const StageRenderer& stageRenderer() const { return *stage_; }
   // Current mapping of content units to the window's drawable pixels.
   RenderView view() const;
   // Draws the root now and saves the window's pixels as a PNG.
@@ -108,6 +120,7 @@ class WindowHost {
   bool mouseDown_ = false;
   bool dirty_ = true;  // window exposed or resized: draw even if the tree did not change
   std::uint64_t lastHash_ = 0;
+  bool prefetched_ = false;  // every picture the tree names is loaded
   std::uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
 };
 

@@ -1,5 +1,7 @@
 # Sources of the platform's render module.
 target_sources(munchvale_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Coverage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fingerprint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp

@@ -1,5 +1,7 @@
 #include "platform/services/Alerts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "platform/services/AlertView.h"

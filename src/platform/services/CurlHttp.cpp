@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include "BuildSettings.h"
+#include "platform/services/CurlLibrary.h"
 
 namespace mv {
 
@@ -53,10 +54,8 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
 
 }  // namespace
 
-CurlHttp::CurlHttp(Files& files, EventLog& log, HttpLimits limits) : files_(files), log_(log), limits_(limits) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-}
+// libcurl is loaded and set up with the first transfer (see CurlLibrary.h).
+CurlHttp::CurlHttp(Files& files, EventLog& log, HttpLimits limits) : files_(files), log_(log), limits_(limits) {}
 
 CurlHttp::~CurlHttp() {
   auto* multi = static_cast<CURLM*>(multi_);
@@ -64,8 +63,10 @@ CurlHttp::~CurlHttp() {
     if (multi) curl_multi_remove_handle(multi, t->easy);
   }
   transfers_.clear();
-  if (multi) curl_multi_cleanup(multi);
-  curl_global_cleanup();
+  if (multi) {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
 }
 
 HttpHandle CurlHttp::get(const std::string& url, HttpCallback callback) {
@@ -105,8 +106,9 @@ HttpHandle CurlHttp::start(const std::string& url, const std::string* fileName, 
       return handle;
     }
   }
+  if (!multi_ && curlLibrary().ok && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
   auto* multi = static_cast<CURLM*>(multi_);
-  t->easy = curl_easy_init();
+  t->easy = multi ? curl_easy_init() : nullptr;
   if (!multi || !t->easy) {
     deliverFailure(std::move(t), "couldn't start the transfer");
     return handle;

@@ -1,8 +1,20 @@
 #include "platform/services/EventLog.h"
 
+#include <array>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace mv {
+
+struct EventLog::Lists {
+  std::array<nlohmann::json, kNumLists> of;
+  Lists() { of.fill(nlohmann::json::array()); }
+};
+
+EventLog::EventLog() : lists_(std::make_unique<Lists>()) {}
+
+EventLog::~EventLog() = default;
 
 namespace {
 constexpr std::array<std::string_view, EventLog::kNumLists> kFieldNames = {
@@ -22,22 +34,26 @@ void EventLog::add(LogList list, nlohmann::json entry) {
   if (!keeping_) return;
   // Texts that are not valid UTF-8 would make the reply unprintable: repair them here.
   std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  lists_[static_cast<std::size_t>(list)].push_back(nlohmann::json::parse(text));
+  lists_->of[static_cast<std::size_t>(list)].push_back(nlohmann::json::parse(text));
 }
 
-const nlohmann::json& EventLog::entries(LogList list) const { return lists_[static_cast<std::size_t>(list)]; }
+void EventLog::add(LogList list, const std::string& text) {
+  if (keeping_) add(list, nlohmann::json(text));
+}
+
+const nlohmann::json& EventLog::entries(LogList list) const { return lists_->of[static_cast<std::size_t>(list)]; }
 
 nlohmann::json EventLog::take() {
   nlohmann::json out = nlohmann::json::object();
   for (std::size_t i = 0; i < kNumLists; ++i) {
-    out[std::string(kFieldNames[i])] = std::move(lists_[i]);
-    lists_[i] = nlohmann::json::array();
+    out[std::string(kFieldNames[i])] = std::move(lists_->of[i]);
+    lists_->of[i] = nlohmann::json::array();
   }
   return out;
 }
 
 void EventLog::clear() {
-  for (auto& list : lists_) list = nlohmann::json::array();
+  for (auto& list : lists_->of) list = nlohmann::json::array();
 }
 
 }  // namespace mv

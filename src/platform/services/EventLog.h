@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace mv {
 
@@ -29,6 +30,11 @@ class EventLog {
  public:
   static constexpr std::size_t kNumLists = 9;
 
+  EventLog();
+  ~EventLog();
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
   // The reply field name of a list ("sounds", "analytics", ...).
   static std::string_view fieldName(LogList list);
 
@@ -37,6 +43,9 @@ class EventLog {
   void keep(bool keeping) { keeping_ = keeping; }
 
   void add(LogList list, nlohmann::json entry);
+  // A text entry, for callers that write no other JSON.
+  void add(LogList list, const std::string& text);
+  void add(LogList list, const char* text) { add(list, std::string(text)); }
   // The entries of one list so far (not cleared).
   const nlohmann::json& entries(LogList list) const;
   // Every list as an object {"sounds":[...], ..., "http":[...]}, then clears them.
@@ -44,10 +53,8 @@ class EventLog {
   void clear();
 
  private:
-  std::array<nlohmann::json, kNumLists> lists_{
-      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
-      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array(),
-      nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+  struct Lists;  // the JSON arrays, kept out of this header
+  std::unique_ptr<Lists> lists_;
   bool keeping_ = true;
 };
 

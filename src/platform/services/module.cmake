@@ -26,5 +26,9 @@ if(NOT EMSCRIPTEN)
   target_sources(munchvale_platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Connectivity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CurlHttp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesktopBackends.cpp)
+  # libcurl is loaded with the first transfer (CurlLibrary), not linked.
+  target_compile_definitions(munchvale_platform PRIVATE MV_CURL_LIBRARY="libcurl.so.4")
+  target_link_libraries(munchvale_platform PRIVATE ${CMAKE_DL_LIBS})
 endif()

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/LateAudio.h"
 #include "platform/audio/MixerAudio.h"
 
 namespace mv {
@@ -255,6 +256,90 @@ TEST(MixerAudio, PlaysPausesAndStopsByChannelOnTheDummyDevice) {
   audio->stop(-3);
   audio->pause(kAudioChannels);
   audio.reset();
+  fs::remove_all(dir);
+}
+
+TEST(MixerAudio, StreamHoldsItsChannelAndPausesResumesAndStopsByIt) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const fs::path dir = fs::temp_directory_path() / "mv_audio_stream_test";
+  fs::create_directories(dir);
+  writeWav(dir / "music.wav", 2000);
+  writeWav(dir / "blip.wav", 2000);
+  std::ofstream(dir / "broken.wav") << "not a sound";
+  auto audio = openAudio(false, [&](const std::string& f) { return (dir / f).string(); });
+  ASSERT_STREQ(audio->backendName(), "mixer");
+  const SoundId music = audio->loadStream("music.wav"), blip = audio->load("blip.wav");
+  ASSERT_NE(music, kNoSound);
+  EXPECT_EQ(audio->loadStream("music.wav"), music);
+  EXPECT_EQ(audio->loadStream("missing.wav"), kNoSound);
+
+  ASSERT_EQ(audio->playOnChannel(audio->findFreeChannel(), music, -1), 0);
+  EXPECT_TRUE(audio->isPlaying(0));
+  EXPECT_EQ(audio->findFreeChannel(), 1) << "effects leave the music's channel alone";
+  EXPECT_EQ(audio->play(blip, 0), 1);
+  audio->pause(0);
+  EXPECT_TRUE(audio->isPaused(0));
+  EXPECT_FALSE(audio->isPlaying(0));
+  EXPECT_TRUE(audio->isPlaying(1));
+  EXPECT_EQ(audio->findFreeChannel(), 2) << "paused music keeps its channel";
+  audio->resume(0);
+  EXPECT_TRUE(audio->isPlaying(0));
+
+  // Starting the stream elsewhere moves it; an effect on its channel ends it.
+  EXPECT_EQ(audio->playOnChannel(3, music, -1), 3);
+  EXPECT_FALSE(audio->isPlaying(0));
+  EXPECT_EQ(audio->findFreeChannel(), 0);
+  EXPECT_EQ(audio->playOnChannel(3, blip, 0), 3);
+  EXPECT_EQ(audio->findFreeChannel(), 0);
+  audio->stop(3);
+  audio->stop(1);
+  EXPECT_FALSE(audio->isPlaying(3));
+
+  // A file that is there but is no sound fails when it is first played.
+  const SoundId broken = audio->load("broken.wav");
+  EXPECT_EQ(audio->play(broken, 0), -1);
+  EXPECT_EQ(audio->play(broken, 0), -1);
+  audio.reset();
+  fs::remove_all(dir);
+}
+
+// A window's audio opens its device after the first frame: the music started before
+// goes on there from its channel, paused if it was; without a device it stays silent.
+TEST(LateAudio, MusicStartedBeforeTheDeviceOpensSoundsOnItFromItsChannel) {
+  const fs::path dir = fs::temp_directory_path() / "mv_late_audio_test";
+  fs::create_directories(dir);
+  writeWav(dir / "music.wav", 2000);
+  writeWav(dir / "blip.wav", 200);
+  const auto path = [&](const std::string& f) { return (dir / f).string(); };
+  for (const bool paused : {false, true}) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LateAudio audio(path);
+    const SoundId blip = audio.load("blip.wav"), music = audio.loadStream("music.wav");
+    EXPECT_STREQ(audio.backendName(), "recording");
+    ASSERT_EQ(audio.playOnChannel(audio.findFreeChannel(), music, -1), 0);
+    EXPECT_EQ(audio.play(blip, 0), 1) << "a sound before the device opens is not heard";
+    EXPECT_EQ(audio.findFreeChannel(), 1);
+    if (paused) audio.pause(0);
+    audio.openDevice();
+    ASSERT_STREQ(audio.backendName(), "mixer");
+    EXPECT_EQ(audio.isPaused(0), paused);
+    EXPECT_EQ(audio.isPlaying(0), !paused);
+    EXPECT_EQ(audio.findFreeChannel(), 1);
+    EXPECT_EQ(audio.play(blip, 0), 1);
+    EXPECT_EQ(audio.load("blip.wav"), blip);
+    EXPECT_NE(audio.load("music.wav"), kNoSound) << "a file first loaded once the device is open";
+    audio.stop(0);
+    EXPECT_EQ(audio.findFreeChannel(), 0);
+  }
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LateAudio audio(path);
+    const SoundId music = audio.loadStream("music.wav");
+    ASSERT_EQ(audio.playOnChannel(0, music, -1), 0);
+    audio.openDevice();
+    EXPECT_STREQ(audio.backendName(), "recording");
+    EXPECT_TRUE(audio.isPlaying(0));
+  }
   fs::remove_all(dir);
 }
 

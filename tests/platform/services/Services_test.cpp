@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "OverlayTestSupport.h"
 #include "ServiceTestSupport.h"
 #include "platform/services/Services.h"

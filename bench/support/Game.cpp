@@ -1,0 +1,226 @@
+#include "support/Game.h"
+
+#include <SDL.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/Screens.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/WindowHost.h"
+#include "support/Table.h"
+
+namespace mv::bench {
+
+GameRun::GameRun(bool headless) {
+  std::vector<std::string> args = {"--data-dir", folder_.path(), "--seed", "1", "--now", "2026-06-15T10:00:00",
+                                   "--offline"};
+  if (headless) args.insert(args.begin(), "--headless");
+  std::string error;
+  AppOptions o;
+  o.launch = parseOptions(args, error).value_or(LaunchOptions{});
+  o.registerScreens = registerScreens;
+  parseLocalDateTime("2026-06-15T10:00:00", o.localTimeAtLaunch);
+  o.wallSecondsAtLaunch = toCalendarSeconds(o.localTimeAtLaunch);
+  app_ = std::make_unique<App>(o);
+  driver_ = std::make_unique<Driver>(*app_);
+}
+
+GameRun::~GameRun() {
+  driver_.reset();
+  app_.reset();
+}
+
+nlohmann::json GameRun::command(const nlohmann::json& c) { return driver_->handle(c); }
+
+void toTitle(GameRun& run) { run.advance(3000); }
+
+void toCash(GameRun& run) {
+  toTitle(run);
+  run.command({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
+  run.advance(2000);
+}
+
+void toResult(GameRun& run) {
+  toCash(run);
+  for (int i = 0; i < 2; ++i) run.command({{"op", "tap_image"}, {"image", "art/button_panel_large.png"}});
+  run.advance(2000);
+}
+
+void toCast(GameRun& run) {
+  toTitle(run);
+  run.command({{"op", "tap_image"}, {"image", "art/mascot_def.png"}});
+  run.advance(2000);
+}
+
+namespace {
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// The floor of a window frame, in plain SDL: one full-screen picture of the game's
+// full-screen art size (640 x 1136), half transparent, scaled to a window of the
+// game's size with bilinear filtering and blended, then shown.
+class LayerFloor {
+ public:
+  LayerFloor(int w, int h) {
+    window_ = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h, SDL_WINDOW_SHOWN);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer_) return;
+    constexpr int kW = 640, kH = 1136;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        pixels[static_cast<std::size_t>(y) * kW + x] = ((96u + static_cast<Uint32>((x + y) % 64)) << 24) |
+                                                        (static_cast<Uint32>(x * 255 / kW) << 16) |
+                                                        (static_cast<Uint32>(y * 255 / kH) << 8) | 0x40;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels.data(), kW * 4);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  }
+  ~LayerFloor() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+  bool ok() const { return texture_ != nullptr; }
+  void frame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+struct Cost {
+  double cpu = 0, wall = 0;
+};
+
+template <class F>
+Cost timed(F f) {
+  const double c0 = processCpuSeconds();
+  const auto w0 = std::chrono::steady_clock::now();
+  f();
+  return {processCpuSeconds() - c0, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count()};
+}
+
+}  // namespace
+
+void windowFrames(benchmark::State& state, const std::string& screen, const Route& route) {
+  GameRun run(false);
+  App& app = run.app();
+  WindowOptions wo;
+  wo.contentWidth = app.contentWidth();
+  wo.contentHeight = app.contentHeight();
+  WindowHost host(wo, app.resources, *app.fonts);
+  if (!host.ok()) {
+    state.SkipWithError(("no window: " + host.error()).c_str());
+    return;
+  }
+  host.setRoot(&app.stage);
+  app.launch();
+  route(run);
+  const RenderView view = host.view();
+  LayerFloor floor(view.pixelWidth, view.pixelHeight);
+  if (!floor.ok()) {
+    state.SkipWithError("no floor window");
+    return;
+  }
+  // Both warmed up: textures loaded, layers built.
+  for (int i = 0; i < 10; ++i) {
+    app.advance(100);
+    host.present();
+    floor.frame();
+  }
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
+  std::vector<double> ratios;
+  Cost game, base;
+  double built = 0, culled = 0;
+  for (auto _ : state) {
+    for (int b = 0; b < blocks; ++b) {
+      Cost g, f;
+      for (int i = 0; i < frames; ++i) {
+        const Cost fc = timed([&] { floor.frame(); });
+        const Cost gc = timed([&] {
+          app.advance(100);
+          host.present();
+        });
+        built += static_cast<double>(host.stageRenderer().lastFrame().layersBuilt);
+        culled += static_cast<double>(host.stageRenderer().lastFrame().culled);
+        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
+      }
+      ratios.push_back(f.cpu > 0 ? g.cpu / f.cpu : 0);
+      game.cpu += g.cpu, game.wall += g.wall, base.cpu += f.cpu, base.wall += f.wall;
+    }
+  }
+  const double n = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = game.cpu / n * 1e3;
+  state.counters["wall_ms"] = game.wall / n * 1e3;
+  state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
+  state.counters["floor_wall_ms"] = base.wall / n * 1e3;
+  state.counters["layers_built"] = built;  // while measured: none when the screen has settled
+  state.counters["culled_per_frame"] = culled / n;
+  const Spread s = spreadOf(ratios);
+  Row row;
+  char wall[64];
+  std::snprintf(wall, sizeof wall, "; wall %.1f beside %.1f", game.wall / n * 1e3, base.wall / n * 1e3);
+  row.measure = "window frame, " + screen + ": CPU per frame (ms" + wall + ")";
+  row.floor = "one full-screen blended layer drawn and shown, in plain SDL";
+  row.floorValue = base.cpu / n * 1e3;
+  row.now = game.cpu / n * 1e3;
+  row.ratioLow = s.low;
+  row.ratioHigh = s.high;
+  report(state, row);
+}
+
+void headlessSeconds(benchmark::State& state, const std::string& screen, const Route& route) {
+  GameRun run(true);
+  App& app = run.app();
+  app.launch();
+  route(run);
+  // Both ways once before measuring: the first steps of a screen cost more.
+  for (int i = 0; i < 5; ++i) {
+    app.runtime.advanceTo(app.runtime.now() + 1000);
+    app.advance(1000);
+  }
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), seconds = envInt("MV_BENCH_GAME_SECONDS", 200);
+  std::vector<double> ratios;
+  double game = 0, engine = 0;
+  for (auto _ : state) {
+    for (int b = 0; b < blocks; ++b) {
+      double g = 0, e = 0;
+      for (int i = 0; i < seconds; ++i) {
+        e += timed([&] { app.runtime.advanceTo(app.runtime.now() + 1000); }).wall;
+        g += timed([&] { app.advance(1000); }).wall;
+      }
+      ratios.push_back(e > 0 ? g / e : 0);
+      game += g, engine += e;
+    }
+  }
+  const double n = static_cast<double>(blocks) * seconds * static_cast<double>(state.iterations());
+  state.counters["game_s_per_s"] = game > 0 ? n / game : 0;
+  const Spread s = spreadOf(ratios);
+  Row row;
+  row.measure = "headless, " + screen + ": real time per game second (us)";
+  row.floor = "the engine's clock alone on the same screen (no audio tick, service polling or save flush)";
+  row.floorValue = engine / n * 1e6;
+  row.now = game / n * 1e6;
+  row.ratioLow = s.low;
+  row.ratioHigh = s.high;
+  report(state, row);
+}
+
+}  // namespace mv::bench

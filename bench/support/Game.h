@@ -1,0 +1,55 @@
+#pragma once
+
+// The real game for benchmarks: an App built as the executable builds it, brought to
+// a screen the way a player gets there, and the two kinds of screen benchmark (window
+// frames, headless seconds) that a new screen's benchmark file reuses.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "automation/Driver.h"
+#include "support/Process.h"
+
+namespace mv::bench {
+
+// A fresh documents folder, seed 1, a fixed date, offline (nothing waits on the
+// network); headless (virtual clock, recording audio) or for a window.
+class GameRun {
+ public:
+  explicit GameRun(bool headless);
+  ~GameRun();
+  App& app() { return *app_; }
+  // One automation command, as a script sends it; the reply.
+  nlohmann::json command(const nlohmann::json& c);
+  void advance(double ms) { command({{"op", "advance"}, {"ms", ms}}); }
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<Driver> driver_;
+};
+
+// Takes a launched game to a screen and lets its opening animation end.
+using Route = std::function<void(GameRun&)>;
+void toTitle(GameRun& run);
+void toCash(GameRun& run);
+void toResult(GameRun& run);
+void toCast(GameRun& run);
+
+// The screen redrawn in a window every 100 ms of game time (as the title's rays
+// turn), against one full-screen blended layer drawn and shown: CPU and wall time
+// per frame.
+void windowFrames(benchmark::State& state, const std::string& screen, const Route& route);
+
+// One second of game time on the screen headless through App::advance (frames,
+// audio tick, service polling, save flush) against the engine's clock alone on the
+// same screen: real microseconds per game second.
+void headlessSeconds(benchmark::State& state, const std::string& screen, const Route& route);
+
+}  // namespace mv::bench

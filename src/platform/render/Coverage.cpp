@@ -1,0 +1,143 @@
+#include "platform/render/Coverage.h"
+
+namespace mv {
+
+CoverageMap::CoverageMap(const std::uint8_t* alpha, int width, int height, int pitch, int step, int cell)
+    : width_(width), height_(height), cell_(std::max(1, cell)) {
+  const int kCell = cell_;
+  if (!alpha || width <= 0 || height <= 0) {
+    width_ = height_ = 0;
+    return;
+  }
+  cols_ = (width + kCell - 1) / kCell;
+  rows_ = (height + kCell - 1) / kCell;
+  cells_.resize(static_cast<std::size_t>(cols_) * rows_);
+  for (int row = 0; row < rows_; ++row) {
+    const int y0 = std::max(0, row * kCell - 1), y1 = std::min(height, (row + 1) * kCell + 1);
+    for (int col = 0; col < cols_; ++col) {
+      const int x0 = std::max(0, col * kCell - 1), x1 = std::min(width, (col + 1) * kCell + 1);
+      std::uint8_t lo = 255, hi = 0;
+      for (int y = y0; y < y1 && !(lo == 0 && hi == 255); ++y) {
+        const std::uint8_t* p = alpha + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x0) * step;
+        for (int x = x0; x < x1; ++x, p += step) {
+          lo = std::min(lo, *p);
+          hi = std::max(hi, *p);
+        }
+      }
+      cells_[static_cast<std::size_t>(row * cols_ + col)] =
+          hi == 0 ? CellCover::kEmpty : lo == 255 ? CellCover::kOpaque : CellCover::kPartial;
+    }
+  }
+}
+
+CoverageMap CoverageMap::opaque(int width, int height, int cell) {
+  CoverageMap m;
+  if (width <= 0 || height <= 0) return m;
+  const int kCell = m.cell_ = std::max(1, cell);
+  m.width_ = width;
+  m.height_ = height;
+  m.cols_ = (width + kCell - 1) / kCell;
+  m.rows_ = (height + kCell - 1) / kCell;
+  m.cells_.assign(static_cast<std::size_t>(m.cols_) * m.rows_, CellCover::kOpaque);
+  return m;
+}
+
+int CoverageMap::count(CellCover c) const {
+  return static_cast<int>(std::count(cells_.begin(), cells_.end(), c));
+}
+
+bool CoverageMap::opaqueOver(const Bounds& t) const {
+  const int kCell = cell_;
+  if (!valid() || !(t.xMin >= 0) || !(t.yMin >= 0) || !(t.xMax <= width_) || !(t.yMax <= height_)) return false;
+  // The far edges are not sampled (pixel centres lie half a pixel inside a box).
+  const int c0 = static_cast<int>(t.xMin) / kCell;
+  const int c1 = std::min(cols_ - 1, std::max(c0, static_cast<int>(std::ceil(t.xMax)) - 1) / kCell);
+  const int r0 = static_cast<int>(t.yMin) / kCell;
+  const int r1 = std::min(rows_ - 1, std::max(r0, static_cast<int>(std::ceil(t.yMax)) - 1) / kCell);
+  for (int row = r0; row <= r1; ++row)
+    for (int col = c0; col <= c1; ++col)
+      if (at(col, row) != CellCover::kOpaque) return false;
+  return true;
+}
+
+void OcclusionGrid::reset(int pixelWidth, int pixelHeight) {
+  width_ = std::max(0, pixelWidth);
+  height_ = std::max(0, pixelHeight);
+  cols_ = (width_ + kCell - 1) / kCell;
+  rows_ = (height_ + kCell - 1) / kCell;
+  hidden_.assign(static_cast<std::size_t>(cols_) * rows_, 0);
+}
+
+Bounds OcclusionGrid::cellBox(int col, int row) const {
+  return {static_cast<double>(col * kCell), static_cast<double>(row * kCell),
+          static_cast<double>(std::min(width_, (col + 1) * kCell)),
+          static_cast<double>(std::min(height_, (row + 1) * kCell))};
+}
+
+bool OcclusionGrid::hides(const Bounds& b) const {
+  // Pixels with their centre in the box: from ceil(min - 0.5) to floor(max - 0.5).
+  const int x0 = std::max(0, static_cast<int>(std::ceil(b.xMin - 0.5)));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(b.yMin - 0.5)));
+  const int x1 = std::min(width_ - 1, static_cast<int>(std::floor(b.xMax - 0.5)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(b.yMax - 0.5)));
+  if (!(b.xMax >= b.xMin) || !(b.yMax >= b.yMin) || x1 < x0 || y1 < y0) return true;
+  for (int row = y0 / kCell; row <= y1 / kCell; ++row)
+    for (int col = x0 / kCell; col <= x1 / kCell; ++col)
+      if (!hidden(col, row)) return false;
+  return true;
+}
+
+namespace {
+
+// Whether a convex quad (corners in order) and a box overlap by more than `margin`
+// nowhere: separated along a box axis or along one of the quad's edge normals.
+bool separated(const Point (&q)[4], const Bounds& b, double margin) {
+  double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+  for (const Point& p : q) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (x1 + margin < b.xMin || x0 - margin > b.xMax || y1 + margin < b.yMin || y0 - margin > b.yMax) return true;
+  for (int e = 0; e < 2; ++e) {
+    const double nx = -(q[e + 1].y - q[e].y), ny = q[e + 1].x - q[e].x;
+    const double len = std::hypot(nx, ny);
+    if (len <= 0) continue;
+    double lo = 0, hi = 0;
+    for (int i = 0; i < 4; ++i) {
+      const double d = (q[i].x * nx + q[i].y * ny) / len;
+      lo = i ? std::min(lo, d) : d, hi = i ? std::max(hi, d) : d;
+    }
+    double blo = 0, bhi = 0;
+    const Point c[4] = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+    for (int i = 0; i < 4; ++i) {
+      const double d = (c[i].x * nx + c[i].y * ny) / len;
+      blo = i ? std::min(blo, d) : d, bhi = i ? std::max(bhi, d) : d;
+    }
+    if (hi + margin < blo || lo - margin > bhi) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OcclusionGrid::hidesQuad(const Point (&q)[4], double margin) const {
+  double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+  for (const Point& p : q) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const int c0 = std::max(0, static_cast<int>(std::floor((x0 - margin - 0.5) / kCell)));
+  const int r0 = std::max(0, static_cast<int>(std::floor((y0 - margin - 0.5) / kCell)));
+  const int c1 = std::min(cols_ - 1, static_cast<int>(std::floor((x1 + margin - 0.5) / kCell)));
+  const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor((y1 + margin - 0.5) / kCell)));
+  for (int row = r0; row <= r1; ++row)
+    for (int col = c0; col <= c1; ++col) {
+      if (hidden(col, row)) continue;
+      // Only pixel centres count: the cell's centres span half a pixel inside its box.
+      const Bounds b = cellBox(col, row);
+      if (!separated(q, {b.xMin + 0.5, b.yMin + 0.5, b.xMax - 0.5, b.yMax - 0.5}, margin)) return false;
+    }
+  return true;
+}
+
+}  // namespace mv
