@@ -189,7 +189,8 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
     return kLeft + (lastDay == firstDay ? plotW / 2 : plotW * (day - firstDay) / (lastDay - firstDay));
   };
   auto yOfCoins = [&](double v) { return kTop + plotH * (1 - (v - yLow) / (yHigh - yLow)); };
-  auto yOfRating = [&](double v) { return kTop + plotH * (1 - v / 100); };
+  // The rating keeps clear of the frame's top edge, where a whole run of 100% days lies.
+  auto yOfRating = [&](double v) { return kTop + 6 + (plotH - 6) * (1 - v / 100); };
 
   // Grid and axes: coins on the left, the rating on the right, the days along the foot.
   for (double v = yLow; v <= yHigh + step / 2; v += step) {

@@ -383,7 +383,6 @@ bool Player::bringIntoView(const std::string& title, const std::string& tagline)
 void Player::stepTodo(const Sight& s) {
   if (closeTutorialPage(s, "art/tut_todo")) return;
   if (!surveyed_) {
-    if (now_ - screenSince_ < 100) wantAssistant_ = false;
     surveyTodo(s);
     return;
   }
