@@ -404,6 +404,13 @@ StageRenderer::Tex& StageRenderer::dot() {
   return dot_;
 }
 
+bool pictureDecodes(const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  SDL_FreeSurface(s);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 
 SoftwareCanvas::SoftwareCanvas(int pixelWidth, int pixelHeight, const Resources& resources, Fonts& fonts)
