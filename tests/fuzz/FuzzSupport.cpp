@@ -3,6 +3,7 @@
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,21 +36,9 @@ void Scratch::clear() const {
   }
 }
 
-namespace {
-
-bool hasFlag(const std::vector<std::string>& args, const std::string& flag) {
-  for (const auto& a : args)
-    if (a == flag) return true;
-  return false;
-}
-
-}  // namespace
-
 Game::Game(const std::string& dataDir, std::vector<std::string> extra) {
-  std::vector<std::string> args = {"--headless", "--data-dir", dataDir};
-  if (!hasFlag(extra, "--seed")) args.insert(args.end(), {"--seed", "1"});
-  if (!hasFlag(extra, "--now")) args.insert(args.end(), {"--now", "2026-06-15T10:00:00"});
-  if (!hasFlag(extra, "--connect-host")) args.push_back("--offline");
+  std::vector<std::string> args = {"--headless", "--data-dir", dataDir, "--seed", "1", "--now", "2026-06-15T10:00:00"};
+  if (std::find(extra.begin(), extra.end(), "--connect-host") == extra.end()) args.push_back("--offline");
   args.insert(args.end(), extra.begin(), extra.end());
   std::string error;
   auto launch = parseOptions(args, error);

@@ -33,8 +33,8 @@ class Scratch {
 };
 
 // A headless game on `dataDir`, launched (the title screen is up), with its script
-// driver. Unless `args` says otherwise it runs with --seed 1, --now
-// 2026-06-15T10:00:00 and --offline, like the scenario tests.
+// driver. It runs with --seed 1 and --now 2026-06-15T10:00:00, like the scenario
+// tests, and --offline unless `args` gives a --connect-host.
 struct Game {
   Game(const std::string& dataDir, std::vector<std::string> args = {});
   ~Game();

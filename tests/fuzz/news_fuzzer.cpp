@@ -140,15 +140,10 @@ struct World {
   Server server;
 };
 
-World& world() {
-  static World w;
-  return w;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  World& w = world();
+  static World w;
   w.dir.clear();
   const Replies replies = parse(std::string_view(reinterpret_cast<const char*>(data), size));
   w.server.set(replies);

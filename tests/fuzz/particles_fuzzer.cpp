@@ -25,15 +25,10 @@ struct World {
   mv::Fonts fonts;
 };
 
-World& world() {
-  static World w;
-  return w;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  World& w = world();
+  static World w;
   w.dir.clear();
   mv::fuzz::writeFile(w.dir.path() / "effect.json", std::string(reinterpret_cast<const char*>(data), size));
 
