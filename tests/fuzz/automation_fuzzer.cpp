@@ -1,6 +1,6 @@
 // The automation command parser: each line of the input goes through the script
-// driver's handleLine on a headless game launched in a scratch data folder, as the
-// lines of a script do. Every non-blank line gets one reply, a JSON object with "ok"
+// driver's handleLine on a headless game with a gyroscope, launched in a scratch data
+// folder, as the lines of a script do. Every non-blank line gets one reply, a JSON object with "ok"
 // (and an "error" text when it is false) that can be written as UTF-8; after the last
 // line the game still answers and its save, if any, is a whole JSON object.
 //
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto shots = dir.path() / "shots";
   std::filesystem::create_directories(shots);
   {
-    mv::fuzz::Game game(dataDir);
+    mv::fuzz::Game game(dataDir, {"--gyroscope"});  // so that "gyro" reaches the day
     Limits limits;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
