@@ -10,11 +10,13 @@
 // bytes in hexadecimal (anything else between the digits is skipped).
 //
 // Promises checked: the ticker shows only after three replies with the status 200 and
-// an icon that is a picture within the size limits that decodes; a tap on the band saves its text
-// under "oldnews" in a save that is still a whole JSON object.
+// an icon that is a picture within the size limits that decodes; a tap on the band
+// saves its text under "oldnews" in a save that is still a whole JSON object.
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -45,12 +47,11 @@ Reply replyFrom(std::string_view part) {
   Reply r;
   constexpr std::string_view kStatus = "status ";
   if (part.substr(0, kStatus.size()) == kStatus) {
-    const std::size_t end = part.find('\n');
-    const std::string number(part.substr(kStatus.size(), end == std::string_view::npos ? part.npos : end - kStatus.size()));
-    char* stop = nullptr;
-    const long status = std::strtol(number.c_str(), &stop, 10);
-    if (stop != number.c_str() && status >= 200 && status <= 599) r.status = static_cast<int>(status);
-    part = end == std::string_view::npos ? std::string_view() : part.substr(end + 1);
+    const std::size_t end = std::min(part.find('\n'), part.size());
+    const std::string number(part.substr(kStatus.size(), end - kStatus.size()));
+    const long status = std::strtol(number.c_str(), nullptr, 10);
+    if (status >= 200 && status <= 599) r.status = static_cast<int>(status);
+    part = part.substr(std::min(end + 1, part.size()));
   }
   r.body = std::string(part);
   return r;
@@ -76,18 +77,16 @@ std::string fromHex(std::string_view text) {
 }
 
 Replies parse(std::string_view input) {
-  constexpr std::string_view kLink = "\n@@link\n", kIcon = "\n@@icon\n";
-  Replies r;
+  constexpr std::string_view kLink = "\n@@link\n", kIcon = "\n@@icon\n", kHex = "hex:";
   const std::size_t link = input.find(kLink);
   const std::size_t icon = input.find(kIcon, link == input.npos ? 0 : link + kLink.size());
-  const std::size_t textEnd = std::min(link, icon);
-  r.text = replyFrom(input.substr(0, textEnd));
-  if (link != input.npos) r.link = replyFrom(input.substr(link + kLink.size(), icon == input.npos ? input.npos : icon - link - kLink.size()));
-  if (icon != input.npos) {
-    r.icon = replyFrom(input.substr(icon + kIcon.size()));
-    constexpr std::string_view kHex = "hex:";
-    if (std::string_view(r.icon.body).substr(0, kHex.size()) == kHex) r.icon.body = fromHex(r.icon.body.substr(kHex.size()));
-  }
+  // The input from `from` up to `to` (npos: to its end).
+  auto part = [&](std::size_t from, std::size_t to) { return input.substr(from, to == input.npos ? to : to - from); };
+  Replies r;
+  r.text = replyFrom(part(0, std::min(link, icon)));
+  if (link != input.npos) r.link = replyFrom(part(link + kLink.size(), icon));
+  if (icon != input.npos) r.icon = replyFrom(part(icon + kIcon.size(), input.npos));
+  if (r.icon.body.rfind(kHex, 0) == 0) r.icon.body = fromHex(std::string_view(r.icon.body).substr(kHex.size()));
   return r;
 }
 
@@ -160,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (replies.text.status != 200 || replies.link.status != 200 || replies.icon.status != 200)
         fail("the ticker shows although a reply failed");
       const auto picture = mv::pngSize(icon);
-      if (!picture || !mv::withinPictureLimits(*picture)) fail("the ticker shows an icon that is not a picture within the limits");
+      if (!picture || !mv::withinPictureLimits(*picture))
+        fail("the ticker shows an icon that is not a picture within the limits");
       const std::string text = mv::validUtf8(replies.text.body);
       driver.handle({{"op", "tap"}, {"x", 160}, {"y", 25}});
       const auto save = nlohmann::json::parse(mv::fuzz::readFile(dataDir + "/settings.json"), nullptr, false);
