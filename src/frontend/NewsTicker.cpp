@@ -8,6 +8,7 @@
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/display/Utf8.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
 
 namespace mv {
@@ -62,6 +63,7 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
                    " pixels is over " + std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
       return;
     }
+    if (!pictureDecodes(r.body)) return;  // a damaged picture: the ticker stays hidden
     iconReady_ = true;
     const double fit = std::min({1.0, kIconBox / size->width, kIconBox / size->height});
     icon_ = newImage(parent_, r.body, size->width * fit, size->height * fit);

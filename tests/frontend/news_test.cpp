@@ -57,7 +57,8 @@ TEST(NewsTicker, StaysHiddenOnAnyFailure) {
                         Case{"link 404", Mode::kOk, Mode::kNotFound, Mode::kOk},
                         Case{"icon 404", Mode::kOk, Mode::kOk, Mode::kNotFound},
                         Case{"text oversized", Mode::kOversized, Mode::kOk, Mode::kOk},
-                        Case{"icon not an image", Mode::kOk, Mode::kOk, Mode::kNotAnImage}}) {
+                        Case{"icon not an image", Mode::kOk, Mode::kOk, Mode::kNotAnImage},
+                        Case{"icon cut short", Mode::kOk, Mode::kOk, Mode::kCutShort}}) {
     NewsServer server;
     server.textMode = c.text;
     server.linkMode = c.link;

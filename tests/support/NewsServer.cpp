@@ -99,6 +99,9 @@ void NewsServer::reply(Mode mode, const std::string& body, const char* type, htt
     case Mode::kOversized:
       res.set_content(std::string(2 * 1024 * 1024, 'x'), type);
       break;
+    case Mode::kCutShort:
+      res.set_content(body.substr(0, body.size() / 2), type);
+      break;
     case Mode::kNotAnImage:
       res.set_content("<html>this is not a picture</html>", type);
       break;

@@ -13,7 +13,9 @@ namespace mv::test {
 
 class NewsServer {
  public:
-  enum class Mode { kOk, kNotFound, kSlow, kOversized, kNotAnImage, kEmpty };
+  // kCutShort sends the first half of the body: a picture whose header is whole but
+  // whose pixels are not.
+  enum class Mode { kOk, kNotFound, kSlow, kOversized, kNotAnImage, kEmpty, kCutShort };
 
   NewsServer();
   ~NewsServer();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mv {
 
@@ -36,12 +37,18 @@ Color color(const nlohmann::json& j, const std::string& prefix, Color fallback) 
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// A whole-number parameter: the number without its fraction, within int's range.
+int whole(double v) {
+  return static_cast<int>(std::clamp(std::trunc(v), double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
 
 EmitterParams EmitterParams::fromJson(const nlohmann::json& j) {
   EmitterParams p;
   if (!j.is_object()) return p;
-  p.emitterType = static_cast<int>(num(j, {"emitterType"}, 0)) == 1 ? 1 : 0;
+  p.emitterType = whole(num(j, {"emitterType"}, 0)) == 1 ? 1 : 0;
   p.maxParticles = static_cast<int>(std::clamp(num(j, {"maxParticles"}, p.maxParticles), 0.0, 10000.0));
   p.duration = num(j, {"duration"}, p.duration);
   p.particleLifespan = num(j, {"particleLifespan"}, p.particleLifespan);
@@ -78,8 +85,8 @@ EmitterParams EmitterParams::fromJson(const nlohmann::json& j) {
   p.rotatePerSecondVariance = num(j, {"rotatePerSecondVariance"}, 0);
   p.sourcePositionVariancex = num(j, {"sourcePositionVariancex"}, 0);
   p.sourcePositionVariancey = num(j, {"sourcePositionVariancey"}, 0);
-  p.blendFuncSource = static_cast<int>(num(j, {"blendFuncSource"}, p.blendFuncSource));
-  p.blendFuncDestination = static_cast<int>(num(j, {"blendFuncDestination"}, p.blendFuncDestination));
+  p.blendFuncSource = whole(num(j, {"blendFuncSource"}, p.blendFuncSource));
+  p.blendFuncDestination = whole(num(j, {"blendFuncDestination"}, p.blendFuncDestination));
   if (auto it = j.find("textureFileName"); it != j.end() && it->is_string()) p.textureFileName = *it;
   return p;
 }

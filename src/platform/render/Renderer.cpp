@@ -1105,6 +1105,13 @@ std::size_t StageRenderer::prefetch(const Group& root, std::size_t limit) {
   return loaded;
 }
 
+bool pictureDecodes(const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  SDL_FreeSurface(s);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 
 SoftwareCanvas::SoftwareCanvas(int pixelWidth, int pixelHeight, const Resources& resources, Fonts& fonts)

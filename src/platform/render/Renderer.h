@@ -241,6 +241,11 @@ class FramePreload {
   std::vector<Line> texts_;
 };
 
+// Whether a picture file decodes whole, as the renderer would load it. A picture from
+// outside the game is checked before it is shown: one that does not decode would be
+// drawn as the placeholder.
+bool pictureDecodes(const std::string& path);
+
 struct ScreenshotResult {
   bool ok = false;
   int width = 0, height = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,17 @@ TEST(EmitterParams, MissingOrMistypedKeysTakeDefaults) {
   EXPECT_EQ(odd.angle, 0);
   EXPECT_EQ(odd.textureFileName, "");
   EXPECT_EQ(odd.finishParticleSize, 12);  // -1 keeps the start size
+}
+
+TEST(EmitterParams, WholeNumbersBeyondAnIntAreClampedNotCast) {
+  const EmitterParams big = EmitterParams::fromJson(
+      {{"emitterType", 1e300}, {"blendFuncSource", -1e300}, {"blendFuncDestination", 1e300}});
+  EXPECT_EQ(big.emitterType, 0);
+  EXPECT_EQ(big.blendFuncSource, std::numeric_limits<int>::min());
+  EXPECT_EQ(big.blendFuncDestination, std::numeric_limits<int>::max());
+  const EmitterParams radial = EmitterParams::fromJson({{"emitterType", "1.5"}, {"blendFuncDestination", 1.9}});
+  EXPECT_EQ(radial.emitterType, 1);
+  EXPECT_EQ(radial.blendFuncDestination, 1);
 }
 
 TEST(Emitter, BurstsForItsDurationAndThenRunsOut) {

@@ -216,7 +216,7 @@ void addTitlePictures(Jobs& jobs) {
                    std::function<void(cairo_t*, double, double)>(musicIcon)},
         std::tuple{std::string("title_button_sfx_off"), std::string("SOUND"),
                    std::function<void(cairo_t*, double, double)>(sfxIcon)}}) {
-    addPicture(jobs, name, 96, 38, [label, icon](cairo_t* cr, double W, double H) {
+    addPicture(jobs, name, 96, 38, [label = label, icon = icon](cairo_t* cr, double W, double H) {
       captionButton(cr, W, H, hex(0x8d969c), label, false, 16, icon, 18);
       // Slash across the icon.
       double x = W / 2 - (textWidth(cr, label, 16) + 21) / 2 + 9;
