@@ -211,7 +211,8 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
   frame->strokeColor = kInk;
   frame->strokeWidth = 1;
 
-  // Rank-ups: a line on the day the stars rose, with the new rank's name.
+  // Rank-ups: a line on the day the stars rose, with the new rank's name, set below the
+  // run of 100% ratings along the top.
   int rank = 0;
   double nameRow = 0;
   for (const DayRecord& d : days_) {
@@ -220,7 +221,7 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
       mark->strokeColor = kRankInk;
       mark->strokeWidth = 1.5;
       label(stage, std::string("\xe2\x98\x85 ") + rankName(d.rank) + " (day " + std::to_string(d.day) + ")", 9, kRankInk,
-            xOf(d.day) + 3, kTop + 8 + 11 * nameRow, 0);
+            xOf(d.day) + 3, kTop + 20 + 11 * nameRow, 0);
       nameRow = nameRow >= 4 ? 0 : nameRow + 1;
     }
     rank = std::max(rank, d.rank);
