@@ -10,7 +10,9 @@
 
 #include "app/Screens.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowHost.h"
+#include "support/PictureFloor.h"
 #include "support/Table.h"
 
 namespace mv::bench {
@@ -53,6 +55,19 @@ void toResult(GameRun& run) {
 void toCast(GameRun& run) {
   toTitle(run);
   run.command({{"op", "tap_image"}, {"image", "art/mascot_def.png"}});
+  run.advance(2000);
+}
+
+void toTodo(GameRun& run) {
+  toTitle(run);
+  run.command({{"op", "set_state"}, {"fields", {{"player_cash", 100000}, {"num_days", 40}}}});
+  run.command({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
+  run.advance(2000);
+}
+
+void toStats(GameRun& run) {
+  toTodo(run);
+  run.command({{"op", "tap_image"}, {"image", "art/button_stats.png"}});
   run.advance(2000);
 }
 
@@ -179,6 +194,7 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
   std::snprintf(wall, sizeof wall, "; wall %.1f beside %.1f", game.wall / n * 1e3, base.wall / n * 1e3);
   row.measure = "window frame, " + screen + ": CPU per frame (ms" + wall + ")";
   row.floor = "one full-screen blended layer drawn and shown, in plain SDL";
+  row.section = "Window frames";
   row.floorValue = base.cpu / n * 1e3;
   row.now = game.cpu / n * 1e3;
   row.ratioLow = s.low;
@@ -216,10 +232,138 @@ void headlessSeconds(benchmark::State& state, const std::string& screen, const R
   Row row;
   row.measure = "headless, " + screen + ": real time per game second (us)";
   row.floor = "the engine's clock alone on the same screen (no audio tick, service polling or save flush)";
+  row.section = "Headless";
   row.floorValue = engine / n * 1e6;
   row.now = game / n * 1e6;
   row.ratioLow = s.low;
   row.ratioHigh = s.high;
+  report(state, row);
+}
+
+namespace {
+
+// The window or the software surface a frame-budget benchmark draws the game on, and
+// the floor's own of the same kind.
+class Surfaces {
+ public:
+  Surfaces(App& app, Drawer drawer) : app_(app) {
+    const int w = static_cast<int>(app.contentWidth() * kPixelsPerUnit);
+    const int h = static_cast<int>(app.contentHeight() * kPixelsPerUnit);
+    if (drawer == Drawer::Window) {
+      WindowOptions opt;
+      opt.width = w;
+      opt.height = h;
+      host_ = std::make_unique<WindowHost>(opt, app.resources, *app.fonts);
+      if (!host_->ok()) return;
+      host_->setRoot(&app.stage);
+      window_ = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+      floor_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    } else {
+      canvas_ = std::make_unique<SoftwareCanvas>(w, h, app.resources, *app.fonts);
+      if (!canvas_->ok()) return;
+      // As the screenshot of a device of content scale 2 draws.
+      if (canvas_->stageRenderer()) canvas_->stageRenderer()->setDoubleImages(true);
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      floor_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    }
+  }
+  ~Surfaces() {
+    if (floor_) SDL_DestroyRenderer(floor_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Surfaces(const Surfaces&) = delete;
+  Surfaces& operator=(const Surfaces&) = delete;
+
+  bool ok() const { return floor_ != nullptr; }
+  std::string rendererName() const { return host_ ? host_->rendererName() : "software"; }
+  SDL_Renderer* floorRenderer() const { return floor_; }
+  void drawGame() {
+    if (host_) host_->present();
+    else canvas_->render(app_.stage, app_.contentWidth(), app_.contentHeight());
+  }
+
+ private:
+  App& app_;
+  std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<SoftwareCanvas> canvas_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* floor_ = nullptr;
+};
+
+constexpr double kFrameBudgetMs = 1000.0 / 30;
+
+}  // namespace
+
+void frameBudget(benchmark::State& state, const std::string& screen, const Route& route, Drawer drawer,
+                 int restartEvery) {
+  GameRun run(true);
+  App& app = run.app();
+  app.launch();
+  Surfaces surfaces(app, drawer);
+  if (!surfaces.ok()) {
+    state.SkipWithError("no renderer for the game or its floor");
+    return;
+  }
+  std::unique_ptr<PictureFloor> floor;
+  // Takes the route and makes the floor of the frame it reaches; the textures of both
+  // are loaded by their first frames.
+  auto arrive = [&] {
+    route(run);
+    surfaces.drawGame();
+    floor = std::make_unique<PictureFloor>(surfaces.floorRenderer(), app.stage, app.resources, *app.fonts);
+    floor->draw();
+  };
+  auto floorFrame = [&] {
+    floor->draw();
+    SDL_RenderPresent(surfaces.floorRenderer());
+  };
+  auto gameFrame = [&] {
+    app.advance(Runtime::kFrameMs);
+    surfaces.drawGame();
+  };
+  arrive();
+  for (int i = 0; i < 5; ++i) floorFrame(), gameFrame();
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
+  std::vector<double> ratios;
+  Cost game, base;
+  int sinceArrival = 5;
+  for (auto _ : state) {
+    for (int b = 0; b < blocks; ++b) {
+      Cost g, f;
+      for (int i = 0; i < frames; ++i) {
+        if (restartEvery > 0 && sinceArrival >= restartEvery) {
+          arrive();
+          sinceArrival = 0;
+        }
+        const Cost fc = timed(floorFrame);
+        const Cost gc = timed(gameFrame);
+        ++sinceArrival;
+        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
+      }
+      ratios.push_back(f.wall > 0 ? g.wall / f.wall : 0);
+      game.cpu += g.cpu, game.wall += g.wall, base.cpu += f.cpu, base.wall += f.wall;
+    }
+  }
+  const double n = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = game.cpu / n * 1e3;
+  state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
+  state.counters["pictures"] = static_cast<double>(floor->size());
+  const Spread s = spreadOf(ratios);
+  Row row;
+  char cpu[96];
+  std::snprintf(cpu, sizeof cpu, "; CPU %.1f beside %.1f", game.cpu / n * 1e3, base.cpu / n * 1e3);
+  row.measure = "frame, " + screen + ", " + (drawer == Drawer::Window ? "window (" + surfaces.rendererName() + ")" : "software") +
+                ": update and draw, wall (ms" + cpu + ")";
+  row.floor = "its " + std::to_string(floor->size()) + " pictures, texts and shapes drawn straight from textures, plain SDL";
+  row.floorValue = base.wall / n * 1e3;
+  row.now = game.wall / n * 1e3;
+  row.ratioLow = s.low;
+  row.ratioHigh = s.high;
+  row.budget = kFrameBudgetMs;
+  row.section = "Frame budget";
   report(state, row);
 }
 
