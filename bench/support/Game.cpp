@@ -132,6 +132,36 @@ Cost timed(F f) {
   return {processCpuSeconds() - c0, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count()};
 }
 
+// Frames of the floor and the game in alternating pairs, MV_BENCH_FRAME_BLOCKS blocks
+// of MV_BENCH_FRAMES pairs; `between` runs untimed before each pair. The ratio of each
+// block is taken on wall time or on CPU time.
+struct Pairs {
+  Cost game, base;
+  std::vector<double> ratios;
+  double frames = 0;
+};
+Pairs alternate(benchmark::State& state, const std::function<void()>& floorFrame,
+                const std::function<void()>& gameFrame, bool byWall, const std::function<void()>& between = {}) {
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
+  Pairs p;
+  for (auto _ : state) {
+    for (int b = 0; b < blocks; ++b) {
+      Cost g, f;
+      for (int i = 0; i < frames; ++i) {
+        if (between) between();
+        const Cost fc = timed(floorFrame);
+        const Cost gc = timed(gameFrame);
+        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
+      }
+      const double game = byWall ? g.wall : g.cpu, base = byWall ? f.wall : f.cpu;
+      p.ratios.push_back(base > 0 ? game / base : 0);
+      p.game.cpu += g.cpu, p.game.wall += g.wall, p.base.cpu += f.cpu, p.base.wall += f.wall;
+    }
+  }
+  p.frames = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+  return p;
+}
+
 }  // namespace
 
 void windowFrames(benchmark::State& state, const std::string& screen, const Route& route) {
@@ -160,35 +190,26 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
     host.present();
     floor.frame();
   }
-  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
-  std::vector<double> ratios;
-  Cost game, base;
   double built = 0, culled = 0;
-  for (auto _ : state) {
-    for (int b = 0; b < blocks; ++b) {
-      Cost g, f;
-      for (int i = 0; i < frames; ++i) {
-        const Cost fc = timed([&] { floor.frame(); });
-        const Cost gc = timed([&] {
-          app.advance(100);
-          host.present();
-        });
+  const Pairs p = alternate(
+      state, [&] { floor.frame(); },
+      [&] {
+        app.advance(100);
+        host.present();
         built += static_cast<double>(host.stageRenderer().lastFrame().layersBuilt);
         culled += static_cast<double>(host.stageRenderer().lastFrame().culled);
-        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
-      }
-      ratios.push_back(f.cpu > 0 ? g.cpu / f.cpu : 0);
-      game.cpu += g.cpu, game.wall += g.wall, base.cpu += f.cpu, base.wall += f.wall;
-    }
-  }
-  const double n = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+      },
+      false);
+  const Cost& game = p.game;
+  const Cost& base = p.base;
+  const double n = p.frames;
   state.counters["cpu_ms"] = game.cpu / n * 1e3;
   state.counters["wall_ms"] = game.wall / n * 1e3;
   state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
   state.counters["floor_wall_ms"] = base.wall / n * 1e3;
   state.counters["layers_built"] = built;  // while measured: none when the screen has settled
   state.counters["culled_per_frame"] = culled / n;
-  const Spread s = spreadOf(ratios);
+  const Spread s = spreadOf(p.ratios);
   Row row;
   char wall[64];
   std::snprintf(wall, sizeof wall, "; wall %.1f beside %.1f", game.wall / n * 1e3, base.wall / n * 1e3);
@@ -326,32 +347,21 @@ void frameBudget(benchmark::State& state, const std::string& screen, const Route
   };
   arrive();
   for (int i = 0; i < 5; ++i) floorFrame(), gameFrame();
-  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
-  std::vector<double> ratios;
-  Cost game, base;
   int sinceArrival = 5;
-  for (auto _ : state) {
-    for (int b = 0; b < blocks; ++b) {
-      Cost g, f;
-      for (int i = 0; i < frames; ++i) {
-        if (restartEvery > 0 && sinceArrival >= restartEvery) {
-          arrive();
-          sinceArrival = 0;
-        }
-        const Cost fc = timed(floorFrame);
-        const Cost gc = timed(gameFrame);
-        ++sinceArrival;
-        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
-      }
-      ratios.push_back(f.wall > 0 ? g.wall / f.wall : 0);
-      game.cpu += g.cpu, game.wall += g.wall, base.cpu += f.cpu, base.wall += f.wall;
+  const Pairs p = alternate(state, floorFrame, gameFrame, true, [&] {
+    if (restartEvery > 0 && sinceArrival >= restartEvery) {
+      arrive();
+      sinceArrival = 0;
     }
-  }
-  const double n = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+    ++sinceArrival;
+  });
+  const Cost& game = p.game;
+  const Cost& base = p.base;
+  const double n = p.frames;
   state.counters["cpu_ms"] = game.cpu / n * 1e3;
   state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
   state.counters["pictures"] = static_cast<double>(floor->size());
-  const Spread s = spreadOf(ratios);
+  const Spread s = spreadOf(p.ratios);
   Row row;
   char cpu[96];
   std::snprintf(cpu, sizeof cpu, "; CPU %.1f beside %.1f", game.cpu / n * 1e3, base.cpu / n * 1e3);

@@ -34,16 +34,26 @@ constexpr const char* kNotes = R"(## Notes
   is the one the automation's screenshot uses. The floor draws the same pictures,
   texts (as pictures made once), rectangles and rain drops at the same places straight
   from their textures with plain SDL, with the same kind of renderer, and nothing else.
+  The game's window leaves out what is hidden and keeps unchanged parts of a screen in
+  layers, which the floor does not, so a still screen may cost less than its floor.
+  Under Xvfb the window's OpenGL is drawn on the CPU by llvmpipe's threads, so the CPU
+  of a window frame can exceed its wall time.
 - Start-up: process start to the first frame on show, against a plain SDL2 program
-  that opens a window and its renderer and presents one frame; the peak memory is the
-  largest resident set up to then.
+  that opens a window and its renderer and presents one frame, and the same showing
+  one full-screen picture; the peak memory is the largest resident set up to then.
+  Under Xvfb the window's renderer is OpenGL on the CPU (llvmpipe): the first picture
+  drawn makes it compile its texturing code, which alone touches some 11 MB more of
+  its compiler's library; the floor with a picture pays that as the game does.
 - Memory at the busy day: the resident set of a process holding the App and its
   window on the busy day, beside a plain SDL2 program holding the same pictures loaded
-  as textures in a window of the same size and drawn once.
+  as textures in a window of the same size and drawn once. The game also holds its
+  texts' textures, its fonts and the window's layers (each a texture of the window's
+  size) that the floor has not.
 - Headless days: whole business days played through the App headless, each order
   served as the balloon asks by the automation's commands (an order that needs an empty
   supply goes out without it); the floor is the engine's clock alone, with nothing on
-  its stage, stepped frame by frame through the same game time.
+  its stage, stepped frame by frame through the same game time, which costs next to
+  nothing: the ratio is the whole cost of a day's rules, screens and commands.
 - Idle: the title screen left alone in a window, against one full-screen blended
   layer redrawn at 10 Hz.
 )";
