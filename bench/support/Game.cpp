@@ -60,7 +60,22 @@ void toCast(GameRun& run) {
 
 void toTodo(GameRun& run) {
   toTitle(run);
-  run.command({{"op", "set_state"}, {"fields", {{"player_cash", 100000}, {"num_days", 40}}}});
+  // Its week's graphs and lifetime figures, so the stats screen draws its bars and rows.
+  run.command({{"op", "set_state"},
+               {"fields",
+                {{"player_cash", 100000},
+                 {"num_days", 40},
+                 {"player_rank", 3},
+                 {"data_to_graph", 7},
+                 {"graph_revenues", {310, 420, 380, 515, 470, 560, 610}},
+                 {"graph_items", {31, 40, 36, 48, 45, 52, 57}},
+                 {"graph_ratings", {71.5, 78.25, 74.0, 82.5, 80.0, 85.75, 88.0}},
+                 {"stats",
+                  {{"timeplayed", 1240.5}, {"itemssold", 1650}, {"goodswasted", 140}, {"corndogs", 420},
+                   {"fries", 380}, {"fishballs", 450}, {"kk", 400}, {"cartons", 800}, {"sticks", 850},
+                   {"best_items", 57}, {"best_items_day", 40}, {"best_revenue", 610}, {"best_revenue_day", 40},
+                   {"best_rating", 88.0}, {"best_rating_day", 40}, {"worst_rating", 52.5}, {"worst_rating_day", 2},
+                   {"suburbs", 12}}}}}});
   run.command({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
   run.advance(2000);
 }

@@ -41,7 +41,7 @@ void toTitle(GameRun& run);
 void toCash(GameRun& run);
 void toResult(GameRun& run);
 void toCast(GameRun& run);
-// A game in progress (day 40, coins to spare) continued from the title.
+// A game in progress (day 40, coins to spare, a week of figures) continued from the title.
 void toTodo(GameRun& run);
 void toStats(GameRun& run);
 
