@@ -90,6 +90,7 @@ void startUp(benchmark::State& state, const LaunchFloor& floor, bool memory) {
   row.measure = std::string("start-up to the first frame in a window, ") + (memory ? "peak memory (MB)" : "wall (ms)");
   row.floor = floor.what + " (medians of pairs)";
   row.aim = memory ? floor.memoryAim : floor.wallAim;
+  row.section = memory ? "Memory" : "Start-up";
   report(state, row);
 }
 
@@ -133,6 +134,7 @@ void idleTitle(benchmark::State& state) {
   row.now = spreadOf(game).median;
   row.aim = 1.5;
   row.ratioLow = r.low, row.ratioHigh = r.high;
+  row.section = "Idle";
   report(state, row);
 }
 

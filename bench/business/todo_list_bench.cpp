@@ -7,7 +7,7 @@
 //   coin) made in a bare group, with no list widget, screen or catalogue;
 // - scrolling: drawing the same screen with the list's content moved by hand, with
 //   no touch handling and no frame step.
-// Each benchmark prints its floor (floor_us) and the ratio of its figure to it.
+// Each benchmark reports its row of the table (support/Table.h): figure, floor, ratio.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -23,6 +23,7 @@
 #include "business/Todo.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
+#include "support/Table.h"
 
 namespace mv {
 namespace {
@@ -69,11 +70,18 @@ double meanNs(int reps, F&& work) {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / reps;
 }
 
-// The figure of the loop just run beside its floor, and their ratio.
-void reportAgainstFloor(benchmark::State& state, double loopNs, double floorNs) {
+// The figure of the loop just run beside its floor, as a row of the table (in ms).
+void reportAgainstFloor(benchmark::State& state, double loopNs, double floorNs, const std::string& measure,
+                        const std::string& floor) {
   const double figure = loopNs / static_cast<double>(state.iterations());
   state.counters["floor_us"] = floorNs / 1000;
-  state.counters["ratio"] = floorNs > 0 ? figure / floorNs : 0;
+  bench::Row row;
+  row.measure = measure;
+  row.floor = floor;
+  row.floorValue = floorNs / 1e6;
+  row.now = figure / 1e6;
+  row.section = "Lists";
+  bench::report(state, row);
 }
 
 // The floor of building: the same objects for each row in a bare group.
@@ -113,7 +121,8 @@ void BM_TodoList77_Build(benchmark::State& state) {
   for (auto _ : state) t.screen().showRows(rows);
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   state.counters["rows"] = static_cast<double>(t.screen().list()->numRows());
-  reportAgainstFloor(state, ns, floorNs);
+  reportAgainstFloor(state, ns, floorNs, "to-do list, building its 77 rows (ms)",
+                     "the same display objects of 77 rows made in a bare group");
 }
 
 struct Drawing {
@@ -154,7 +163,8 @@ void BM_TodoList77_ScrollFrame(benchmark::State& state) {
   }
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   app.stage.dispatchTouch(TouchEvent::Phase::Ended, 1, 160, y);
-  reportAgainstFloor(state, ns, floorNs);
+  reportAgainstFloor(state, ns, floorNs, "to-do list, a frame of a finger scrolling it, software (ms)",
+                     "the same screen drawn with the list's content moved by hand");
 }
 
 BENCHMARK(BM_TodoList77_Build)->Unit(benchmark::kMicrosecond);

@@ -60,6 +60,7 @@ void cleanBuild(benchmark::State& state) {
   row.floorValue = build.cpu / jobs;
   row.now = build.wall;
   row.aim = 1.4;
+  row.section = "Build";
   report(state, row);
 }
 BENCHMARK(cleanBuild)->Iterations(1)->Unit(benchmark::kSecond);

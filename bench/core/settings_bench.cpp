@@ -5,7 +5,8 @@
 // Each is measured against its floor, the least that saving the same bytes durably can
 // cost: one whole-file write by a minimal program (temporary file, fsync, rename,
 // folder fsync). The two run in turn in the same loop, so they share the disk's and
-// the machine's mood; the counters give the floor and the ratio (time / floor).
+// the machine's mood; each reports its row of the table (support/Table.h), the
+// spread over blocks of kBlock events.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,13 +17,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Settings.h"
+#include "support/Table.h"
 
 namespace {
 
 constexpr int kStoreKeys = 120;
 constexpr int kBurst = 60;
+constexpr int kBlock = 20;
+constexpr int kEvents = 7 * kBlock;
 
 class Folder {
  public:
@@ -71,13 +76,14 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // `sets` keys changed in one event, then its commit; timed beside the floor.
-void saveEvent(benchmark::State& state, int sets) {
+void saveEvent(benchmark::State& state, int sets, const std::string& what) {
   Folder folder;
   mv::Settings s(folder.path(), nullptr);
   s.load();
   fill(s);
   const std::string floorPath = folder.path() + "/floor.json";
-  double seconds = 0, floorSeconds = 0;
+  double seconds = 0, floorSeconds = 0, blockSeconds = 0, blockFloor = 0;
+  std::vector<double> ratios;
   int event = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -85,33 +91,40 @@ void saveEvent(benchmark::State& state, int sets) {
     s.commit();
     const double took = secondsSince(start);
     state.SetIterationTime(took);
-    seconds += took;
+    seconds += took, blockSeconds += took;
 
     const std::string bytes = s.data().dump();
     const auto floorStart = std::chrono::steady_clock::now();
     durableWrite(folder.path(), floorPath, bytes);
-    floorSeconds += secondsSince(floorStart);
-    ++event;
+    const double floorTook = secondsSince(floorStart);
+    floorSeconds += floorTook, blockFloor += floorTook;
+    if (++event % kBlock == 0) {
+      ratios.push_back(blockFloor > 0 ? blockSeconds / blockFloor : 0);
+      blockSeconds = blockFloor = 0;
+    }
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000 / n);
-  state.counters["ratio"] = benchmark::Counter(floorSeconds > 0 ? seconds / floorSeconds : 0);
   state.counters["writes_per_event"] = benchmark::Counter(static_cast<double>(s.writes() - 1) / n);
   state.counters["bytes"] = static_cast<double>(s.data().dump().size());
+  const mv::bench::Spread spread = mv::bench::spreadOf(ratios);
+  mv::bench::Row row;
+  row.measure = what + ", durable (ms)";
+  row.floor = "one durable write of the whole file (" + std::to_string(s.data().dump().size()) +
+              " bytes: temporary file, fsync, rename, folder fsync)";
+  row.floorValue = floorSeconds * 1000 / n;
+  row.now = seconds * 1000 / n;
+  row.aim = 2;
+  row.ratioLow = spread.low, row.ratioHigh = spread.high;
+  row.section = "Save store";
+  mv::bench::report(state, row);
 }
 
-void BM_SaveOneSet(benchmark::State& state) { saveEvent(state, 1); }
-void BM_SaveEndOfDayBurst(benchmark::State& state) { saveEvent(state, kBurst); }
+void BM_SaveOneSet(benchmark::State& state) { saveEvent(state, 1, "save of one set in an event"); }
+void BM_SaveEndOfDayBurst(benchmark::State& state) {
+  saveEvent(state, kBurst, "end-of-day save burst (" + std::to_string(kBurst) + " sets in one event)");
+}
 
 }  // namespace
 
-BENCHMARK(BM_SaveOneSet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SaveEndOfDayBurst)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveOneSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kEvents);
+BENCHMARK(BM_SaveEndOfDayBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kEvents);

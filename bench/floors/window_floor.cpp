@@ -1,4 +1,5 @@
-// The least a window can cost, as plain SDL2 with nothing of the game linked in:
+// The least a window can cost, as plain SDL2 (and SDL_image to load pictures) with
+// nothing of the game linked in:
 //   window_floor first-frame   opens the window and its renderer, shows one frame, prints
 //                              "first-frame NS" (the monotonic clock) and exits;
 //   window_floor picture       the same, its first frame showing one full-screen picture
@@ -6,16 +7,22 @@
 //   window_floor layer         redraws one full-screen blended layer at 10 Hz until closed:
 //                              a picture of the game's full-screen art size (640 x 1136),
 //                              scaled to the window with bilinear filtering, as the game
-//                              draws its pictures.
+//                              draws its pictures;
+//   window_floor hold FILE...  a 640 x 1136 window that loads each picture file as a
+//                              texture and draws each once, then prints
+//                              "resident-kb N", its resident set, and exits.
 // The window has the game's size: the largest of the 320 x 568 shape that fits the
 // display's usable area, less room for the title bar.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,6 +50,39 @@ SDL_Texture* layerTexture(SDL_Renderer* r, int w, int h) {
   return t;
 }
 
+long residentKb() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+int hold(int count, char** files) {
+  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 1136,
+                                        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::vector<SDL_Texture*> textures;
+  SDL_RenderClear(renderer);
+  for (int i = 0; i < count; ++i) {
+    SDL_Texture* t = IMG_LoadTexture(renderer, files[i]);
+    if (!t) continue;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer, t, nullptr, nullptr);
+    textures.push_back(t);
+  }
+  SDL_RenderPresent(renderer);
+  std::printf("resident-kb %ld\n", residentKb());
+  std::fflush(stdout);
+  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +91,11 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
     return 1;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "hold") == 0) {
+    const int status = hold(argc - 2, argv + 2);
+    SDL_Quit();
+    return status;
   }
   SDL_Rect usable{0, 0, 640, 1176};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);

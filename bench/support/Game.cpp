@@ -10,7 +10,9 @@
 
 #include "app/Screens.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowHost.h"
+#include "support/PictureFloor.h"
 #include "support/Table.h"
 
 namespace mv::bench {
@@ -53,6 +55,34 @@ void toResult(GameRun& run) {
 void toCast(GameRun& run) {
   toTitle(run);
   run.command({{"op", "tap_image"}, {"image", "art/mascot_def.png"}});
+  run.advance(2000);
+}
+
+void toTodo(GameRun& run) {
+  toTitle(run);
+  // Its week's graphs and lifetime figures, so the stats screen draws its bars and rows.
+  run.command({{"op", "set_state"},
+               {"fields",
+                {{"player_cash", 100000},
+                 {"num_days", 40},
+                 {"player_rank", 3},
+                 {"data_to_graph", 7},
+                 {"graph_revenues", {310, 420, 380, 515, 470, 560, 610}},
+                 {"graph_items", {31, 40, 36, 48, 45, 52, 57}},
+                 {"graph_ratings", {71.5, 78.25, 74.0, 82.5, 80.0, 85.75, 88.0}},
+                 {"stats",
+                  {{"timeplayed", 1240.5}, {"itemssold", 1650}, {"goodswasted", 140}, {"corndogs", 420},
+                   {"fries", 380}, {"fishballs", 450}, {"kk", 400}, {"cartons", 800}, {"sticks", 850},
+                   {"best_items", 57}, {"best_items_day", 40}, {"best_revenue", 610}, {"best_revenue_day", 40},
+                   {"best_rating", 88.0}, {"best_rating_day", 40}, {"worst_rating", 52.5}, {"worst_rating_day", 2},
+                   {"suburbs", 12}}}}}});
+  run.command({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
+  run.advance(2000);
+}
+
+void toStats(GameRun& run) {
+  toTodo(run);
+  run.command({{"op", "tap_image"}, {"image", "art/button_stats.png"}});
   run.advance(2000);
 }
 
@@ -117,6 +147,36 @@ Cost timed(F f) {
   return {processCpuSeconds() - c0, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count()};
 }
 
+// Frames of the floor and the game in alternating pairs, MV_BENCH_FRAME_BLOCKS blocks
+// of MV_BENCH_FRAMES pairs; `between` runs untimed before each pair. The ratio of each
+// block is taken on wall time or on CPU time.
+struct Pairs {
+  Cost game, base;
+  std::vector<double> ratios;
+  double frames = 0;
+};
+Pairs alternate(benchmark::State& state, const std::function<void()>& floorFrame,
+                const std::function<void()>& gameFrame, bool byWall, const std::function<void()>& between = {}) {
+  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
+  Pairs p;
+  for (auto _ : state) {
+    for (int b = 0; b < blocks; ++b) {
+      Cost g, f;
+      for (int i = 0; i < frames; ++i) {
+        if (between) between();
+        const Cost fc = timed(floorFrame);
+        const Cost gc = timed(gameFrame);
+        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
+      }
+      const double game = byWall ? g.wall : g.cpu, base = byWall ? f.wall : f.cpu;
+      p.ratios.push_back(base > 0 ? game / base : 0);
+      p.game.cpu += g.cpu, p.game.wall += g.wall, p.base.cpu += f.cpu, p.base.wall += f.wall;
+    }
+  }
+  p.frames = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+  return p;
+}
+
 }  // namespace
 
 void windowFrames(benchmark::State& state, const std::string& screen, const Route& route) {
@@ -145,40 +205,32 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
     host.present();
     floor.frame();
   }
-  const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), frames = envInt("MV_BENCH_FRAMES", 15);
-  std::vector<double> ratios;
-  Cost game, base;
   double built = 0, culled = 0;
-  for (auto _ : state) {
-    for (int b = 0; b < blocks; ++b) {
-      Cost g, f;
-      for (int i = 0; i < frames; ++i) {
-        const Cost fc = timed([&] { floor.frame(); });
-        const Cost gc = timed([&] {
-          app.advance(100);
-          host.present();
-        });
+  const Pairs p = alternate(
+      state, [&] { floor.frame(); },
+      [&] {
+        app.advance(100);
+        host.present();
         built += static_cast<double>(host.stageRenderer().lastFrame().layersBuilt);
         culled += static_cast<double>(host.stageRenderer().lastFrame().culled);
-        f.cpu += fc.cpu, f.wall += fc.wall, g.cpu += gc.cpu, g.wall += gc.wall;
-      }
-      ratios.push_back(f.cpu > 0 ? g.cpu / f.cpu : 0);
-      game.cpu += g.cpu, game.wall += g.wall, base.cpu += f.cpu, base.wall += f.wall;
-    }
-  }
-  const double n = static_cast<double>(blocks) * frames * static_cast<double>(state.iterations());
+      },
+      false);
+  const Cost& game = p.game;
+  const Cost& base = p.base;
+  const double n = p.frames;
   state.counters["cpu_ms"] = game.cpu / n * 1e3;
   state.counters["wall_ms"] = game.wall / n * 1e3;
   state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
   state.counters["floor_wall_ms"] = base.wall / n * 1e3;
   state.counters["layers_built"] = built;  // while measured: none when the screen has settled
   state.counters["culled_per_frame"] = culled / n;
-  const Spread s = spreadOf(ratios);
+  const Spread s = spreadOf(p.ratios);
   Row row;
   char wall[64];
   std::snprintf(wall, sizeof wall, "; wall %.1f beside %.1f", game.wall / n * 1e3, base.wall / n * 1e3);
   row.measure = "window frame, " + screen + ": CPU per frame (ms" + wall + ")";
   row.floor = "one full-screen blended layer drawn and shown, in plain SDL";
+  row.section = "Window frames";
   row.floorValue = base.cpu / n * 1e3;
   row.now = game.cpu / n * 1e3;
   row.ratioLow = s.low;
@@ -216,10 +268,127 @@ void headlessSeconds(benchmark::State& state, const std::string& screen, const R
   Row row;
   row.measure = "headless, " + screen + ": real time per game second (us)";
   row.floor = "the engine's clock alone on the same screen (no audio tick, service polling or save flush)";
+  row.section = "Headless";
   row.floorValue = engine / n * 1e6;
   row.now = game / n * 1e6;
   row.ratioLow = s.low;
   row.ratioHigh = s.high;
+  report(state, row);
+}
+
+namespace {
+
+// The window or the software surface a frame-budget benchmark draws the game on, and
+// the floor's own of the same kind.
+class Surfaces {
+ public:
+  Surfaces(App& app, Drawer drawer) : app_(app) {
+    const int w = static_cast<int>(app.contentWidth() * kPixelsPerUnit);
+    const int h = static_cast<int>(app.contentHeight() * kPixelsPerUnit);
+    if (drawer == Drawer::Window) {
+      WindowOptions opt;
+      opt.width = w;
+      opt.height = h;
+      host_ = std::make_unique<WindowHost>(opt, app.resources, *app.fonts);
+      if (!host_->ok()) return;
+      host_->setRoot(&app.stage);
+      window_ = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+      floor_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    } else {
+      canvas_ = std::make_unique<SoftwareCanvas>(w, h, app.resources, *app.fonts);
+      if (!canvas_->ok()) return;
+      // As the screenshot of a device of content scale 2 draws.
+      if (canvas_->stageRenderer()) canvas_->stageRenderer()->setDoubleImages(true);
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      floor_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    }
+  }
+  ~Surfaces() {
+    if (floor_) SDL_DestroyRenderer(floor_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Surfaces(const Surfaces&) = delete;
+  Surfaces& operator=(const Surfaces&) = delete;
+
+  bool ok() const { return floor_ != nullptr; }
+  std::string rendererName() const { return host_ ? host_->rendererName() : "software"; }
+  SDL_Renderer* floorRenderer() const { return floor_; }
+  void drawGame() {
+    if (host_) host_->present();
+    else canvas_->render(app_.stage, app_.contentWidth(), app_.contentHeight());
+  }
+
+ private:
+  App& app_;
+  std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<SoftwareCanvas> canvas_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* floor_ = nullptr;
+};
+
+constexpr double kFrameBudgetMs = 1000.0 / 30;
+
+}  // namespace
+
+void frameBudget(benchmark::State& state, const std::string& screen, const Route& route, Drawer drawer,
+                 int restartEvery) {
+  GameRun run(true);
+  App& app = run.app();
+  app.launch();
+  Surfaces surfaces(app, drawer);
+  if (!surfaces.ok()) {
+    state.SkipWithError("no renderer for the game or its floor");
+    return;
+  }
+  std::unique_ptr<PictureFloor> floor;
+  // Takes the route and makes the floor of the frame it reaches; the textures of both
+  // are loaded by their first frames.
+  auto arrive = [&] {
+    route(run);
+    surfaces.drawGame();
+    floor = std::make_unique<PictureFloor>(surfaces.floorRenderer(), app.stage, app.resources, *app.fonts);
+    floor->draw();
+  };
+  auto floorFrame = [&] {
+    floor->draw();
+    SDL_RenderPresent(surfaces.floorRenderer());
+  };
+  auto gameFrame = [&] {
+    app.advance(Runtime::kFrameMs);
+    surfaces.drawGame();
+  };
+  arrive();
+  for (int i = 0; i < 5; ++i) floorFrame(), gameFrame();
+  int sinceArrival = 5;
+  const Pairs p = alternate(state, floorFrame, gameFrame, true, [&] {
+    if (restartEvery > 0 && sinceArrival >= restartEvery) {
+      arrive();
+      sinceArrival = 0;
+    }
+    ++sinceArrival;
+  });
+  const Cost& game = p.game;
+  const Cost& base = p.base;
+  const double n = p.frames;
+  state.counters["cpu_ms"] = game.cpu / n * 1e3;
+  state.counters["floor_cpu_ms"] = base.cpu / n * 1e3;
+  state.counters["pictures"] = static_cast<double>(floor->size());
+  const Spread s = spreadOf(p.ratios);
+  Row row;
+  char cpu[96];
+  std::snprintf(cpu, sizeof cpu, "; CPU %.1f beside %.1f", game.cpu / n * 1e3, base.cpu / n * 1e3);
+  row.measure = "frame, " + screen + ", " + (drawer == Drawer::Window ? "window (" + surfaces.rendererName() + ")" : "software") +
+                ": update and draw, wall (ms" + cpu + ")";
+  row.floor = "its " + std::to_string(floor->size()) + " pictures, texts and shapes drawn straight from textures, plain SDL";
+  row.floorValue = base.wall / n * 1e3;
+  row.now = game.wall / n * 1e3;
+  row.ratioLow = s.low;
+  row.ratioHigh = s.high;
+  row.budget = kFrameBudgetMs;
+  row.section = "Frame budget";
   report(state, row);
 }
 

@@ -41,6 +41,9 @@ void toTitle(GameRun& run);
 void toCash(GameRun& run);
 void toResult(GameRun& run);
 void toCast(GameRun& run);
+// A game in progress (day 40, coins to spare, a week of figures) continued from the title.
+void toTodo(GameRun& run);
+void toStats(GameRun& run);
 
 // The screen redrawn in a window every 100 ms of game time (as the title's rays
 // turn), against one full-screen blended layer drawn and shown: CPU and wall time
@@ -51,5 +54,17 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
 // audio tick, service polling, save flush) against the engine's clock alone on the
 // same screen: real microseconds per game second.
 void headlessSeconds(benchmark::State& state, const std::string& screen, const Route& route);
+
+// How a frame-budget benchmark draws: the window's renderer, or the software renderer
+// the automation's screenshot uses.
+enum class Drawer { Window, Software };
+
+// One frame of the screen, the game clock moved by a frame and the screen drawn and
+// shown at 640 x 1136, against the 33.3 ms budget of 30 frames a second, beside its
+// floor (support/PictureFloor.h) drawn with the same kind of renderer: wall time per
+// frame. A screen that changes by itself (a day going on) is taken again by its route,
+// untimed, every `restartEvery` frames (0: never).
+void frameBudget(benchmark::State& state, const std::string& screen, const Route& route, Drawer drawer,
+                 int restartEvery);
 
 }  // namespace mv::bench

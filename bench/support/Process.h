@@ -15,6 +15,14 @@ namespace mv::bench {
 // "first-frame" lines use).
 long long monotonicNs();
 
+// Wall seconds `f` takes.
+template <class F>
+double wallSecondsOf(F&& f) {
+  const long long t0 = monotonicNs();
+  f();
+  return static_cast<double>(monotonicNs() - t0) / 1e9;
+}
+
 class Child {
  public:
   // Starts `argv` with `env` added to this process's environment; its standard output

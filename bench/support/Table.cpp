@@ -21,6 +21,11 @@ std::string figure(double v) {
   return buf;
 }
 
+std::string budgetText(const Row& r) {
+  if (r.budget <= 0) return "";
+  return "<= " + figure(r.budget) + (r.now <= r.budget ? " met" : " MISSED");
+}
+
 }  // namespace
 
 void report(benchmark::State& state, const Row& row) {
@@ -28,11 +33,12 @@ void report(benchmark::State& state, const Row& row) {
   state.counters["floor"] = row.floorValue;
   state.counters["ratio"] = row.floorValue > 0 ? row.now / row.floorValue : 0;
   state.counters["aim"] = row.aim;
+  if (row.budget > 0) state.counters["budget"] = row.budget;
   if (row.ratioLow > 0 || row.ratioHigh > 0) {
     state.counters["ratio_lo"] = row.ratioLow;
     state.counters["ratio_hi"] = row.ratioHigh;
   }
-  state.SetLabel(row.measure + kSplit + row.floor);
+  state.SetLabel(row.measure + kSplit + row.floor + kSplit + row.section);
 }
 
 Spread spreadOf(std::vector<double> v) {
@@ -55,7 +61,11 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     if (!run.error_occurred && has("now") && has("floor") && has("ratio")) {
       Row row;
       row.measure = run.report_label.substr(0, split);
-      row.floor = run.report_label.substr(split + 1);
+      const std::string rest = run.report_label.substr(split + 1);
+      const auto second = rest.find(kSplit);
+      row.floor = rest.substr(0, second);
+      if (second != std::string::npos) row.section = rest.substr(second + 1);
+      if (has("budget")) row.budget = run.counters.at("budget");
       row.now = run.counters.at("now");
       row.floorValue = run.counters.at("floor");
       row.aim = has("aim") ? double(run.counters.at("aim")) : 0;
@@ -72,17 +82,51 @@ void TableReporter::printTable(std::ostream& out) const {
   if (rows_.empty()) return;
   char line[512];
   out << "\nMunchvale beside its floors (ratio = now / floor; spread = lowest and highest ratio of the pairs)\n";
-  std::snprintf(line, sizeof line, "%-76s %9s %9s %7s %13s %8s\n", "measure", "floor", "now", "ratio", "spread", "aim");
+  std::snprintf(line, sizeof line, "%-76s %9s %9s %7s %13s %8s %14s\n", "measure", "floor", "now", "ratio", "spread", "aim",
+                "budget");
   out << line;
   for (const Row& r : rows_) {
     const double ratio = r.floorValue > 0 ? r.now / r.floorValue : 0;
     const std::string spread =
         r.ratioLow > 0 || r.ratioHigh > 0 ? figure(r.ratioLow) + "-" + figure(r.ratioHigh) + "x" : "";
     const std::string aim = r.aim > 0 ? "<= " + figure(r.aim) + "x" : "-";
-    const char* verdict = r.aim <= 0 ? "" : ratio <= r.aim ? "  ok" : "  OVER";
-    std::snprintf(line, sizeof line, "%-76s %9s %9s %6sx %13s %8s%s\n", r.measure.c_str(), figure(r.floorValue).c_str(),
-                  figure(r.now).c_str(), figure(ratio).c_str(), spread.c_str(), aim.c_str(), verdict);
+    const char* verdict = r.aim <= 0 ? "    " : ratio <= r.aim ? "  ok" : "OVER";
+    std::snprintf(line, sizeof line, "%-76s %9s %9s %6sx %13s %8s %4s %14s\n", r.measure.c_str(),
+                  figure(r.floorValue).c_str(), figure(r.now).c_str(), figure(ratio).c_str(), spread.c_str(), aim.c_str(),
+                  verdict, budgetText(r).c_str());
     out << line << "    floor: " << r.floor << '\n';
+  }
+}
+
+void TableReporter::writeMarkdown(std::ostream& out, const std::vector<std::string>& sections) const {
+  std::vector<std::string> order = sections;
+  for (const Row& r : rows_) {
+    const std::string name = r.section.empty() ? "Other figures" : r.section;
+    if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+  }
+  for (const std::string& name : order) {
+    std::vector<const Row*> rows;
+    bool budgets = false;
+    for (const Row& r : rows_) {
+      if ((r.section.empty() ? "Other figures" : r.section) != name) continue;
+      rows.push_back(&r);
+      budgets = budgets || r.budget > 0;
+    }
+    if (rows.empty()) continue;
+    out << "\n## " << name << "\n\n";
+    out << "| measure | floor | now | ratio | spread | aim |" << (budgets ? " budget |" : "") << " floor program |\n";
+    out << "|---|---:|---:|---:|---:|---|" << (budgets ? "---|" : "") << "---|\n";
+    for (const Row* r : rows) {
+      const double ratio = r->floorValue > 0 ? r->now / r->floorValue : 0;
+      const std::string spread =
+          r->ratioLow > 0 || r->ratioHigh > 0 ? figure(r->ratioLow) + "-" + figure(r->ratioHigh) + "x" : "";
+      std::string aim = r->aim > 0 ? "<= " + figure(r->aim) + "x" + (ratio <= r->aim ? " ok" : " **OVER**") : "-";
+      std::string budget = budgetText(*r);
+      if (const auto missed = budget.find("MISSED"); missed != std::string::npos) budget.replace(missed, 6, "**MISSED**");
+      out << "| " << r->measure << " | " << figure(r->floorValue) << " | " << figure(r->now) << " | " << figure(ratio)
+          << "x | " << spread << " | " << aim << " |" << (budgets ? " " + (budget.empty() ? "-" : budget) + " |" : "")
+          << " " << r->floor << " |\n";
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 
 // The benchmark command ends with one table: each figure of the real game beside its
 // floor (what the least program doing the same job costs), the ratio of the two, the
-// spread of that ratio over the repeated pairs, and the aim.
+// spread of that ratio over the repeated pairs, and the aim. The same rows can be
+// written as a Markdown report, one table a section.
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,14 @@ struct Row {
   double aim = 0;  // the highest ratio allowed; 0: none
   // Lowest and highest ratio of the repeated pairs (both 0: one pair).
   double ratioLow = 0, ratioHigh = 0;
+  // The most `now` may be, in its own unit (a frame's 33.3 ms); 0: none.
+  double budget = 0;
+  // The report's table that lists the row; empty: "Other figures".
+  std::string section;
 };
 
-// Reports the row through the benchmark's counters ("now", "floor", "ratio", "aim")
-// and label; the table lists every benchmark that reported one.
+// Reports the row through the benchmark's counters ("now", "floor", "ratio", "aim",
+// "budget") and label; the table lists every benchmark that reported one.
 void report(benchmark::State& state, const Row& row);
 
 // The median, lowest and highest of a set of figures.
@@ -37,6 +42,9 @@ class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
   void printTable(std::ostream& out) const;
+  // The rows as Markdown: a table for each section, in the order of `sections`, then
+  // any other section in the order its rows came.
+  void writeMarkdown(std::ostream& out, const std::vector<std::string>& sections) const;
 
  private:
   std::vector<Row> rows_;
