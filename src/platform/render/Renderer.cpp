@@ -977,7 +977,7 @@ namespace {
 
 struct PreloadWalk {
   const Resources& resources;
-  bool doubleImages;
+  int tier;  // the pictures' variant, as the window's frames choose it (imageTier)
   std::set<std::string> paths;
   std::set<std::tuple<std::string, std::string, int, int>> texts;
 
@@ -999,9 +999,9 @@ struct PreloadWalk {
     const bool shows = box.width() > 0 && box.height() > 0;
     if (auto* img = dynamic_cast<const Image*>(&obj)) {
       if (shows && !img->file().empty())
-        paths.insert(resources.imagePath(img->file(), doubleImages ? kDoubleImageScale : 1.0));
+        paths.insert(resources.imagePath(img->file(), tier));
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&obj)) {
-      if (shows) paths.insert(resources.imagePath(sprite->sheet().file(), 1.0));
+      if (shows) paths.insert(resources.imagePath(sprite->sheet().file(), 1));
     } else if (auto* text = dynamic_cast<const Text*>(&obj)) {
       // Its texture may be wider than its measured box: no box test.
       if (!text->text.empty() && text->size > 0)
@@ -1014,7 +1014,7 @@ struct PreloadWalk {
 
 FramePreload::FramePreload(const Group& root, const RenderView& view, const Resources& resources, Fonts& fonts) {
   if (view.scale <= 0) return;
-  PreloadWalk walk{resources, view.scale >= kDoubleImageScale, {}, {}};
+  PreloadWalk walk{resources, imageTier(view.scale), {}, {}};
   walk.visit(root, view.transform(), 1.0,
              {view.offsetX, view.offsetY, view.offsetX + view.contentWidth * view.scale,
               view.offsetY + view.contentHeight * view.scale});
@@ -1027,6 +1027,12 @@ FramePreload::FramePreload(const Group& root, const RenderView& view, const Reso
 }
 
 FramePreload::~FramePreload() { release(); }
+
+std::vector<std::string> FramePreload::pictureFiles() const {
+  std::vector<std::string> files;
+  for (const Picture& p : pictures_) files.push_back(p.path);
+  return files;
+}
 
 FramePreload::FramePreload(FramePreload&& o) noexcept
     : pictures_(std::move(o.pictures_)), texts_(std::move(o.texts_)) {

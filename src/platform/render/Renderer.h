@@ -224,6 +224,8 @@ class FramePreload {
 
   std::size_t pictures() const { return pictures_.size(); }
   std::size_t texts() const { return texts_.size(); }
+  // The picture files decoded, in the order decoded.
+  std::vector<std::string> pictureFiles() const;
 
  private:
   friend class StageRenderer;

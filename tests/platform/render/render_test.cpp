@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display/Display.h"
 #include "platform/render/Fonts.h"
@@ -264,6 +265,25 @@ TEST_F(SoftwareFrame, ImagesDrawTheirVariantAndKeepTheirTexture) {
   EXPECT_TRUE(near(two->pixel(150, 100), kBlue));  // no _2x file: the base one, scaled
   two->render(stage, 100, 100);
   EXPECT_EQ(two->stageRenderer()->textureCount(), 2u);
+}
+
+// The first frame's pictures are decoded ahead in the files that frame draws: a
+// preload of another variant would leave the frame to decode its own on the way.
+TEST_F(SoftwareFrame, TheFirstFramesPreloadDecodesTheVariantItsScaleDraws) {
+  art.png("art/pic.png", 20, 20, kRed);
+  art.png("art/pic_2x.png", 40, 40, kGreen);
+  art.png("art/pic_4x.png", 80, 80, kBlue);
+  auto pic = newImage(stage, "art/pic.png", 20, 20);
+  pic->x = 50, pic->y = 50;
+  const struct {
+    int pixels;
+    const char* file;
+  } cases[] = {{100, "art/pic.png"}, {200, "art/pic_2x.png"}, {400, "art/pic_4x.png"}};
+  for (const auto& c : cases) {
+    const RenderView view = letterbox(100, 100, c.pixels, c.pixels);
+    FramePreload preload(stage, view, resources, *fonts);
+    EXPECT_EQ(preload.pictureFiles(), std::vector<std::string>{(art.dir() / c.file).string()}) << c.pixels << " pixels";
+  }
 }
 
 TEST_F(SoftwareFrame, MissingImageShowsACheckerAndIsReportedOnce) {
