@@ -7,8 +7,9 @@
 //   - PLAY (a mouse click) leads to the funding screen, which also draws as natively,
 //     and the click starts the audio the browser held back;
 //   - a funding choice made with touches is saved in IndexedDB as natively;
-//   - a reload reads the save back before launch: with coins in the save the title shows
-//     CONTINUE, as the native title of the same save does;
+//   - the to-do list's first purchase, tapped with the finger, is saved as natively, and a
+//     reload reads the save back before launch: the title shows CONTINUE, as the native
+//     title of the same save does;
 //   - online, the news ticker comes through fetch from a news server and a tap on it
 //     opens its link in a new tab;
 //   - nothing is written to the console as an error.
@@ -54,7 +55,7 @@ const shot = name => path.join(WORK, name);
 
 const nativeSaves = path.join(WORK, 'native-saves');
 fs.rmSync(nativeSaves, {recursive: true, force: true});
-const steps = native(nativeSaves, [
+const fundingSteps = [
   {op: 'advance', ms: kHoldMs}, {op: 'screenshot', path: shot('native-title.png')},
   {op: 'find', image: 'art/title_button_play.png'},
   {op: 'tap_image', image: 'art/title_button_play.png'}, {op: 'advance', ms: kFadeMs},
@@ -66,15 +67,26 @@ const steps = native(nativeSaves, [
   {op: 'tap_text', text: "Let's go!"}, {op: 'advance', ms: 300},
   {op: 'find', text: 'No'},
   {op: 'tap_text', text: 'No'}, {op: 'advance', ms: kFadeMs},
+];
+const steps = native(nativeSaves, [...fundingSteps, {op: 'quit'}]);
+const nativeSave = JSON.parse(fs.readFileSync(path.join(nativeSaves, 'settings.json'), 'utf8'));
+// The same again, then the first required item (selected on arrival) bought on the to-do list.
+const boughtSaves = path.join(WORK, 'native-bought');
+fs.rmSync(boughtSaves, {recursive: true, force: true});
+const bought = native(boughtSaves, [
+  ...fundingSteps,
+  {op: 'find', image: 'art/button_buy.png'},
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 500},
   {op: 'quit'},
 ]);
+const nativeBought = JSON.parse(fs.readFileSync(path.join(boughtSaves, 'settings.json'), 'utf8'));
 const at = {
   play: centre(steps[2].objects[0]),
   piggy: centre(steps[6].objects[0]),
   letsGo: centre(steps[11].objects[0]),
   no: centre(steps[14].objects[0]),
+  buy: centre(bought[fundingSteps.length].objects[0]),
 };
-const nativeSave = JSON.parse(fs.readFileSync(path.join(nativeSaves, 'settings.json'), 'utf8'));
 // The native title of a given save, at the hold time.
 function nativeTitle(save, name) {
   const dir = path.join(WORK, 'native-' + name);
@@ -251,18 +263,23 @@ try {
   check('the funding choice is saved in IndexedDB as natively', JSON.stringify(saved) === JSON.stringify(nativeSave),
         JSON.stringify(saved));
 
-  // 4. A reload reads the save back before launch. The funding screens save no coins
-  // (they reach the file with the to-do list's first purchase), so the coins are put in
-  // as that purchase writes them: the reloaded title shows CONTINUE.
-  const withCoins = {...saved, player_cash: 185, net_worth: 185};
-  await page.evaluate(s => {
-    FS.writeFile('/persistent/munchvale/settings.json', JSON.stringify(s));
-    Module.mvPage.persist();
-  }, withCoins);
-  await waitSaved({player_cash: 185});
+  // 4. The funding screens save no coins: they reach the file with the to-do list's first
+  // purchase. BUY with the finger; then a reload reads the save back before launch and the
+  // title shows CONTINUE.
+  // The coins a piggy bank gives are drawn after a number of frames, which the page's own
+  // frame times decide: the page's coins may differ from the native ones, what was bought
+  // with them may not.
+  await page.touchscreen.tap(at.buy.x, at.buy.y);
+  await waitSaved({foodcart_level: nativeBought.foodcart_level}).catch(() => {});
+  const afterBuy = (await storedSave()) || {};
+  const withoutCoins = ({player_cash, net_worth, ...rest}) => JSON.stringify(rest);
+  check('the first purchase is saved in IndexedDB as natively',
+        withoutCoins(afterBuy) === withoutCoins(nativeBought) && afterBuy.player_cash > 0 &&
+            afterBuy.net_worth - afterBuy.player_cash === nativeBought.net_worth - nativeBought.player_cash,
+        JSON.stringify(afterBuy));
   await open(query());
-  await compare('after a reload a saved game with coins shows CONTINUE',
-                await screenshot('browser-continue.png'), nativeTitle(withCoins, 'native-continue'));
+  await compare('after a reload the saved game shows CONTINUE',
+                await screenshot('browser-continue.png'), nativeTitle(afterBuy, 'native-continue'));
 
   // 5. Online: the connectivity test and the three news transfers go through the page;
   // the ticker shows once all three have come, and a tap on it opens the link.
