@@ -108,7 +108,7 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
       limit_(itemLimit(app.gs.foodcart_level)),
       counter_(0),
       frame_(app, *this,
-             FrameSpec{BusinessTab::kFoodcart,
+             FrameSetup{BusinessTab::kFoodcart,
                        "art/fc_locpanel.png",
                        {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
   GameState& gs = app.gs;

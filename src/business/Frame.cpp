@@ -26,15 +26,15 @@ double tabCentre(std::size_t index, double width) {
 
 }  // namespace
 
-BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSpec spec)
-    : app_(app), scene_(scene), spec_(std::move(spec)) {
+BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
+    : app_(app), scene_(scene), setup_(std::move(setup)) {
   Group& g = scene.view();
   const double w = app.contentWidth();
   const double bar = kStatusBarHeight;
 
   background_ = addPanelBackground(app, g);
-  if (spec_.headerPanel) {
-    header_ = ui::newImageRectNoDimensions(g, app.images, spec_.headerPanel);
+  if (setup_.headerPanel) {
+    header_ = ui::newImageRectNoDimensions(g, app.images, setup_.headerPanel);
     anchor::TopCenter(*header_);
     header_->x = w / 2;
     header_->y = bar + kTabBarHeight;
@@ -92,11 +92,11 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSpec spec)
     onTouchEnded(*tabs_[i], [this, &info] { onTab(info); });
   }
   marker_ = ui::newImageRectNoDimensions(g, app.images, "art/dot.png");
-  const ui::Button& current = *tabButton(spec_.tab);
+  const ui::Button& current = *tabButton(setup_.tab);
   marker_->x = current.x;
   marker_->y = bar + kTabBarHeight;  // centred on the tab's bottom edge
 
-  for (const TutorialPage& p : spec_.tutorialPages) pages_.push_back(Page{p, nullptr});
+  for (const TutorialPage& p : setup_.tutorialPages) pages_.push_back(Page{p, nullptr});
 }
 
 const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const {
@@ -137,8 +137,8 @@ void BusinessFrame::raise() {
 void BusinessFrame::showTutorialPages() {
   Tutorial& t = app_.gs.tutorial;
   for (Page& p : pages_) {
-    if (p.image || !(t.*p.spec.showing)) continue;
-    p.image = ui::newImageRectNoDimensions(scene_.view(), app_.images, p.spec.image);
+    if (p.image || !(t.*p.tutorial.showing)) continue;
+    p.image = ui::newImageRectNoDimensions(scene_.view(), app_.images, p.tutorial.image);
     anchor::TopCenter(*p.image);
     p.image->x = app_.contentWidth() / 2;
     p.image->y = 0;
@@ -174,8 +174,8 @@ void BusinessFrame::closePage(Page& page) {
   page.image->removeSelf();
   page.image.reset();
   Tutorial& t = app_.gs.tutorial;
-  t.*page.spec.showing = false;
-  t.*page.spec.done = 1;
+  t.*page.tutorial.showing = false;
+  t.*page.tutorial.done = 1;
 }
 
 bool BusinessFrame::closeTutorialPages() {
@@ -217,9 +217,9 @@ void BusinessFrame::onHome() {
 
 void BusinessFrame::onTab(const TabInfo& info) {
   GameState& gs = app_.gs;
-  if (info.tab == spec_.tab) {
+  if (info.tab == setup_.tab) {
     // The stats screen's own tab waits for the screen to load like the other tabs.
-    if (spec_.tab == BusinessTab::kStats && !gs.fullyLoaded) return;
+    if (setup_.tab == BusinessTab::kStats && !gs.fullyLoaded) return;
     closeTutorialPages();
     return;
   }

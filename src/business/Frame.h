@@ -45,7 +45,7 @@ struct TutorialPage {
   int Tutorial::*done;
 };
 
-struct FrameSpec {
+struct FrameSetup {
   BusinessTab tab = BusinessTab::kTodo;
   const char* headerPanel = nullptr;  // e.g. "art/stats_panel.png"; null for none
   std::vector<TutorialPage> tutorialPages;
@@ -67,7 +67,7 @@ class BusinessFrame {
   // Builds the background, the header panel, the status bar, the read-outs, the
   // buttons, the tabs and the marker into `scene`'s view. Nothing is shown of the
   // tutorial pages and no timer runs until the screen asks.
-  BusinessFrame(App& app, Scene& scene, FrameSpec spec);
+  BusinessFrame(App& app, Scene& scene, FrameSetup setup);
   BusinessFrame(const BusinessFrame&) = delete;
   BusinessFrame& operator=(const BusinessFrame&) = delete;
 
@@ -114,7 +114,7 @@ class BusinessFrame {
 
  private:
   struct Page {
-    TutorialPage spec;
+    TutorialPage tutorial;
     Ref<Image> image;  // null while not on show
   };
 
@@ -126,7 +126,7 @@ class BusinessFrame {
 
   App& app_;
   Scene& scene_;
-  FrameSpec spec_;
+  FrameSetup setup_;
   Ref<Image> background_, header_, statusBar_, coinIcon_, marker_;
   Ref<Text> coins_, day_;
   Ref<ui::Button> startDay_, home_;

@@ -153,7 +153,7 @@ StatsScreen::StatsScreen(const SceneSetup& setup, App& app)
     : Scene(setup),
       app_(app),
       frame_(app, *this,
-             FrameSpec{BusinessTab::kStats,
+             FrameSetup{BusinessTab::kStats,
                        "art/stats_panel.png",
                        {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}}) {
   GameState& gs = app.gs;

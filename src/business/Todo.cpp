@@ -38,7 +38,7 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
     : Scene(setup),
       app_(app),
       frame_(app, *this,
-             FrameSpec{BusinessTab::kTodo,
+             FrameSetup{BusinessTab::kTodo,
                        nullptr,
                        {{"art/tut_todo1.png", &Tutorial::todo1, &Tutorial::todo1_done},
                         {"art/tut_todo2.png", &Tutorial::todo2, &Tutorial::todo2_done}}}) {

@@ -15,8 +15,8 @@ namespace {
 // with the header panel, the due tutorial pages, the 600 ms timer, the corners.
 class FrameOnlyScreen : public Scene {
  public:
-  FrameOnlyScreen(const SceneSetup& setup, App& app, FrameSpec spec)
-      : Scene(setup), frame(app, *this, std::move(spec)) {
+  FrameOnlyScreen(const SceneSetup& setup, App& app, FrameSetup frameSetup)
+      : Scene(setup), frame(app, *this, std::move(frameSetup)) {
     frame.showTutorialPages();
     frame.startLoadTimer();
     if (frame.headerPanel()) frame.addSponsorCorners();
@@ -24,7 +24,7 @@ class FrameOnlyScreen : public Scene {
   BusinessFrame frame;
 };
 
-FrameSpec specFor(const std::string& screen) {
+FrameSetup setupFor(const std::string& screen) {
   if (screen == "stats")
     return {BusinessTab::kStats,
             "art/stats_panel.png",
@@ -44,7 +44,7 @@ class FrameHarness : public Harness {
     for (const char* name : {"todo", "stats", "fc"}) {
       App* a = &app();
       app().scenes.registerScene(name, [a](const SceneSetup& s) -> std::unique_ptr<Scene> {
-        return std::make_unique<FrameOnlyScreen>(s, *a, specFor(s.name));
+        return std::make_unique<FrameOnlyScreen>(s, *a, setupFor(s.name));
       });
     }
   }
