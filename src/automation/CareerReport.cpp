@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "automation/Playbook.h"
+#include "kit/Ui.h"
 #include "platform/display/Display.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
@@ -155,11 +156,7 @@ double niceStep(double top, int ticks) {
 }
 
 Ref<Text> label(Group& g, const std::string& s, double size, Color color, double x, double y, double anchorX) {
-  TextOptions o;
-  o.text = s;
-  o.size = size;
-  o.color = color;
-  auto t = newText(g, o);
+  auto t = ui::newPlainText(g, s, ui::kSystemFont, size, color);
   t->anchorX = anchorX;
   t->x = x;
   t->y = y;
