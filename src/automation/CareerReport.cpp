@@ -217,8 +217,10 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
       auto mark = newLine(stage, xOf(d.day), kTop, xOf(d.day), kTop + plotH);
       mark->strokeColor = kRankInk;
       mark->strokeWidth = 1.5;
-      label(stage, std::string("\xe2\x98\x85 ") + rankName(d.rank) + " (day " + std::to_string(d.day) + ")", 9, kRankInk,
-            xOf(d.day) + 3, kTop + 20 + 11 * nameRow, 0);
+      auto name = label(stage, std::string("\xe2\x98\x85 ") + rankName(d.rank) + " (day " + std::to_string(d.day) + ")",
+                        9, kRankInk, xOf(d.day) + 3, kTop + 20 + 11 * nameRow, 0);
+      // A name that would run past the frame's right edge stands left of its line.
+      if (name->x + name->width() > kLeft + plotW) name->anchorX = 1, name->x = xOf(d.day) - 3;
       nameRow = nameRow >= 4 ? 0 : nameRow + 1;
     }
     rank = std::max(rank, d.rank);
