@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -93,8 +92,6 @@ int runAutoplay(const mv::LaunchOptions& launch) {
   base.autoplayLaunchDays.reset();
   base.dataDir = launch.dataDir.value_or("munchvale-autoplay");
   if (!launch.connectHost) base.offline = true;
-  std::error_code ec;
-  std::filesystem::create_directories(*base.dataDir, ec);
 
   mv::autoplay::AutoplayConfig config;
   config.days = *launch.autoplay;
@@ -110,7 +107,7 @@ int runAutoplay(const mv::LaunchOptions& launch) {
     o.localTimeAtLaunch = l.localTime;
     o.wallSecondsAtLaunch = first.wallSecondsAtLaunch + (mv::toCalendarSeconds(l.localTime) - startSeconds);
     auto app = std::make_unique<mv::App>(o);
-    if (!app->startupError()) app->launch();
+    app->launch();  // nothing when the game cannot start: the autoplayer reports its error
     return app;
   };
   auto say = [](const std::string& line) { std::fprintf(stderr, "autoplay: %s\n", line.c_str()); };

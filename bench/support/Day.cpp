@@ -1,10 +1,10 @@
 #include "support/Day.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "platform/render/WindowHost.h"
+#include "platform/services/ProcessInfo.h"
 #include "support/PictureFloor.h"
 
 namespace mv::bench {
@@ -66,13 +66,6 @@ void enter(GameRun& game, int timeLimit) {
   game.app().scenes.applyPending();
 }
 
-long residentKb() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
 }  // namespace
 
 void toBusyDay(GameRun& game) {
@@ -120,7 +113,7 @@ int busyDayResident() {
     game.app().advance(Runtime::kFrameMs);
     host.present();
   }
-  std::printf("resident-kb %ld\n", residentKb());
+  std::printf("resident-kb %lld\n", residentKilobytes().value_or(0));
   // The pictures on show, listed by loading them into a software floor (after the
   // measure, so that they do not count).
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);

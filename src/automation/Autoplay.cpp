@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 
 #include "app/App.h"
 #include "automation/Driver.h"
 #include "automation/Player.h"
+#include "business/Stats.h"
 #include "platform/services/ProcessInfo.h"
 
 namespace mv::autoplay {

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "automation/Playbook.h"
+#include "business/Stats.h"
 #include "kit/Ui.h"
 #include "platform/display/Display.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Files.h"
 
 namespace mv::autoplay {
 
@@ -118,22 +119,9 @@ std::string CareerReport::csv() const {
 }
 
 bool CareerReport::writeCsv(const std::string& path, std::string& error) const {
-  const std::string tmp = path + ".part";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << csv();
-    if (!out.flush()) {
-      error = "cannot write " + tmp;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    error = "cannot write " + path + ": " + ec.message();
-    return false;
-  }
-  return true;
+  if (replaceFile(path, csv())) return true;
+  error = "cannot write " + path;
+  return false;
 }
 
 // ---- the picture ----

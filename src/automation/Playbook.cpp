@@ -209,9 +209,4 @@ Challenge readChallenge(const std::string& title) {
   return {};
 }
 
-const char* rankName(int rank) {
-  static const char* kNames[] = {"NEWBIE", "APPRENTICE", "ENTREPRENEUR", "BUSINESSMAN", "BIG TIMER", "TYCOON"};
-  return rank >= 0 && rank <= 5 ? kNames[rank] : "?";
-}
-
 }  // namespace mv::autoplay

@@ -74,7 +74,4 @@ struct Challenge {
 };
 Challenge readChallenge(const std::string& title);
 
-// The rank a star count names, as the stats screen shows them.
-const char* rankName(int rank);
-
 }  // namespace mv::autoplay

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 
 #include "automation/Driver.h"
 
@@ -784,7 +782,6 @@ void Player::serve(const Sight& s, const OrderLook& wanted, const std::optional<
 void Player::stepSummary(const Sight& s) {
   if (summarySince_ < 0) {
     summarySince_ = now_;
-    memory_.daysClosed += 1;
     daysLeft_ -= 1;
     continueAfter_ = uniform(1800, 3600);
     say("the day closes");

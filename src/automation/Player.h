@@ -33,7 +33,6 @@ struct Habits {
 
 // What the player remembers between launches of the game.
 struct Memory {
-  int daysClosed = 0;
   Challenge challenge;     // today's daily challenge as last read on the to-do list
   bool cartChanged = true; // the foodcart screen deserves a look
   bool assistantOwned = false;
