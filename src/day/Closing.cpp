@@ -5,12 +5,11 @@
 #include <cstdio>
 
 #include "core/SaveData.h"
+#include "day/DayRules.h"
 
 namespace mv {
 
 namespace {
-
-double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
 
 // An achievement's progress: value of whole, in percent. Progress is never below 0 (a
 // player in debt has a negative net worth).

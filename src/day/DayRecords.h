@@ -4,7 +4,6 @@
 // the customer at the counter, the order wanted and the order being built, and the
 // stall's pictures. None of it is saved; the closing folds the day into GameState.
 
-#include <array>
 
 #include "platform/display/Display.h"
 

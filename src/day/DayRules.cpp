@@ -7,11 +7,7 @@
 
 namespace mv {
 
-namespace {
-
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
-
-}  // namespace
 
 // ---- prices and clock ----
 

@@ -15,6 +15,9 @@
 
 namespace mv {
 
+// A percent or a figure kept to two decimals, as the day records and the stats keep them.
+double hundredths(double v);
+
 // ---- prices and clock ----
 
 // The day's sale and restock prices for the cart and location of `gs`. Each food draws

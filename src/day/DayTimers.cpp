@@ -27,11 +27,6 @@ void DayTimers::stopAll() {
   for (int i = 0; i < kDayTimerCount; ++i) stop(static_cast<DayTimer>(i));
 }
 
-bool DayTimers::running(DayTimer timer) const {
-  const TimerHandle h = handles_[at(timer)];
-  return h && runtime_.isActive(h);
-}
-
 void DayTimers::hold(HoldReason reason, TimerSet timers) {
   holds_[static_cast<std::size_t>(reason)] = timers;
   for (int i = 0; i < kDayTimerCount; ++i) apply(static_cast<DayTimer>(i));

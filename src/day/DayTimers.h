@@ -53,8 +53,6 @@ class DayTimers {
   void start(DayTimer timer, double periodMs, int iterations, std::function<void()> fn);
   void stop(DayTimer timer);
   void stopAll();
-  // Started and neither stopped nor finished (held or not).
-  bool running(DayTimer timer) const;
 
   // What a reason holds; hold() replaces the reason's set, release() clears it.
   void hold(HoldReason reason, TimerSet timers);

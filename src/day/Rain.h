@@ -44,9 +44,6 @@ class Rain {
   // One frame of the drops.
   void step();
 
-  double rainAngle() const { return rainAngle_; }  // radians
-  int rainRight() const { return rainRight_; }     // +1 to the right, -1 to the left
-
  private:
   struct Drop {
     Ref<Line> line;

@@ -1,7 +1,6 @@
 #include "day/Sim.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
