@@ -51,7 +51,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   home_ = ui::newButton(g, app.images, hp);
   home_->x = home_->defaultImage->width() / 2;
   home_->y = bar / 2;
-  onTouchEnded(*home_, [this] { onHome(); });
+  ui::onTouchEnded(*home_, [this] { onHome(); });
 
   coinIcon_ = ui::newImageRectNoDimensions(g, app.images, "art/icon_cash.png");
   coinIcon_->x = home_->defaultImage->width() + 6 + coinIcon_->width() / 2;
@@ -79,7 +79,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   startDay_ = ui::newButton(g, app.images, sp);
   startDay_->x = w - startDay_->defaultImage->width() / 2;
   startDay_->y = bar / 2;
-  onTouchEnded(*startDay_, [this] { onStartDay(); });
+  ui::onTouchEnded(*startDay_, [this] { onStartDay(); });
 
   for (std::size_t i = 0; i < kBusinessTabs.size(); ++i) {
     const TabInfo& info = kBusinessTabs[i];
@@ -89,7 +89,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
     tabs_[i] = ui::newButton(g, app.images, tp);
     tabs_[i]->x = tabCentre(i, w);
     tabs_[i]->y = bar + kTabBarHeight / 2;
-    onTouchEnded(*tabs_[i], [this, &info] { onTab(info); });
+    ui::onTouchEnded(*tabs_[i], [this, &info] { onTab(info); });
   }
   marker_ = ui::newImageRectNoDimensions(g, app.images, "art/dot.png");
   const ui::Button& current = *tabButton(setup_.tab);
@@ -104,13 +104,6 @@ const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const {
 }
 
 void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(app_.gs.player_cash)); }
-
-void onTouchEnded(DisplayObject& obj, std::function<void()> action) {
-  obj.addTouchListener([action = std::move(action)](const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Ended) action();
-    return true;
-  });
-}
 
 void BusinessFrame::keepOnTop(Ref<DisplayObject> piece) {
   if (piece) kept_.push_back(std::move(piece));

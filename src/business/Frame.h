@@ -51,11 +51,6 @@ struct FrameSetup {
   std::vector<TutorialPage> tutorialPages;
 };
 
-// A touch that ends on `obj` runs `action`, wherever the touch began (a kit button
-// captures its touches, so the end of a press that slid off still arrives); every
-// phase counts as handled. The business screens' controls all act this way.
-void onTouchEnded(DisplayObject& obj, std::function<void()> action);
-
 class BusinessFrame {
  public:
   // Layout in content units: the status bar across the top, the tab bar below it;

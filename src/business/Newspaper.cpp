@@ -66,7 +66,7 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setu
 }
 
 void NewspaperScreen::land() {
-  onTouchEnded(*page_, [this] {
+  ui::onTouchEnded(*page_, [this] {
     if (leaving_) return;
     leaving_ = true;  // one switch, however many taps reach the page during the fade
     app_.playSound("sfx_pop");

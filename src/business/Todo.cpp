@@ -62,7 +62,7 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
     (*slot)->x = w - kMargin - (*slot)->defaultImage->width() / 2;
     (*slot)->y = h - kMargin - (*slot)->defaultImage->height() / 2;
     (*slot)->isVisible = false;
-    onTouchEnded(**slot, [this] { onBuyTouched(); });
+    ui::onTouchEnded(**slot, [this] { onBuyTouched(); });
     frame_.keepOnTop(*slot);
   }
 

@@ -43,14 +43,6 @@ Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size
   return t;
 }
 
-// A touch that ends on `obj` runs `fn`; every phase is taken.
-void onTouchEnd(DisplayObject& obj, std::function<void()> fn) {
-  obj.addTouchListener([fn = std::move(fn)](const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Ended) fn();
-    return true;
-  });
-}
-
 }  // namespace
 
 Mascot::Mascot(App& app, Group& parent, Scope& scope) : app_(app) {
@@ -105,7 +97,7 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
     auto b = ui::newButton(view(), app.images, p);
     buttons_[i] = b;
     const int source = i + 1;
-    onTouchEnd(*b, [this, source] {
+    ui::onTouchEnded(*b, [this, source] {
       if (source == selected_) {
         commit(source);
       } else {
@@ -126,7 +118,7 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
   DisplayObject* cancelling[] = {scenery.background.get(), scenery.balloon.get(), mascot_->body().get(),
                                  mascot_->mouth().get(), mascot_->eyes().get()};
   for (DisplayObject* o : cancelling) {
-    onTouchEnd(*o, [this] { clearSelection(); });
+    ui::onTouchEnded(*o, [this] { clearSelection(); });
   }
   // The eyes are hidden most of the time; they still take the touches on the face.
   mascot_->eyes()->isHitTestable = true;
@@ -200,7 +192,7 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
   auto go = ui::newButton(view(), app.images, p);
   auto label = centredText(app, view(), "Let's go!", 18, kWhite, p.x, p.y);
   (void)label;
-  onTouchEnd(*go, [this] {
+  ui::onTouchEnded(*go, [this] {
     app_.playSound("sfx_money");
     app_.services->alerts().show(
         scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}}, [this](int button) {

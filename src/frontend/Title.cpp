@@ -187,9 +187,7 @@ void TitleScreen::buildMenu() {
     app_.playSound("sfx_tap");
     // The desktop has the local game network's achievements page as iOS has its own;
     // Android shows none.
-    const std::string& platform = app_.gs.whichPlatform;
-    const bool desktop = !isIos(platform) && !isAndroid(platform);
-    if (app_.gs.loggedIntoGC && (isIos(platform) || desktop)) {
+    if (app_.gs.loggedIntoGC && !isAndroid(app_.gs.whichPlatform)) {
       app_.logEvent("Viewed_Achievements");
       showAchievements(app_.gs, *app_.gameNetwork);
     }

@@ -159,4 +159,11 @@ Ref<Label> newLabel(Group& parent, const LabelParams& p) {
   return l;
 }
 
+void onTouchEnded(DisplayObject& obj, std::function<void()> action) {
+  obj.addTouchListener([action = std::move(action)](const TouchEvent& e) {
+    if (e.phase == TouchEvent::Phase::Ended) action();
+    return true;
+  });
+}
+
 }  // namespace mv::ui

@@ -114,4 +114,9 @@ Color toColor(const Rgba& c);
 inline constexpr const char* kSystemFont = "system";
 inline constexpr const char* kSystemBoldFont = "systemBold";
 
+// A touch that ends on `obj` runs `action`, wherever the touch began (a kit button
+// captures its touches, so the end of a press that slid off still arrives); every
+// phase counts as handled. The screens' plain controls all act this way.
+void onTouchEnded(DisplayObject& obj, std::function<void()> action);
+
 }  // namespace mv::ui

@@ -126,7 +126,7 @@ SDL_Surface* renderText(Fonts& fonts, const std::string& text, const std::string
 
 // The pixel size a text is drawn at under a map.
 int textPixelSize(const Text& text, const Transform& m) {
-  return static_cast<int>(std::lround(std::clamp(text.size * std::sqrt(std::abs(m.determinant())), 1.0, 2048.0)));
+  return static_cast<int>(std::lround(std::clamp(text.size * meanScale(m), 1.0, 2048.0)));
 }
 
 SDL_Rect toPixelRect(const Bounds& b) {
