@@ -66,8 +66,7 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
     frame_.keepOnTop(*slot);
   }
 
-  rows_ = buildCatalogue(gs, todayKey());
-  buildListView();
+  refreshCatalogue();
 
   if (gs.tutorial.enabled && gs.tutorial.todo1_done == 0) gs.tutorial.todo1 = true;
   frame_.showTutorialPages();
@@ -86,7 +85,6 @@ std::string TodoScreen::todayKey() const {
 void TodoScreen::refreshCatalogue() { showRows(buildCatalogue(app_.gs, todayKey())); }
 
 void TodoScreen::showRows(std::vector<CatalogueRow> rows) {
-  if (list_) list_->deleteAllRows();
   rows_ = std::move(rows);
   buildListView();
 }
