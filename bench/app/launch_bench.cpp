@@ -4,6 +4,7 @@
 //   idle title: the CPU the title screen takes while nobody touches it.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,16 @@ struct LaunchFloor {
 const LaunchFloor kMinimal{"first-frame", "a minimal SDL2 program: window, renderer, one present", 1.3, 1.2};
 const LaunchFloor kPicture{"picture", "the same showing one full-screen picture in that frame", 0, 0};
 
-// The wall time or the peak memory of the launches.
+// The wall time or the peak memory of the launches. Each launch gives both, so the
+// launches beside a floor are made once for its two rows.
 void startUp(benchmark::State& state, const LaunchFloor& floor, bool memory) {
+  static std::map<std::string, Launches> made;
   Launches l;
-  for (auto _ : state) l = launches(floor.mode);
+  for (auto _ : state) {
+    auto it = made.find(floor.mode);
+    if (it == made.end()) it = made.emplace(floor.mode, launches(floor.mode)).first;
+    l = it->second;
+  }
   if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
   Row row = memory ? pairedRow(l.gameMem, l.floorMem) : pairedRow(l.gameWall, l.floorWall);
   row.measure = std::string("start-up to the first frame in a window, ") + (memory ? "peak memory (MB)" : "wall (ms)");
@@ -113,7 +120,7 @@ void idleTitle(benchmark::State& state) {
   const int pairs = envInt("MV_BENCH_IDLE_PAIRS", 3), seconds = envInt("MV_BENCH_IDLE_SECONDS", 20);
   // Long enough for the opening animation to end and the screen to settle.
   constexpr int kSettle = 4;
-  std::vector<double> ratios, game, floor;
+  std::vector<double> game, floor;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
       const double f = idleCpu({MV_FLOOR_EXE, "layer"}, kSettle, seconds);
@@ -123,17 +130,12 @@ void idleTitle(benchmark::State& state) {
         return;
       }
       floor.push_back(f), game.push_back(g);
-      ratios.push_back(g / f);
     }
   }
-  const Spread r = spreadOf(ratios);
-  Row row;
+  Row row = pairedRow(game, floor);
   row.measure = "idle title screen in a window, CPU over " + std::to_string(seconds) + " s (% of a core)";
   row.floor = "one full-screen blended layer redrawn at 10 Hz (medians of " + std::to_string(pairs) + " pairs)";
-  row.floorValue = spreadOf(floor).median;
-  row.now = spreadOf(game).median;
   row.aim = 1.5;
-  row.ratioLow = r.low, row.ratioHigh = r.high;
   row.section = "Idle";
   report(state, row);
 }
