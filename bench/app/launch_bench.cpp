@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameState.h"
+#include "platform/render/Fonts.h"
 #include "support/Process.h"
 #include "support/Table.h"
 
@@ -46,10 +48,9 @@ struct Launches {
   std::vector<double> gameWall, floorWall, gameMem, floorMem;
   bool ok = true;
 };
-Launches launches(const std::string& floorMode) {
+Launches launches(const std::vector<std::string>& floor) {
   TempFolder data;
   const std::vector<std::string> game = {MV_GAME_EXE, "--exit-after-first-frame", "--offline", "--data-dir", data.path()};
-  const std::vector<std::string> floor = {MV_FLOOR_EXE, floorMode};
   firstFrame(game);
   firstFrame(floor);
   Launches l;
@@ -74,29 +75,55 @@ Row pairedRow(const std::vector<double>& game, const std::vector<double>& floor)
   return row;
 }
 
-// The floor of the aim, and beside it the least a first frame showing a picture costs.
+// The floor of the aim, and beside it the least a first frame showing what the
+// title's shows costs: its pictures, and its version number in the game's font.
 struct LaunchFloor {
   std::string mode, what;
   double wallAim, memoryAim;
 };
 const LaunchFloor kMinimal{"first-frame", "a minimal SDL2 program: window, renderer, one present", 1.3, 1.2};
 const LaunchFloor kPicture{"picture", "the same showing one full-screen picture in that frame", 0, 0};
+const LaunchFloor kPictureText{"picture-text", "the same with a line of text over the picture (SDL_ttf, the game's font)",
+                               0, 0};
 
-// The wall time or the peak memory of the launches. Each launch gives both, so the
-// launches beside a floor are made once for its two rows.
-void startUp(benchmark::State& state, const LaunchFloor& floor, bool memory) {
+std::vector<std::string> floorCommand(const LaunchFloor& floor) {
+  std::vector<std::string> argv = {MV_FLOOR_EXE, floor.mode};
+  if (floor.mode == kPictureText.mode) argv.push_back(FontLocator().find(launchValues("").fontName).path);
+  return argv;
+}
+
+// The launches beside each floor, made once: each launch gives both the wall time
+// and the peak memory.
+const Launches& launchesBeside(const LaunchFloor& floor) {
   static std::map<std::string, Launches> made;
+  auto it = made.find(floor.mode);
+  if (it == made.end()) it = made.emplace(floor.mode, launches(floorCommand(floor))).first;
+  return it->second;
+}
+
+void startUp(benchmark::State& state, const LaunchFloor& floor, bool memory) {
   Launches l;
-  for (auto _ : state) {
-    auto it = made.find(floor.mode);
-    if (it == made.end()) it = made.emplace(floor.mode, launches(floor.mode)).first;
-    l = it->second;
-  }
+  for (auto _ : state) l = launchesBeside(floor);
   if (!l.ok) return state.SkipWithError("a launch did not show its first frame");
   Row row = memory ? pairedRow(l.gameMem, l.floorMem) : pairedRow(l.gameWall, l.floorWall);
   row.measure = std::string("start-up to the first frame in a window, ") + (memory ? "peak memory (MB)" : "wall (ms)");
   row.floor = floor.what + " (medians of pairs)";
   row.aim = memory ? floor.memoryAim : floor.wallAim;
+  row.section = memory ? "Memory" : "Start-up";
+  report(state, row);
+}
+
+// What the least first frame with the title's kinds of content costs beside the
+// minimal program, before any of the game runs: the part of the minimal floor's
+// ratios that no program showing a picture and a text escapes on this machine.
+void floorBesideMinimal(benchmark::State& state, bool memory) {
+  Launches minimal, job;
+  for (auto _ : state) minimal = launchesBeside(kMinimal), job = launchesBeside(kPictureText);
+  if (!minimal.ok || !job.ok) return state.SkipWithError("a launch did not show its first frame");
+  Row row = memory ? pairedRow(job.floorMem, minimal.floorMem) : pairedRow(job.floorWall, minimal.floorWall);
+  row.measure = std::string("start-up of the floor with a picture and a text, ") +
+                (memory ? "peak memory (MB)" : "wall (ms)");
+  row.floor = kMinimal.what + " (medians of launches made apart)";
   row.section = memory ? "Memory" : "Start-up";
   report(state, row);
 }
@@ -148,6 +175,14 @@ BENCHMARK_CAPTURE(startUp, wall, kMinimal, false)->Iterations(1)->Unit(benchmark
 BENCHMARK_CAPTURE(startUp, memory, kMinimal, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, wall_beside_a_picture, kPicture, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startUp, memory_beside_a_picture, kPicture, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, wall_beside_a_picture_and_text, kPictureText, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startUp, memory_beside_a_picture_and_text, kPictureText, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(floorBesideMinimal, wall, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(floorBesideMinimal, memory, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(idleTitle)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace mv::bench

@@ -1,9 +1,13 @@
-// The least a window can cost, as plain SDL2 (and SDL_image to load pictures) with
+// The least a window can cost, as plain SDL2 (SDL_image for pictures, SDL_ttf for text) with
 // nothing of the game linked in:
 //   window_floor first-frame   opens the window and its renderer, shows one frame, prints
 //                              "first-frame NS" (the monotonic clock) and exits;
 //   window_floor picture       the same, its first frame showing one full-screen picture
 //                              (as below), the least a first frame with a picture costs;
+//   window_floor picture-text FONT
+//                              the same with a line of text over the picture, drawn with
+//                              SDL_ttf from the font file FONT: the least a first frame
+//                              showing what the title's does (pictures and a text) costs;
 //   window_floor layer         redraws one full-screen blended layer at 10 Hz until closed:
 //                              a picture of the game's full-screen art size (640 x 1136),
 //                              scaled to the window with bilinear filtering, as the game
@@ -15,6 +19,7 @@
 // display's usable area, less room for the title bar.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -87,7 +92,8 @@ int hold(int count, char** files) {
 
 int main(int argc, char** argv) {
   const bool layer = argc > 1 && std::strcmp(argv[1], "layer") == 0;
-  const bool picture = argc > 1 && std::strcmp(argv[1], "picture") == 0;
+  const bool text = argc > 2 && std::strcmp(argv[1], "picture-text") == 0;
+  const bool picture = text || (argc > 1 && std::strcmp(argv[1], "picture") == 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
     return 1;
@@ -117,6 +123,20 @@ int main(int argc, char** argv) {
       SDL_RenderCopy(renderer, t, nullptr, nullptr);
     }
   }
+  TTF_Font* font = nullptr;
+  if (text) {
+    font = TTF_Init() == 0 ? TTF_OpenFont(argv[2], 28) : nullptr;
+    if (!font) {
+      std::fprintf(stderr, "window_floor: %s\n", TTF_GetError());
+      return 1;
+    }
+    if (SDL_Surface* line = TTF_RenderUTF8_Blended(font, "1.0", SDL_Color{255, 255, 255, 255})) {
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, line);
+      const SDL_Rect place{0, h - line->h, line->w, line->h};
+      SDL_RenderCopy(renderer, t, nullptr, &place);
+      SDL_FreeSurface(line);
+    }
+  }
   SDL_RenderPresent(renderer);
   if (!layer) {
     std::printf("first-frame %lld\n", monotonicNs());
@@ -140,6 +160,7 @@ int main(int argc, char** argv) {
     }
     if (t) SDL_DestroyTexture(t);
   }
+  if (font) TTF_CloseFont(font), TTF_Quit();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -39,11 +39,16 @@ constexpr const char* kNotes = R"(## Notes
   Under Xvfb the window's OpenGL is drawn on the CPU by llvmpipe's threads, so the CPU
   of a window frame can exceed its wall time.
 - Start-up: process start to the first frame on show, against a plain SDL2 program
-  that opens a window and its renderer and presents one frame, and the same showing
-  one full-screen picture; the peak memory is the largest resident set up to then.
-  Under Xvfb the window's renderer is OpenGL on the CPU (llvmpipe): the first picture
-  drawn makes it compile its texturing code, which alone touches some 11 MB more of
-  its compiler's library; the floor with a picture pays that as the game does.
+  that opens a window and its renderer and presents one frame, the same showing one
+  full-screen picture, and the same with a line of text over it drawn with SDL_ttf in
+  the game's font (the least a first frame showing what the title's shows costs); the
+  peak memory is the largest resident set up to then. Under Xvfb the window's renderer
+  is OpenGL on the CPU (llvmpipe): the first picture drawn makes it compile its
+  texturing code, which alone touches some 11 MB more of its compiler's library, and
+  SDL_ttf brings FreeType and HarfBuzz; the floors with a picture pay that as the game
+  does. The rows "start-up of the floor with a picture and a text" give that floor
+  beside the minimal one: the part of the minimal floor's ratios that no program
+  showing a picture and a text escapes here.
 - Memory at the busy day: the resident set of a process holding the App and its
   window on the busy day, beside a plain SDL2 program holding the same pictures loaded
   as textures in a window of the same size and drawn once. The game also holds its
