@@ -98,8 +98,6 @@ class OcclusionGrid {
   // True when every pixel whose centre lies in the box is hidden (also when there is
   // no such pixel on the target).
   bool hides(const Bounds& pixels) const;
-  // The same for a parallelogram given by its corners in order, widened by `margin`.
-  bool hidesQuad(const Point (&corners)[4], double margin) const;
   // Hides each cell lying wholly inside `within` (pixels) for which `opaque(box)`
   // says that everything drawn in the cell's pixel box is opaque.
   template <class Opaque>

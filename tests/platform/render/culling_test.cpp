@@ -73,11 +73,6 @@ TEST(OcclusionGrid, HidesOnlyWhatLiesWhollyUnderOpaquePixels) {
   EXPECT_FALSE(g.hides({12, 4, 60, 30}));  // pixels 12..15 of cell 0 show
   EXPECT_TRUE(g.hides({15.6, 4, 60, 30}));  // pixel 15's centre lies outside the box
   EXPECT_TRUE(g.hides({100, 100, 120, 120}));  // off the target
-  // A turned square reaching into the open corner is not hidden; one inside is.
-  const Point inside[4] = {{40, 2}, {60, 12}, {50, 30}, {30, 20}};
-  const Point reaching[4] = {{20, 10}, {40, 20}, {30, 40}, {10, 30}};
-  EXPECT_TRUE(g.hidesQuad(inside, 0.01));
-  EXPECT_FALSE(g.hidesQuad(reaching, 0.01));
 }
 
 // The culled path and its layers on SDL's software renderer, whose turned copies and
