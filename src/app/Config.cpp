@@ -10,4 +10,6 @@ double contentHeightFor(int pixelHeight) { return isShortScreen(pixelHeight) ? 4
 
 bool usesDoubleImages(double contentScale) { return contentScale >= 2.0; }
 
+bool usesDoubleSheets(double contentScale) { return contentScale > 1.0; }
+
 }  // namespace mv

@@ -15,4 +15,8 @@ bool isShortScreen(int pixelHeight);
 // The "_2x" images are drawn when the device's content scale is 2 or more.
 bool usesDoubleImages(double contentScale);
 
+// The animation sheets' "_2x" forms, drawn at half scale, serve every screen with more
+// than one pixel per content unit.
+bool usesDoubleSheets(double contentScale);
+
 }  // namespace mv

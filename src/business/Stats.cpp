@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "app/Config.h"
 #include "core/Settings.h"
 #include "kit/Anchor.h"
 
@@ -191,7 +192,7 @@ void StatsScreen::buildHeader() {
   header_.push_back(rank);
 
   // The star sheet at the device's density: the "_2x" sheet is drawn at half scale.
-  const bool dense = app_.pixelHeight() > app_.contentHeight();
+  const bool dense = usesDoubleSheets(app_.contentScale());
   const double k = dense ? 2 : 1;
   auto sheet = newImageSheet(dense ? "art/star_2x.png" : "art/star.png",
                              {static_cast<int>(kStarFrameW * k), static_cast<int>(kStarFrameH * k), 6,

@@ -225,7 +225,7 @@ void SimScreen::buildItems() {
 }
 
 void SimScreen::buildCounterEffects() {
-  const bool dense = usesDoubleImages(app_.contentScale());
+  const bool dense = usesDoubleSheets(app_.contentScale());
   const double sheetScale = dense ? 0.5 : 1;
   auto gleamSheet = dense ? newImageSheet("art/gleam_anim_2x.png", {90, 90, 8, 360, 180})
                           : newImageSheet("art/gleam_anim.png", {45, 45, 8, 180, 90});

@@ -82,7 +82,7 @@ DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryConte
   if (content.challenge_done) challengeLine_ = text(kChallengeLine, 16, kDarkRed, cx, top_ + kLineY);
   if (!content.rankLine.empty()) {
     rankLine_ = text(content.rankLine, 16, kDarkRed, cx, top_ + kLineY);
-    const bool dense = usesDoubleImages(app.contentScale());
+    const bool dense = usesDoubleSheets(app.contentScale());
     auto sheet = dense ? newImageSheet("art/star_2x.png", {72, 68, 6, 144, 204})
                        : newImageSheet("art/star.png", {36, 34, 6, 72, 102});
     SequenceData gleam;

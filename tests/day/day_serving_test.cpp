@@ -302,5 +302,39 @@ TEST(DayServing, DragRefusedOnceThePatienceHasReachedItsEnd) {
   EXPECT_EQ(day(h)["items_served"], 0);
 }
 
+struct DensityCase {
+  std::string name;
+  std::string scale;  // --content-scale
+  bool dense;         // the "_2x" sheets at half scale
+};
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
+
+class DaySheets : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(DaySheets, AreTheDoubleOnesAtHalfScaleOnEveryScreenDenserThanOnePixelAUnit) {
+  // Proves: the quick-serve banner and the summary's star come from the "_2x" sheets at half scale whenever a content unit has more than one pixel, from the plain ones otherwise.
+  const DensityCase& c = GetParam();
+  Harness h(HarnessOptions{{"--content-scale", c.scale}});
+  enterDay(h, playerWith(json::object()));
+  untilOrder(h);
+  buildOrder(h, day(h)["wanted"]);
+  handOver(h);
+  const std::string suffix = c.dense ? "_2x.png" : ".png";
+  const double scale = c.dense ? 0.5 : 1;
+  const json banner = h.find("art/bonus_quickserve" + suffix);
+  ASSERT_EQ(banner.size(), 1u);
+  EXPECT_DOUBLE_EQ(banner[0]["xScale"].get<double>(), scale);
+  closeTheDay(h);
+  const json star = h.find("art/star" + suffix);
+  ASSERT_EQ(star.size(), 1u);
+  EXPECT_DOUBLE_EQ(star[0]["xScale"].get<double>(), scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Day, DaySheets,
+                         ::testing::Values(DensityCase{"OnePixelAUnit", "1", false},
+                                           DensityCase{"OneAndAHalf", "1.5", true},
+                                           DensityCase{"TwoPixelsAUnit", "2", true}),
+                         NameOfCase{});
+
 }  // namespace
 }  // namespace mv::test
