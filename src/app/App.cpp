@@ -146,11 +146,9 @@ void App::logEvent(const std::string& name) { services->analytics().logEvent(nam
 std::optional<int> App::storedInt(const std::string& key) {
   auto v = settings.get(key);
   if (!v) return std::nullopt;
-  if (!v->is_number_integer()) {
-    console("Ignored settings key " + key + ": wrong type");
-    return std::nullopt;
-  }
-  return v->get<int>();
+  const auto whole = savedInteger(*v);
+  if (!whole) console("Ignored settings key " + key + ": wrong type");
+  return whole;
 }
 
 // ---- sounds ----

@@ -1,5 +1,6 @@
 #include "core/SaveData.h"
 
+#include <cmath>
 #include <limits>
 
 namespace mv {
@@ -16,15 +17,9 @@ class Reader {
     field = fallback;
     const auto v = settings_.get(key);
     if (!v) return;
-    if (v->is_number_integer()) {
-      const bool fits = v->is_number_unsigned()
-                            ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                            : (v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                               v->get<std::int64_t>() <= std::numeric_limits<int>::max());
-      if (fits) {
-        field = v->get<int>();
-        return;
-      }
+    if (const auto whole = savedInteger(*v)) {
+      field = *whole;
+      return;
     }
     ignored(key);
   }
@@ -72,6 +67,22 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<int> savedInteger(const json& v) {
+  constexpr auto kMin = std::numeric_limits<int>::min();
+  constexpr auto kMax = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(u);
+  } else if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i >= kMin && i <= kMax) return static_cast<int>(i);
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (d >= kMin && d <= kMax && d == std::trunc(d)) return static_cast<int>(d);
+  }
+  return std::nullopt;
+}
 
 std::string listKey(const char* name, int index) { return std::string(name) + "[" + std::to_string(index) + "]"; }
 

@@ -59,6 +59,21 @@ TEST(Saving, ALinkedSaveFileIsWrittenThroughToItsTarget) {
   EXPECT_EQ(h.saveFile(), saved);
 }
 
+TEST(Saving, ASaveWhoseIntegersWereWrittenAsRealsOpensAsTheGameItHolds) {
+  // Proves: whole numbers written as reals ("250.0") count as the integers they are: the title offers CONTINUE, the cash and the sound switches are the saved ones, and the file is kept.
+  TempDir dir;
+  std::ofstream(dir.str() + "/settings.json") << R"({"player_cash": 250.0, "num_days": 3.0, "sfx": 0.0, "music": 1.0})";
+  Harness h({.args = {}, .dataDir = dir.str()});
+  const json st = h.state();
+  EXPECT_EQ(st["player_cash"], 250);
+  EXPECT_EQ(st["num_days"], 3);
+  EXPECT_EQ(st["sfx"], 0);
+  EXPECT_EQ(st["music"], 1);
+  h.advance(1500);
+  EXPECT_TRUE(h.visible("art/title_button_continue.png"));
+  EXPECT_EQ(h.saveFile()["player_cash"], 250.0);
+}
+
 struct UnreadableSave {
   const char* name;
   std::string content;

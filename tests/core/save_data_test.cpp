@@ -142,7 +142,8 @@ struct WrongType {
 TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
   const WrongType cases[] = {
       {"player_cash", "100", [](const GameState& s) { return json(s.player_cash); }, 0},
-      {"num_days", 3.0, [](const GameState& s) { return json(s.num_days); }, 1},
+      {"num_days", 3.5, [](const GameState& s) { return json(s.num_days); }, 1},
+      {"rent_days", 1e10, [](const GameState& s) { return json(s.rent_days); }, 1},
       {"location_level", nullptr, [](const GameState& s) { return json(s.location_level); }, 1},
       {"gravy_level", true, [](const GameState& s) { return json(s.gravy_level); }, 1},
       {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0},
@@ -164,6 +165,23 @@ TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
     EXPECT_EQ(s.player_rank, 3) << c.key;
     EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": wrong type"});
   }
+}
+
+TEST(LoadData, AWholeRealWhereAnIntegerBelongsIsTakenAsThatInteger) {
+  // Proves: a save whose integers were written as reals ("250.0", as other tools write them) loads whole.
+  test::TempFolder folder;
+  Settings settings(folder.path(), nullptr);
+  settings.load();
+  settings.set("player_cash", 250.0);
+  settings.set("num_days", 3.0);
+  settings.set("net_worth", -1200.0);
+  test::Console console;
+  GameState s = launchValues("iPhone OS");
+  loadData(s, settings, console.logger());
+  EXPECT_EQ(s.player_cash, 250);
+  EXPECT_EQ(s.num_days, 3);
+  EXPECT_EQ(s.net_worth, -1200);
+  EXPECT_TRUE(console.lines.empty());
 }
 
 TEST(LoadData, AnIntegerWhereARealBelongsIsTakenAsIs) {
