@@ -75,11 +75,7 @@ TEST(TodoScreen, ANewGameBuysTheThreeRequiredItemsStartsTheDayAndHomeSaves) {
   // From the title through the funding screens, as a player starts.
   TodoHarness h;
   h.advance(1500);
-  h.tapImage("art/title_button_play.png");
-  h.advance(500);
-  h.tapText("Break piggy bank");
-  h.tapText("Break piggy bank");
-  h.advance(500);
+  breakThePiggyBank(h);
   h.tapText("Let's go!");
   h.pressAlert("No");
   h.advance(500);

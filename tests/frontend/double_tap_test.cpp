@@ -44,11 +44,7 @@ TEST_P(DoubleTap, LeavesNoAlertOfTheScreenThatWent) {
   Harness h({.args = {}, .dataDir = dir.str()});
   h.advance(1500);
   if (c.toResult) {
-    h.tapImage("art/title_button_play.png");
-    h.advance(500);
-    h.tapText("Break piggy bank");
-    h.tapText("Break piggy bank");
-    h.advance(500);
+    breakThePiggyBank(h);
     ASSERT_EQ(h.scene(), "result");
   }
   for (const Step& s : c.steps) {

@@ -24,11 +24,7 @@ TEST(Windows, KeyboardAnswersAlerts) {
   EXPECT_TRUE(h.alert().is_null());
 
   pastOpening(h);
-  h.tapImage("art/title_button_play.png");
-  h.advance(500);
-  h.tapText("Break piggy bank");
-  h.tapText("Break piggy bank");
-  h.advance(500);
+  breakThePiggyBank(h);
   ASSERT_EQ(h.scene(), "result");
   h.tapText("Let's go!");
   ASSERT_EQ(h.alert()["buttons"], json::array({"Yes", "No"}));

@@ -110,6 +110,14 @@ std::string readText(const std::string& path) {
   return ss.str();
 }
 
+void breakThePiggyBank(Harness& h) {
+  h.tapImage("art/title_button_play.png");
+  h.advance(500);
+  h.tapText("Break piggy bank");
+  h.tapText("Break piggy bank");
+  h.advance(500);
+}
+
 json Harness::saveFile() const {
   if (!std::filesystem::exists(dataDir_ + "/settings.json")) return nullptr;
   json j = json::parse(readText(dataDir_ + "/settings.json"), nullptr, false);

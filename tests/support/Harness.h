@@ -82,4 +82,8 @@ class Harness {
   std::unique_ptr<Driver> driver_;
 };
 
+// From the title once its opening has run: PLAY, then the piggy bank chosen and
+// confirmed, and the cross-fade to the funding's result screen.
+void breakThePiggyBank(Harness& h);
+
 }  // namespace mv::test
