@@ -31,7 +31,7 @@ mv::AppOptions appOptions(const mv::LaunchOptions& launch) {
   std::tm local{};
   localtime_r(&now, &local);
   o.localTimeAtLaunch = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                         local.tm_hour, local.tm_min, local.tm_sec};
+                         local.tm_hour,        local.tm_min,     local.tm_sec};
   if (launch.now) {
     mv::LocalDateTime given;
     mv::parseLocalDateTime(*launch.now, given);
@@ -187,8 +187,8 @@ int runWindow(const mv::LaunchOptions& launch) {
     if (launch.exitAfterFirstFrame) {
       // Start-up timing: the moment the first frame is on screen, on the clock a
       // measuring parent process shares.
-      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-          std::chrono::steady_clock::now().time_since_epoch());
+      const auto ns =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
       std::printf("first-frame %lld\n", static_cast<long long>(ns.count()));
       std::fflush(stdout);
       window.requestQuit();

@@ -50,7 +50,8 @@ struct Launches {
 };
 Launches launches(const std::vector<std::string>& floor) {
   TempFolder data;
-  const std::vector<std::string> game = {MV_GAME_EXE, "--exit-after-first-frame", "--offline", "--data-dir", data.path()};
+  const std::vector<std::string> game = {MV_GAME_EXE, "--exit-after-first-frame", "--offline", "--data-dir",
+                                         data.path()};
   firstFrame(game);
   firstFrame(floor);
   Launches l;
@@ -83,8 +84,8 @@ struct LaunchFloor {
 };
 const LaunchFloor kMinimal{"first-frame", "a minimal SDL2 program: window, renderer, one present", 1.3, 1.2};
 const LaunchFloor kPicture{"picture", "the same showing one full-screen picture in that frame", 0, 0};
-const LaunchFloor kPictureText{"picture-text", "the same with a line of text over the picture (SDL_ttf, the game's font)",
-                               0, 0};
+const LaunchFloor kPictureText{"picture-text",
+                               "the same with a line of text over the picture (SDL_ttf, the game's font)", 0, 0};
 
 std::vector<std::string> floorCommand(const LaunchFloor& floor) {
   std::vector<std::string> argv = {MV_FLOOR_EXE, floor.mode};
@@ -121,8 +122,8 @@ void floorBesideMinimal(benchmark::State& state, bool memory) {
   for (auto _ : state) minimal = launchesBeside(kMinimal), job = launchesBeside(kPictureText);
   if (!minimal.ok || !job.ok) return state.SkipWithError("a launch did not show its first frame");
   Row row = memory ? pairedRow(job.floorMem, minimal.floorMem) : pairedRow(job.floorWall, minimal.floorWall);
-  row.measure = std::string("start-up of the floor with a picture and a text, ") +
-                (memory ? "peak memory (MB)" : "wall (ms)");
+  row.measure =
+      std::string("start-up of the floor with a picture and a text, ") + (memory ? "peak memory (MB)" : "wall (ms)");
   row.floor = kMinimal.what + " (medians of launches made apart)";
   row.section = memory ? "Memory" : "Start-up";
   report(state, row);

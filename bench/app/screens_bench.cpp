@@ -13,7 +13,9 @@ BENCHMARK_CAPTURE(windowFrames, cast, std::string("cast"), toCast)->Iterations(1
 
 BENCHMARK_CAPTURE(headlessSeconds, title, std::string("title"), toTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessSeconds, cash, std::string("cash"), toCash)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(headlessSeconds, result, std::string("result"), toResult)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headlessSeconds, result, std::string("result"), toResult)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessSeconds, cast, std::string("cast"), toCast)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(frameBudget, title_window, std::string("title"), toTitle, Drawer::Window, 0)

@@ -55,7 +55,8 @@ void cleanBuild(benchmark::State& state) {
   state.counters["cpu_s"] = build.cpu;
   state.counters["jobs"] = jobs;
   Row row;
-  row.measure = "clean Release build, " + std::to_string(jobs) + " jobs (" + (haveNinja() ? "Ninja" : "Make") + "), wall (s)";
+  row.measure =
+      "clean Release build, " + std::to_string(jobs) + " jobs (" + (haveNinja() ? "Ninja" : "Make") + "), wall (s)";
   row.floor = "total compile CPU / jobs: the same work spread evenly over the jobs";
   row.floorValue = build.cpu / jobs;
   row.now = build.wall;

@@ -49,8 +49,10 @@ class Folder {
 void fill(mv::Settings& s) {
   for (int i = 0; i < kStoreKeys; ++i) {
     const std::string key = "stats_key_" + std::to_string(i);
-    if (i % 10 == 0) s.set(key, 50.0 + i * 0.25);
-    else s.set(key, 1000 + i);
+    if (i % 10 == 0)
+      s.set(key, 50.0 + i * 0.25);
+    else
+      s.set(key, 1000 + i);
   }
   s.set("oldnews", "Fishball prices soar as the rainy season starts downtown");
   s.commit();

@@ -22,7 +22,8 @@ constexpr Spot kGravy{40, 492}, kSticks{118, 492}, kCartons{202, 492}, kFries{85
 
 json run(GameRun& game, const json& command) {
   json reply = game.command(command);
-  if (!reply.value("ok", false)) std::fprintf(stderr, "bench: %s -> %s\n", command.dump().c_str(), reply.dump().c_str());
+  if (!reply.value("ok", false))
+    std::fprintf(stderr, "bench: %s -> %s\n", command.dump().c_str(), reply.dump().c_str());
   return reply;
 }
 
@@ -55,13 +56,35 @@ void serve(GameRun& game) {
 void enter(GameRun& game, int timeLimit) {
   run(game, {{"op", "set_state"},
              {"fields",
-              {{"player_cash", 5000}, {"foodcart_level", 5}, {"foodtray_level", 3}, {"selected_location", 5},
-               {"corndogs_level", 2}, {"fries_level", 2}, {"kk_level", 2}, {"fishballs_level", 2}, {"gravy_level", 2},
-               {"hotsauce_level", 2}, {"supply_sticks", 20}, {"supply_cartons", 8}, {"supply_corndogs", 36},
-               {"supply_fries", 50}, {"supply_fishballs", 12}, {"supply_kk", 30}, {"supply_gravy", 10},
-               {"supply_hotsauce", 0}, {"sel_menu", 1}, {"timeLimit", timeLimit}, {"sel_speakers", 1},
-               {"speakers_level", 2}, {"sel_goldencat", 1}, {"sel_sbox", 0}, {"sel_teddy", 1}, {"charm_level", 2},
-               {"sel_tipjar", 1}, {"tipjar_level", 2}, {"sfx", 1}}}});
+              {{"player_cash", 5000},
+               {"foodcart_level", 5},
+               {"foodtray_level", 3},
+               {"selected_location", 5},
+               {"corndogs_level", 2},
+               {"fries_level", 2},
+               {"kk_level", 2},
+               {"fishballs_level", 2},
+               {"gravy_level", 2},
+               {"hotsauce_level", 2},
+               {"supply_sticks", 20},
+               {"supply_cartons", 8},
+               {"supply_corndogs", 36},
+               {"supply_fries", 50},
+               {"supply_fishballs", 12},
+               {"supply_kk", 30},
+               {"supply_gravy", 10},
+               {"supply_hotsauce", 0},
+               {"sel_menu", 1},
+               {"timeLimit", timeLimit},
+               {"sel_speakers", 1},
+               {"speakers_level", 2},
+               {"sel_goldencat", 1},
+               {"sel_sbox", 0},
+               {"sel_teddy", 1},
+               {"charm_level", 2},
+               {"sel_tipjar", 1},
+               {"tipjar_level", 2},
+               {"sfx", 1}}}});
   game.app().scenes.gotoScene("sim", false);
   game.app().scenes.applyPending();
 }
@@ -89,8 +112,10 @@ double playWholeDay(GameRun& game) {
   for (int guard = 0; guard < 2000; ++guard) {
     const json d = day(game);
     if (d["continue_enabled"].get<bool>()) break;
-    if (d["active"].get<bool>()) serve(game);
-    else game.advance(100);
+    if (d["active"].get<bool>())
+      serve(game);
+    else
+      game.advance(100);
   }
   return game.app().runtime.now() - start;
 }

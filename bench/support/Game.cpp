@@ -18,8 +18,8 @@
 namespace mv::bench {
 
 GameRun::GameRun(bool headless) {
-  std::vector<std::string> args = {"--data-dir", folder_.path(), "--seed", "1", "--now", "2026-06-15T10:00:00",
-                                   "--offline"};
+  std::vector<std::string> args = {"--data-dir", folder_.path(),        "--seed",   "1",
+                                   "--now",      "2026-06-15T10:00:00", "--offline"};
   if (headless) args.insert(args.begin(), "--headless");
   std::string error;
   AppOptions o;
@@ -71,10 +71,23 @@ void toTodo(GameRun& run) {
                  {"graph_items", {31, 40, 36, 48, 45, 52, 57}},
                  {"graph_ratings", {71.5, 78.25, 74.0, 82.5, 80.0, 85.75, 88.0}},
                  {"stats",
-                  {{"timeplayed", 1240.5}, {"itemssold", 1650}, {"goodswasted", 140}, {"corndogs", 420},
-                   {"fries", 380}, {"fishballs", 450}, {"kk", 400}, {"cartons", 800}, {"sticks", 850},
-                   {"best_items", 57}, {"best_items_day", 40}, {"best_revenue", 610}, {"best_revenue_day", 40},
-                   {"best_rating", 88.0}, {"best_rating_day", 40}, {"worst_rating", 52.5}, {"worst_rating_day", 2},
+                  {{"timeplayed", 1240.5},
+                   {"itemssold", 1650},
+                   {"goodswasted", 140},
+                   {"corndogs", 420},
+                   {"fries", 380},
+                   {"fishballs", 450},
+                   {"kk", 400},
+                   {"cartons", 800},
+                   {"sticks", 850},
+                   {"best_items", 57},
+                   {"best_items_day", 40},
+                   {"best_revenue", 610},
+                   {"best_revenue_day", 40},
+                   {"best_rating", 88.0},
+                   {"best_rating_day", 40},
+                   {"worst_rating", 52.5},
+                   {"worst_rating_day", 2},
                    {"suburbs", 12}}}}}});
   run.command({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
   run.advance(2000);
@@ -108,8 +121,8 @@ class LayerFloor {
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x)
         pixels[static_cast<std::size_t>(y) * kW + x] = ((96u + static_cast<Uint32>((x + y) % 64)) << 24) |
-                                                        (static_cast<Uint32>(x * 255 / kW) << 16) |
-                                                        (static_cast<Uint32>(y * 255 / kH) << 8) | 0x40;
+                                                       (static_cast<Uint32>(x * 255 / kW) << 16) |
+                                                       (static_cast<Uint32>(y * 255 / kH) << 8) | 0x40;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), kW * 4);
@@ -316,8 +329,10 @@ class Surfaces {
   std::string rendererName() const { return host_ ? host_->rendererName() : "software"; }
   SDL_Renderer* floorRenderer() const { return floor_; }
   void drawGame() {
-    if (host_) host_->present();
-    else canvas_->render(app_.stage, app_.contentWidth(), app_.contentHeight());
+    if (host_)
+      host_->present();
+    else
+      canvas_->render(app_.stage, app_.contentWidth(), app_.contentHeight());
   }
 
  private:
@@ -380,9 +395,11 @@ void frameBudget(benchmark::State& state, const std::string& screen, const Route
   Row row;
   char cpu[96];
   std::snprintf(cpu, sizeof cpu, "; CPU %.1f beside %.1f", game.cpu / n * 1e3, base.cpu / n * 1e3);
-  row.measure = "frame, " + screen + ", " + (drawer == Drawer::Window ? "window (" + surfaces.rendererName() + ")" : "software") +
+  row.measure = "frame, " + screen + ", " +
+                (drawer == Drawer::Window ? "window (" + surfaces.rendererName() + ")" : "software") +
                 ": update and draw, wall (ms" + cpu + ")";
-  row.floor = "its " + std::to_string(floor->size()) + " pictures, texts and shapes drawn straight from textures, plain SDL";
+  row.floor =
+      "its " + std::to_string(floor->size()) + " pictures, texts and shapes drawn straight from textures, plain SDL";
   row.floorValue = base.wall / n * 1e3;
   row.now = game.wall / n * 1e3;
   row.ratioLow = s.low;

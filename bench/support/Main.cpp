@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kReportFlag = "--report=";
 
 // The order of the report's tables.
-const std::vector<std::string> kSections = {
-    "Frame budget", "Start-up", "Memory", "Idle", "Window frames", "Headless", "Save store", "Lists", "Build"};
+const std::vector<std::string> kSections = {"Frame budget", "Start-up",   "Memory", "Idle", "Window frames",
+                                            "Headless",     "Save store", "Lists",  "Build"};
 
 constexpr const char* kNotes = R"(## Notes
 
@@ -70,8 +70,10 @@ int main(int argc, char** argv) {
   std::string reportPath;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], kReportFlag, std::strlen(kReportFlag)) == 0) reportPath = argv[i] + std::strlen(kReportFlag);
-    else args.push_back(argv[i]);
+    if (std::strncmp(argv[i], kReportFlag, std::strlen(kReportFlag)) == 0)
+      reportPath = argv[i] + std::strlen(kReportFlag);
+    else
+      args.push_back(argv[i]);
   }
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);

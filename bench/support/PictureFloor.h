@@ -27,7 +27,8 @@ inline constexpr double kPixelsPerUnit = 2;
 // straight from textures loaded once with the given SDL renderer, and nothing else.
 class PictureFloor {
  public:
-  PictureFloor(SDL_Renderer* renderer, const Stage& stage, const Resources& resources, Fonts& fonts) : renderer_(renderer) {
+  PictureFloor(SDL_Renderer* renderer, const Stage& stage, const Resources& resources, Fonts& fonts)
+      : renderer_(renderer) {
     collect(stage, resources, fonts);
   }
   ~PictureFloor() {
@@ -56,7 +57,8 @@ class PictureFloor {
       SDL_SetTextureBlendMode(it.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(it.texture, it.r, it.g, it.b);
       SDL_SetTextureAlphaMod(it.texture, it.a);
-      if (it.angle == 0) SDL_RenderCopyF(renderer_, it.texture, it.hasSrc ? &it.src : nullptr, &it.dest);
+      if (it.angle == 0)
+        SDL_RenderCopyF(renderer_, it.texture, it.hasSrc ? &it.src : nullptr, &it.dest);
       else
         SDL_RenderCopyExF(renderer_, it.texture, it.hasSrc ? &it.src : nullptr, &it.dest, it.angle, nullptr,
                           SDL_FLIP_NONE);
@@ -107,8 +109,9 @@ class PictureFloor {
       it.hasSrc = true;
       it.src = *src;
     }
-    it.dest = {static_cast<float>((centre.x - w / 2) * kPixelsPerUnit), static_cast<float>((centre.y - h / 2) * kPixelsPerUnit),
-               static_cast<float>(w * kPixelsPerUnit), static_cast<float>(h * kPixelsPerUnit)};
+    it.dest = {static_cast<float>((centre.x - w / 2) * kPixelsPerUnit),
+               static_cast<float>((centre.y - h / 2) * kPixelsPerUnit), static_cast<float>(w * kPixelsPerUnit),
+               static_cast<float>(h * kPixelsPerUnit)};
     const Color tint = o.effectiveTint();
     it.r = byte(colour.r * tint.r);
     it.g = byte(colour.g * tint.g);
@@ -162,7 +165,8 @@ class PictureFloor {
       case ObjectKind::Text: {
         const auto& t = static_cast<const Text&>(o);
         TTF_Font* font = fonts.font(t.font, static_cast<int>(t.size * kPixelsPerUnit));
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         if (!surface) break;
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
@@ -177,7 +181,8 @@ class PictureFloor {
       case ObjectKind::Line:
         addLine(static_cast<const Line&>(o));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 

@@ -82,8 +82,8 @@ void TableReporter::printTable(std::ostream& out) const {
   if (rows_.empty()) return;
   char line[512];
   out << "\nMunchvale beside its floors (ratio = now / floor; spread = lowest and highest ratio of the pairs)\n";
-  std::snprintf(line, sizeof line, "%-76s %9s %9s %7s %13s %8s %14s\n", "measure", "floor", "now", "ratio", "spread", "aim",
-                "budget");
+  std::snprintf(line, sizeof line, "%-76s %9s %9s %7s %13s %8s %14s\n", "measure", "floor", "now", "ratio", "spread",
+                "aim", "budget");
   out << line;
   for (const Row& r : rows_) {
     const double ratio = r.floorValue > 0 ? r.now / r.floorValue : 0;
@@ -92,8 +92,8 @@ void TableReporter::printTable(std::ostream& out) const {
     const std::string aim = r.aim > 0 ? "<= " + figure(r.aim) + "x" : "-";
     const char* verdict = r.aim <= 0 ? "    " : ratio <= r.aim ? "  ok" : "OVER";
     std::snprintf(line, sizeof line, "%-76s %9s %9s %6sx %13s %8s %4s %14s\n", r.measure.c_str(),
-                  figure(r.floorValue).c_str(), figure(r.now).c_str(), figure(ratio).c_str(), spread.c_str(), aim.c_str(),
-                  verdict, budgetText(r).c_str());
+                  figure(r.floorValue).c_str(), figure(r.now).c_str(), figure(ratio).c_str(), spread.c_str(),
+                  aim.c_str(), verdict, budgetText(r).c_str());
     out << line << "    floor: " << r.floor << '\n';
   }
 }
@@ -122,7 +122,8 @@ void TableReporter::writeMarkdown(std::ostream& out, const std::vector<std::stri
           r->ratioLow > 0 || r->ratioHigh > 0 ? figure(r->ratioLow) + "-" + figure(r->ratioHigh) + "x" : "";
       std::string aim = r->aim > 0 ? "<= " + figure(r->aim) + "x" + (ratio <= r->aim ? " ok" : " **OVER**") : "-";
       std::string budget = budgetText(*r);
-      if (const auto missed = budget.find("MISSED"); missed != std::string::npos) budget.replace(missed, 6, "**MISSED**");
+      if (const auto missed = budget.find("MISSED"); missed != std::string::npos)
+        budget.replace(missed, 6, "**MISSED**");
       out << "| " << r->measure << " | " << figure(r->floorValue) << " | " << figure(r->now) << " | " << figure(ratio)
           << "x | " << spread << " | " << aim << " |" << (budgets ? " " + (budget.empty() ? "-" : budget) + " |" : "")
           << " " << r->floor << " |\n";

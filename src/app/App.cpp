@@ -72,9 +72,9 @@ App::App(AppOptions options)
       stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
             fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
       runtime(&stage),
-      settingsStore_(std::make_unique<Settings>(dataFolder.ok() ? dataFolder.path() : std::string(),
-                                                [this](const std::string& line) { console(line); },
-                                                Settings::Options{[this] { return timeStamp(); }})),
+      settingsStore_(std::make_unique<Settings>(
+          dataFolder.ok() ? dataFolder.path() : std::string(), [this](const std::string& line) { console(line); },
+          Settings::Options{[this] { return timeStamp(); }})),
       settings(*settingsStore_),
       scenes(runtime, stage),
       options_(std::move(options)),
@@ -105,9 +105,7 @@ std::optional<std::string> App::startupError() const {
   return dataFolder.error();
 }
 
-int App::pixelWidth() const {
-  return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight()));
-}
+int App::pixelWidth() const { return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight())); }
 
 bool App::shortScreen() const { return isShortScreen(pixelHeight()); }
 

@@ -32,9 +32,9 @@ class SoftwareCanvas;
 // are, and the wall clock read once at start (the App never reads it again).
 struct AppOptions {
   LaunchOptions launch;
-  std::filesystem::path assetsDir;       // empty: next to the executable
-  long long wallSecondsAtLaunch = 0;     // seconds since the epoch
-  LocalDateTime localTimeAtLaunch;       // the local date and time at launch
+  std::filesystem::path assetsDir;    // empty: next to the executable
+  long long wallSecondsAtLaunch = 0;  // seconds since the epoch
+  LocalDateTime localTimeAtLaunch;    // the local date and time at launch
   // Registers the game's screens with the scene changer (the screens sit above the
   // core, so the caller hands them in).
   std::function<void(class App&)> registerScreens;
@@ -48,14 +48,22 @@ struct SoundEntry {
   bool music = false;
 };
 inline constexpr SoundEntry kSounds[] = {
-    {"mus_startday", "track_munchvale.mp3", true}, {"mus_jingle", "track_munchvale2.mp3", true},
-    {"sfx_money", "sfx_money.mp3"},          {"sfx_error", "sfx_error.mp3"},
-    {"sfx_notallowed", "sfx_notallowed.mp3"}, {"sfx_pop", "sfx_pop.mp3"},
-    {"sfx_trash", "sfx_trash.mp3"},          {"sfx_wipe", "sfx_wipe.mp3"},
-    {"sfx_footsteps01", "sfx_footsteps01.mp3"}, {"sfx_endday", "sfx_endday.mp3"},
-    {"sfx_alarm", "sfx_alarm.mp3"},          {"sfx_restock", "sfx_restock.mp3"},
-    {"sfx_tip", "sfx_tip.mp3"},              {"sfx_tap", "sfx_tap.mp3"},
-    {"sfx_rain", "sfx_rain.mp3"},            {"sfx_newspaper", "sfx_newspaper.mp3"},
+    {"mus_startday", "track_munchvale.mp3", true},
+    {"mus_jingle", "track_munchvale2.mp3", true},
+    {"sfx_money", "sfx_money.mp3"},
+    {"sfx_error", "sfx_error.mp3"},
+    {"sfx_notallowed", "sfx_notallowed.mp3"},
+    {"sfx_pop", "sfx_pop.mp3"},
+    {"sfx_trash", "sfx_trash.mp3"},
+    {"sfx_wipe", "sfx_wipe.mp3"},
+    {"sfx_footsteps01", "sfx_footsteps01.mp3"},
+    {"sfx_endday", "sfx_endday.mp3"},
+    {"sfx_alarm", "sfx_alarm.mp3"},
+    {"sfx_restock", "sfx_restock.mp3"},
+    {"sfx_tip", "sfx_tip.mp3"},
+    {"sfx_tap", "sfx_tap.mp3"},
+    {"sfx_rain", "sfx_rain.mp3"},
+    {"sfx_newspaper", "sfx_newspaper.mp3"},
 };
 
 // Everything of one run: the engine, the services, the game state, the save store and

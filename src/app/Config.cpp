@@ -2,9 +2,7 @@
 
 namespace mv {
 
-bool isShortScreen(int pixelHeight) {
-  return pixelHeight == 960 || pixelHeight == 1024 || pixelHeight == 2048;
-}
+bool isShortScreen(int pixelHeight) { return pixelHeight == 960 || pixelHeight == 1024 || pixelHeight == 2048; }
 
 double contentHeightFor(int pixelHeight) { return isShortScreen(pixelHeight) ? 480 : 568; }
 

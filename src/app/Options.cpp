@@ -35,8 +35,8 @@ bool parseLocalDateTime(const std::string& text, LocalDateTime& out) {
   LocalDateTime t;
   char sep = 0;
   int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep,
-                  &t.hour, &t.minute, &t.second, &consumed) != 7 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
+                  &t.second, &consumed) != 7 ||
       consumed != static_cast<int>(text.size()) || sep != 'T') {
     return false;
   }
@@ -170,8 +170,8 @@ std::optional<LaunchOptions> parseOptions(const std::vector<std::string>& args, 
       if (!value(v)) return std::nullopt;
       auto colon = v.rfind(':');
       long long port = 0;
-      if (colon == std::string::npos || colon == 0 || !parseInt(v.substr(colon + 1), port) ||
-          port <= 0 || port > 65535) {
+      if (colon == std::string::npos || colon == 0 || !parseInt(v.substr(colon + 1), port) || port <= 0 ||
+          port > 65535) {
         error = "--connect-host needs HOST:PORT";
         return std::nullopt;
       }

@@ -11,8 +11,8 @@ struct LaunchOptions {
   bool headless = false;
   std::optional<std::string> script;  // headless: read commands from this file
   std::optional<std::string> dataDir;
-  std::optional<long long> seed;      // random seeds become seed + whole seconds since launch
-  std::optional<std::string> now;     // "YYYY-MM-DDTHH:MM:SS" local time at launch
+  std::optional<long long> seed;   // random seeds become seed + whole seconds since launch
+  std::optional<std::string> now;  // "YYYY-MM-DDTHH:MM:SS" local time at launch
   std::optional<std::string> platform;
   std::optional<std::string> model;
   int screenHeight = 1136;
@@ -24,10 +24,10 @@ struct LaunchOptions {
   bool gameNetworkSignedIn = true;
   bool gyroscope = false;
   std::optional<std::string> notification;
-  std::optional<std::string> smokeTest;  // window: render, write this screenshot, quit
-  std::optional<int> autoplay;           // headless: play this many business days by itself
-  std::optional<int> autoplayLaunchDays; // the days of each launch it plays (default 2 to 6)
-  bool exitAfterFirstFrame = false;      // window: quit once the first frame is shown (start-up timing)
+  std::optional<std::string> smokeTest;   // window: render, write this screenshot, quit
+  std::optional<int> autoplay;            // headless: play this many business days by itself
+  std::optional<int> autoplayLaunchDays;  // the days of each launch it plays (default 2 to 6)
+  bool exitAfterFirstFrame = false;       // window: quit once the first frame is shown (start-up timing)
   bool help = false;
   bool version = false;
 };

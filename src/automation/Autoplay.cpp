@@ -70,12 +70,12 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     }
     result.launches += 1;
     Driver driver(*app);
-    const int days = std::min(config.daysALaunch ? *config.daysALaunch
-                                                 : std::uniform_int_distribution<int>(kFewestDaysALaunch,
-                                                                                      kMostDaysALaunch)(rng),
-                              config.days - result.daysPlayed);
-    say("launch " + std::to_string(launchNo + 1) + " on " + dateText(launch.localTime) + ": " +
-        std::to_string(days) + " days");
+    const int days =
+        std::min(config.daysALaunch ? *config.daysALaunch
+                                    : std::uniform_int_distribution<int>(kFewestDaysALaunch, kMostDaysALaunch)(rng),
+                 config.days - result.daysPlayed);
+    say("launch " + std::to_string(launchNo + 1) + " on " + dateText(launch.localTime) + ": " + std::to_string(days) +
+        " days");
 
     // The bookkeeping of the report reads the game's records once a day is closed and
     // saved; the player's decisions never see them.

@@ -20,10 +20,10 @@ class App;
 namespace mv::autoplay {
 
 struct AutoplayConfig {
-  int days = 10;          // business days to play
-  long long seed = 1;     // the player's choices and the game's seeds
-  LocalDateTime start;    // the local date and time of the first launch
-  std::string reportDir;  // where the report goes; "" for none
+  int days = 10;                   // business days to play
+  long long seed = 1;              // the player's choices and the game's seeds
+  LocalDateTime start;             // the local date and time of the first launch
+  std::string reportDir;           // where the report goes; "" for none
   std::optional<int> daysALaunch;  // days played in each launch; by default 2 to 6
 };
 
@@ -41,7 +41,7 @@ struct AutoplayResult {
   double gameSeconds = 0;  // game time played, over every launch
   int challengesMet = 0;
   int tutorialPagesRead = 0;
-  int mistakes = 0;        // wrong sauces put on
+  int mistakes = 0;  // wrong sauces put on
   int trashed = 0;
   CareerReport report;
 };

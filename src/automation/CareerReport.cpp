@@ -183,7 +183,8 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
     l->strokeColor = kGrid;
     label(stage, formatNumber(v, 0), 10, kInk, kLeft - 6, yOfCoins(v), 1);
   }
-  for (int r = 0; r <= 100; r += 25) label(stage, std::to_string(r) + "%", 10, kRatingInk, kLeft + plotW + 6, yOfRating(r), 0);
+  for (int r = 0; r <= 100; r += 25)
+    label(stage, std::to_string(r) + "%", 10, kRatingInk, kLeft + plotW + 6, yOfRating(r), 0);
   const int dayStep = std::max(1, static_cast<int>(niceStep(lastDay - firstDay + 1, 8)));
   for (int day = (firstDay + dayStep - 1) / dayStep * dayStep; day <= lastDay; day += dayStep) {
     auto tick = newLine(stage, xOf(day), kTop + plotH, xOf(day), kTop + plotH + 4);
@@ -241,9 +242,9 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
     auto name = label(stage, s.name, 11, kInk, legendX + 20, kTop - 12, 0);
     legendX += 30 + name->width();
   }
-  const std::string title = days_.empty() ? std::string("Munchvale career")
-                                          : "Munchvale career: days " + std::to_string(firstDay) + " to " +
-                                                std::to_string(lastDay);
+  const std::string title =
+      days_.empty() ? std::string("Munchvale career")
+                    : "Munchvale career: days " + std::to_string(firstDay) + " to " + std::to_string(lastDay);
   label(stage, title, 15, kInk, kWidth / 2, 18, 0.5);
 
   SoftwareCanvas canvas(static_cast<int>(kWidth * 2), static_cast<int>(kHeight * 2), resources, fonts);

@@ -11,21 +11,21 @@
 namespace mv {
 class Fonts;
 class Resources;
-}
+}  // namespace mv
 
 namespace mv::autoplay {
 
 struct DayRecord {
-  int day = 0;               // the business day closed, 1 for the first
-  std::string date;          // the local date it closed on, YYYY-MM-DD
-  long long coins = 0;       // after the closing
+  int day = 0;          // the business day closed, 1 for the first
+  std::string date;     // the local date it closed on, YYYY-MM-DD
+  long long coins = 0;  // after the closing
   long long net_worth = 0;
-  double rating = 0;         // the day's satisfaction rating, percent
+  double rating = 0;  // the day's satisfaction rating, percent
   double overall_rating = 0;
   int items_served = 0;
-  int rank = 0;              // stars, 0 NEWBIE .. 5 TYCOON
+  int rank = 0;  // stars, 0 NEWBIE .. 5 TYCOON
   bool challenge_done = false;
-  long long resident_kb = 0; // the process's resident memory at the closing
+  long long resident_kb = 0;           // the process's resident memory at the closing
   std::vector<std::string> purchases;  // bought on the business screens before the day
 };
 

@@ -90,14 +90,22 @@ struct Args {
 
 const char* kindName(ObjectKind k) {
   switch (k) {
-    case ObjectKind::Group: return "group";
-    case ObjectKind::Image: return "image";
-    case ObjectKind::Sprite: return "sprite";
-    case ObjectKind::Text: return "text";
-    case ObjectKind::Rect: return "rect";
-    case ObjectKind::Line: return "line";
-    case ObjectKind::Emitter: return "emitter";
-    case ObjectKind::Widget: return "widget";
+    case ObjectKind::Group:
+      return "group";
+    case ObjectKind::Image:
+      return "image";
+    case ObjectKind::Sprite:
+      return "sprite";
+    case ObjectKind::Text:
+      return "text";
+    case ObjectKind::Rect:
+      return "rect";
+    case ObjectKind::Line:
+      return "line";
+    case ObjectKind::Emitter:
+      return "emitter";
+    case ObjectKind::Widget:
+      return "widget";
   }
   return "group";
 }
@@ -114,8 +122,7 @@ std::optional<std::string> textOf(const DisplayObject& o) {
 }
 
 const Group* asGroup(const DisplayObject& o) {
-  return (o.kind() == ObjectKind::Group || o.kind() == ObjectKind::Widget) ? static_cast<const Group*>(&o)
-                                                                          : nullptr;
+  return (o.kind() == ObjectKind::Group || o.kind() == ObjectKind::Widget) ? static_cast<const Group*>(&o) : nullptr;
 }
 
 json treeRecord(const DisplayObject& o) {
@@ -202,9 +209,7 @@ json Driver::run(const json& cmd) {
   Args a{cmd, {}};
   Services& sv = *app_.services;
 
-  auto touch = [&](TouchEvent::Phase phase, double x, double y, int id) {
-    app_.stage.dispatchTouch(phase, id, x, y);
-  };
+  auto touch = [&](TouchEvent::Phase phase, double x, double y, int id) { app_.stage.dispatchTouch(phase, id, x, y); };
   auto tap = [&](double x, double y) {
     touch(TouchEvent::Phase::Began, x, y, 1);
     touch(TouchEvent::Phase::Ended, x, y, 1);

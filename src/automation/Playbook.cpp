@@ -15,9 +15,9 @@ struct TrayInfo {
   const char* name;
 };
 constexpr TrayInfo kTrayInfo[] = {
-    {Tray::kGravy, "art/table_tray01a_", "cheese"},       {Tray::kSticks, "art/table_tray01b_", "sticks"},
-    {Tray::kCartons, "art/table_tray01c_", "cartons"},    {Tray::kHotSauce, "art/table_tray01d_", "ketchup"},
-    {Tray::kFries, "art/table_tray03_", "fries"},         {Tray::kCorndogs, "art/table_tray02_", "corndogs"},
+    {Tray::kGravy, "art/table_tray01a_", "cheese"},      {Tray::kSticks, "art/table_tray01b_", "sticks"},
+    {Tray::kCartons, "art/table_tray01c_", "cartons"},   {Tray::kHotSauce, "art/table_tray01d_", "ketchup"},
+    {Tray::kFries, "art/table_tray03_", "fries"},        {Tray::kCorndogs, "art/table_tray02_", "corndogs"},
     {Tray::kKwekKwek, "art/table_tray05_", "kwek kwek"}, {Tray::kFishballs, "art/table_tray04_", "fishballs"},
 };
 
@@ -90,10 +90,14 @@ Tray trayFor(Container c) { return c == Container::kCartons ? Tray::kCartons : T
 
 Tray trayFor(Food f) {
   switch (f) {
-    case Food::kFishballs: return Tray::kFishballs;
-    case Food::kFries: return Tray::kFries;
-    case Food::kKwekKwek: return Tray::kKwekKwek;
-    default: return Tray::kCorndogs;
+    case Food::kFishballs:
+      return Tray::kFishballs;
+    case Food::kFries:
+      return Tray::kFries;
+    case Food::kKwekKwek:
+      return Tray::kKwekKwek;
+    default:
+      return Tray::kCorndogs;
   }
 }
 
@@ -187,9 +191,8 @@ long long coinsKeptBack(int day) {
 }
 
 int carryPreference(const std::string& title) {
-  static const char* kBestFirst[] = {"Tiki Tip Jar",       "Tip Jar",          "Customer Menu",
-                                     "Super Lucky Teddy",  "Lucky Teddy",      "Storage Box",
-                                     "Surround Sound Speakers", "Foodcart Speakers"};
+  static const char* kBestFirst[] = {"Tiki Tip Jar", "Tip Jar",     "Customer Menu",           "Super Lucky Teddy",
+                                     "Lucky Teddy",  "Storage Box", "Surround Sound Speakers", "Foodcart Speakers"};
   for (std::size_t i = 0; i < std::size(kBestFirst); ++i)
     if (title == kBestFirst[i]) return static_cast<int>(i);
   return -1;

@@ -27,8 +27,8 @@ std::optional<OrderLook> readOrderPicture(const std::string& file);
 
 // The stall's trays and what each gives.
 enum class Tray { kGravy, kSticks, kCartons, kHotSauce, kFries, kCorndogs, kKwekKwek, kFishballs };
-inline constexpr Tray kAllTrays[] = {Tray::kGravy,    Tray::kSticks, Tray::kCartons,  Tray::kHotSauce,
-                                     Tray::kFries,    Tray::kCorndogs, Tray::kKwekKwek, Tray::kFishballs};
+inline constexpr Tray kAllTrays[] = {Tray::kGravy, Tray::kSticks,   Tray::kCartons,  Tray::kHotSauce,
+                                     Tray::kFries, Tray::kCorndogs, Tray::kKwekKwek, Tray::kFishballs};
 // The tray's picture before its level and ".png" ("art/table_tray01a_").
 const char* trayPicture(Tray tray);
 // The tray whose picture this is, or nothing.

@@ -148,7 +148,8 @@ long long Player::coinsShown(const Sight& s) const {
 
 int Player::dayShown(const Sight& s) const {
   for (const Seen& o : s.objects())
-    if (o.kind == "text" && o.text.rfind("DAY ", 0) == 0) return static_cast<int>(shownNumber(o.text.substr(4)).value_or(0));
+    if (o.kind == "text" && o.text.rfind("DAY ", 0) == 0)
+      return static_cast<int>(shownNumber(o.text.substr(4)).value_or(0));
   return 0;
 }
 
@@ -315,12 +316,12 @@ void Player::surveyTodo(const Sight& s) {
     if (t.tagline.empty()) continue;  // a section's heading
     const Challenge c = readChallenge(t.title);
     if (c.kind != Challenge::kNone) {
-      if (c.kind != memory_.challenge.kind || c.target != memory_.challenge.target) say("  daily challenge: " + t.title);
+      if (c.kind != memory_.challenge.kind || c.target != memory_.challenge.target)
+        say("  daily challenge: " + t.title);
       memory_.challenge = c;
     }
-    const bool known = std::any_of(offers_.begin(), offers_.end(), [&](const Offer& o) {
-      return o.title == t.title && o.tagline == t.tagline;
-    });
+    const bool known = std::any_of(offers_.begin(), offers_.end(),
+                                   [&](const Offer& o) { return o.title == t.title && o.tagline == t.tagline; });
     if (!known) offers_.push_back({t.title, t.tagline, t.price, row.hasImage("art/icon_required.png")});
   }
   if (!list->rows.empty() && !list->rows.back().shown) {
@@ -328,9 +329,8 @@ void Player::surveyTodo(const Sight& s) {
     return;
   }
   surveyed_ = true;
-  const bool challengeListed = std::any_of(offers_.begin(), offers_.end(), [](const Offer& o) {
-    return readChallenge(o.title).kind != Challenge::kNone;
-  });
+  const bool challengeListed = std::any_of(
+      offers_.begin(), offers_.end(), [](const Offer& o) { return readChallenge(o.title).kind != Challenge::kNone; });
   if (!challengeListed) memory_.challenge = {};
 }
 
@@ -413,9 +413,8 @@ void Player::stepTodo(const Sight& s) {
     if (t == "Upgrade to Stainless Cart" || t == "Get a Foodtruck!" || t == "Upgrade to Jolly Jeep!")
       memory_.carryLimit = 99;
     if (t.find("Foodcart") != std::string::npos || t.find("Cart") != std::string::npos ||
-        t.find("Foodtruck") != std::string::npos || t.find("Jeep") != std::string::npos ||
-        t.rfind("Install", 0) == 0 || t.rfind("Purchase", 0) == 0 || t.rfind("Get ", 0) == 0 ||
-        t == "Upgrade Speakers")
+        t.find("Foodtruck") != std::string::npos || t.find("Jeep") != std::string::npos || t.rfind("Install", 0) == 0 ||
+        t.rfind("Purchase", 0) == 0 || t.rfind("Get ", 0) == 0 || t == "Upgrade Speakers")
       memory_.cartChanged = true;
     // The list is built anew after a purchase.
     surveyed_ = false;
@@ -430,8 +429,8 @@ void Player::stepTodo(const Sight& s) {
   const auto offer = chooseOffer(coinsShown(s), std::max(dayShown(s), 1));
   if (!offer) {
     planned_ = true;
-    wantAssistant_ = memory_.challenge.kind == Challenge::kOrders || memory_.challenge.kind == Challenge::kEarnings ||
-                     chance(0.3);
+    wantAssistant_ =
+        memory_.challenge.kind == Challenge::kOrders || memory_.challenge.kind == Challenge::kEarnings || chance(0.3);
     statsGlance_ = chance(0.12);
     return;
   }
@@ -528,7 +527,8 @@ void Player::stepFoodcart(const Sight& s) {
   for (const Item& it : items)
     if (it.preference >= 0) counted.push_back(&it);
   std::sort(counted.begin(), counted.end(), [](const Item* a, const Item* b) { return a->preference < b->preference; });
-  const std::size_t keep = std::min<std::size_t>(counted.size(), static_cast<std::size_t>(std::max(memory_.carryLimit, 0)));
+  const std::size_t keep =
+      std::min<std::size_t>(counted.size(), static_cast<std::size_t>(std::max(memory_.carryLimit, 0)));
   int onNow = 0;
   for (const Item* it : counted) onNow += it->on ? 1 : 0;
   if (!toTap)
@@ -745,7 +745,8 @@ void Player::serve(const Sight& s, const OrderLook& wanted, const std::optional<
       slipDecided_ = slipSeen_ = false;
       return;
     }
-    case OrderStep::kTouchTray: break;
+    case OrderStep::kTouchTray:
+      break;
   }
   Tray tray = step.tray;
   const auto empty = emptyTrays(s);

@@ -25,18 +25,18 @@ namespace mv::autoplay {
 
 // The player's habits, chosen once for a career.
 struct Habits {
-  int source = 1;          // the funding chosen: 1 piggy bank .. 4 cooperative loan
-  bool tutorial = false;   // answers "Yes" to the tutorial
-  double slip = 0.03;      // chance of a wrong sauce at a sauce step
-  double notice = 0.9;     // chance of seeing the slip before serving
+  int source = 1;         // the funding chosen: 1 piggy bank .. 4 cooperative loan
+  bool tutorial = false;  // answers "Yes" to the tutorial
+  double slip = 0.03;     // chance of a wrong sauce at a sauce step
+  double notice = 0.9;    // chance of seeing the slip before serving
 };
 
 // What the player remembers between launches of the game.
 struct Memory {
-  Challenge challenge;     // today's daily challenge as last read on the to-do list
-  bool cartChanged = true; // the foodcart screen deserves a look
+  Challenge challenge;      // today's daily challenge as last read on the to-do list
+  bool cartChanged = true;  // the foodcart screen deserves a look
   bool assistantOwned = false;
-  int carryLimit = 99;     // counted items the cart carried at most, as the alert said
+  int carryLimit = 99;  // counted items the cart carried at most, as the alert said
   int tutorialPagesRead = 0;
   int mistakesMade = 0;
   int ordersTrashed = 0;
@@ -131,7 +131,7 @@ class Player {
   bool surveyed_ = false;
   std::set<std::string> refused_;  // titles whose buy button did not show
   std::optional<Offer> selecting_;
-  bool planned_ = false;           // nothing more to buy this visit
+  bool planned_ = false;  // nothing more to buy this visit
   bool wantAssistant_ = false;
   bool statsGlance_ = false;
 
@@ -146,12 +146,12 @@ class Player {
   bool tweetTried_ = false;
   double continueAfter_ = 0;
   int continueTaps_ = 0;
-  std::string lastBuilt_;             // the built order's picture when last looked at
-  bool slipDecided_ = false;          // this order's slip, seen or not, is decided
+  std::string lastBuilt_;     // the built order's picture when last looked at
+  bool slipDecided_ = false;  // this order's slip, seen or not, is decided
   bool slipSeen_ = false;
   double restockRefusedUntil_ = 0;
-  double pace_ = 1;    // the day's reaction times, scaled
-  double slip_ = 0;    // the day's chance of a wrong sauce
+  double pace_ = 1;  // the day's reaction times, scaled
+  double slip_ = 0;  // the day's chance of a wrong sauce
   double pauseAt_ = -1, pauseFor_ = 0, pausedSince_ = -1;
 };
 

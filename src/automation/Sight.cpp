@@ -92,7 +92,8 @@ bool ListRow::hasImage(const std::string& file) const {
 Sight Sight::fromScene(const json& reply) {
   Sight sight;
   sight.screen_ = reply.value("scene", std::string());
-  for (const json& node : reply.value("tree", json::array())) walk(node, 1.0, std::nullopt, sight.objects_, sight.lists_);
+  for (const json& node : reply.value("tree", json::array()))
+    walk(node, 1.0, std::nullopt, sight.objects_, sight.lists_);
   return sight;
 }
 

@@ -68,8 +68,7 @@ CatalogueEntry character(int id, int gender, int slot, const char* icon, int pri
   return e;
 }
 
-CatalogueEntry offer(int id, const char* title, const char* tagline, const char* icon, RowCondition shown,
-                     Details d) {
+CatalogueEntry offer(int id, const char* title, const char* tagline, const char* icon, RowCondition shown, Details d) {
   CatalogueEntry e = item(id, title, tagline, icon, coins(0), shown, d, {});
   e.rowtype = kFreeOffer;
   return e;
@@ -87,7 +86,8 @@ std::vector<CatalogueEntry> makeEntries() {
   // ---- REQUIRED ITEMS ----
   t.push_back(category(kRequiredSection, "REQUIRED ITEMS", nullptr));
   t.push_back(required(2, "Buy 2nd hand foodcart", "Great for budding entrepreneurs!",
-                       rolled(&PriceTable::secondhand_foodcart), [](S s) { return s.num_days == 1 && s.foodcart_level == 0; },
+                       rolled(&PriceTable::secondhand_foodcart),
+                       [](S s) { return s.num_days == 1 && s.foodcart_level == 0; },
                        {"fc", "This may not be your top-of-the-line cart", "but its a good start."},
                        {.sets = {{"foodcart_level", 1}, {"foodtray_level", 1}}}));
   t.push_back(required(3, "Papers & initial rent", "Local permits & rental fees.", rolled(&PriceTable::permit),
@@ -95,11 +95,19 @@ std::vector<CatalogueEntry> makeEntries() {
                        {"rent", "Make your business legal. Acquire local", "permits & pay necessary fees."},
                        {.sets = {{"permit", 1}}}));
   t.push_back(required(4, "Buy starter ingredients", "Basic ingredients to start with.",
-                       rolled(&PriceTable::starter_ingredients), [](S s) { return s.num_days == 1 && s.corndogs_level == 0; },
+                       rolled(&PriceTable::starter_ingredients),
+                       [](S s) { return s.num_days == 1 && s.corndogs_level == 0; },
                        {"food", "Buy your initial stock. You have to spend", "money in order to earn money!"},
-                       {.sets = {{"corndogs_level", 1}, {"fries_level", 1}, {"kk_level", 1}, {"fishballs_level", 1},
-                                 {"supply_sticks", 30}, {"supply_cartons", 15}, {"supply_corndogs", 30},
-                                 {"supply_fries", 120}, {"supply_gravy", 21}, {"supply_hotsauce", 21}}}));
+                       {.sets = {{"corndogs_level", 1},
+                                 {"fries_level", 1},
+                                 {"kk_level", 1},
+                                 {"fishballs_level", 1},
+                                 {"supply_sticks", 30},
+                                 {"supply_cartons", 15},
+                                 {"supply_corndogs", 30},
+                                 {"supply_fries", 120},
+                                 {"supply_gravy", 21},
+                                 {"supply_hotsauce", 21}}}));
   t.push_back(required(kRentRow, "Pay mid-month rent", "Spend money to earn money!", fromState(&GameState::rent_price),
                        [](S s) { return s.rent_price > 0; },
                        {"rent", "Oh well, you've got to spend money in order", "to earn money!"},
@@ -279,20 +287,16 @@ std::vector<CatalogueEntry> makeEntries() {
                     .event = "Bought_Tipjar",
                     .achievement = "0302201017",
                     .netWorth = NW::kPrice}));
-  t.push_back(item(42, "Get a Custom Jingle", "Keep customers entertained!", "optional",
-                   rolled(&PriceTable::music_level1),
-                   [](S s) { return s.num_days > 24 && s.speakers_level == 1 && s.music_level == 0; },
-                   {"fc", "Having a custom Jingle attracts special", "characters more!"},
-                   {.sets = {{"music_level", 1}},
-                    .ruleSwitch = "sel_music",
-                    .event = "Bought_Music",
-                    .achievement = "0302201022"}));
-  t.push_back(item(43, "Recruit Assistant", "Restock almost instantly!", "optional", rolled(&PriceTable::staff_level1),
-                   [](S s) { return s.num_days > 24 && s.foodcart_level > 2 && s.staff_level == 0; },
-                   {"rent", "Four hands are better than two! Hire", "an assistant on a daily basis."},
-                   {.sets = {{"staff_level", 1}, {"sel_assistant", 1}},
-                    .event = "Hired_Staff",
-                    .achievement = "0302201018"}));
+  t.push_back(item(
+      42, "Get a Custom Jingle", "Keep customers entertained!", "optional", rolled(&PriceTable::music_level1),
+      [](S s) { return s.num_days > 24 && s.speakers_level == 1 && s.music_level == 0; },
+      {"fc", "Having a custom Jingle attracts special", "characters more!"},
+      {.sets = {{"music_level", 1}}, .ruleSwitch = "sel_music", .event = "Bought_Music", .achievement = "0302201022"}));
+  t.push_back(
+      item(43, "Recruit Assistant", "Restock almost instantly!", "optional", rolled(&PriceTable::staff_level1),
+           [](S s) { return s.num_days > 24 && s.foodcart_level > 2 && s.staff_level == 0; },
+           {"rent", "Four hands are better than two! Hire", "an assistant on a daily basis."},
+           {.sets = {{"staff_level", 1}, {"sel_assistant", 1}}, .event = "Hired_Staff", .achievement = "0302201018"}));
   t.push_back(item(44, "Donate to Charity", "Share your blessings!", "optional", coins(1000),
                    [](S s) { return s.player_rank > 3 && s.donated == 0; },
                    {"rent", "You've attained success so its time to", "give back. Donations are welcome!"},
@@ -337,40 +341,49 @@ std::vector<CatalogueEntry> makeEntries() {
   // ---- SPECIAL CHARACTERS ---- (each also needs its slot still locked)
   t.push_back(category(kCharactersSection, "SPECIAL CHARACTERS", [](S s) { return s.num_days > 7; }));
   t.push_back(character(50, kF, 1, "char", 2500, nullptr, "Unlocked_GlamGigi", "0302201023"));
-  t.push_back(character(51, kM, 1, "char", 2500, [](S s) { return s.num_days > 14; }, "Unlocked_BaronBigtip",
-                        "0302201024"));
-  t.push_back(character(52, kM, 2, "char", 3000, [](S s) { return s.num_days > 21; }, "Unlocked_Thunderfist",
-                        "0302201025"));
-  t.push_back(character(53, kF, 2, "char", 3000, [](S s) { return s.num_days > 28; }, "Unlocked_Tess", "0302201026"));
-  t.push_back(character(54, kM, 3, "char", 0, [](S s) { return s.player_rank == 5; }, "Unlocked_Alienz", "0302201031"));
-  t.push_back(character(55, kF, 3, "char", 8000, [](S s) { return s.player_rank == 5; }, "Unlocked_Chime",
-                        "0302201032"));
-  t.push_back(character(56, kF, 4, "char", 10000, [](S s) { return s.player_rank == 5; }, "Unlocked_SassySol",
-                        "0302201033"));
-  t.push_back(character(57, kM, 4, "char", 12000, [](S s) { return s.player_rank == 5; }, "Unlocked_Ketchula",
-                        "0302201034"));
-  t.push_back(character(58, kM, 5, "char", 5000, [](S s) { return s.num_days > 35; }, "Unlocked_HoopsterHank",
-                        "0302201039"));
-  t.push_back(character(59, kF, 5, "char", 7500, [](S s) { return s.num_days > 42; }, "Unlocked_Adira", "0302201040"));
-  t.push_back(character(60, kM, 6, "char", 10000, [](S s) { return s.num_days > 49; }, "Unlocked_PopstarPip",
-                        "0302201041"));
-  t.push_back(character(61, kF, 6, "char", 12500, [](S s) { return s.num_days > 56; }, "Unlocked_Skye", "0302201042"));
-  t.push_back(character(62, kF, 8, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_ShadowSela", nullptr));
-  t.push_back(character(63, kM, 12, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_RocketRex", nullptr));
-  t.push_back(character(64, kM, 13, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_PipePete", nullptr));
-  t.push_back(character(65, kM, 14, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_BigfootBo", nullptr));
-  t.push_back(character(66, kM, 7, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 0; }, "Unlocked_UncleSam",
-                        "0302201043"));
-  t.push_back(character(67, kM, 8, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 1; }, "Unlocked_Santa",
-                        "0302201044"));
-  t.push_back(character(68, kM, 9, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 3; },
-                        "Unlocked_KingChuckles", "0302201045"));
-  t.push_back(character(69, kM, 10, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 6; },
-                        "Unlocked_Frostbeard", nullptr));
-  t.push_back(character(70, kM, 11, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 7; }, "Unlocked_Sonny",
-                        nullptr));
-  t.push_back(character(71, kF, 7, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 8; }, "Unlocked_PPolly",
-                        nullptr));
+  t.push_back(character(
+      51, kM, 1, "char", 2500, [](S s) { return s.num_days > 14; }, "Unlocked_BaronBigtip", "0302201024"));
+  t.push_back(character(
+      52, kM, 2, "char", 3000, [](S s) { return s.num_days > 21; }, "Unlocked_Thunderfist", "0302201025"));
+  t.push_back(character(
+      53, kF, 2, "char", 3000, [](S s) { return s.num_days > 28; }, "Unlocked_Tess", "0302201026"));
+  t.push_back(character(
+      54, kM, 3, "char", 0, [](S s) { return s.player_rank == 5; }, "Unlocked_Alienz", "0302201031"));
+  t.push_back(character(
+      55, kF, 3, "char", 8000, [](S s) { return s.player_rank == 5; }, "Unlocked_Chime", "0302201032"));
+  t.push_back(character(
+      56, kF, 4, "char", 10000, [](S s) { return s.player_rank == 5; }, "Unlocked_SassySol", "0302201033"));
+  t.push_back(character(
+      57, kM, 4, "char", 12000, [](S s) { return s.player_rank == 5; }, "Unlocked_Ketchula", "0302201034"));
+  t.push_back(character(
+      58, kM, 5, "char", 5000, [](S s) { return s.num_days > 35; }, "Unlocked_HoopsterHank", "0302201039"));
+  t.push_back(character(
+      59, kF, 5, "char", 7500, [](S s) { return s.num_days > 42; }, "Unlocked_Adira", "0302201040"));
+  t.push_back(character(
+      60, kM, 6, "char", 10000, [](S s) { return s.num_days > 49; }, "Unlocked_PopstarPip", "0302201041"));
+  t.push_back(character(
+      61, kF, 6, "char", 12500, [](S s) { return s.num_days > 56; }, "Unlocked_Skye", "0302201042"));
+  t.push_back(character(
+      62, kF, 8, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_ShadowSela", nullptr));
+  t.push_back(character(
+      63, kM, 12, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_RocketRex", nullptr));
+  t.push_back(character(
+      64, kM, 13, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_PipePete", nullptr));
+  t.push_back(character(
+      65, kM, 14, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_BigfootBo", nullptr));
+  t.push_back(character(
+      66, kM, 7, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 0; }, "Unlocked_UncleSam", "0302201043"));
+  t.push_back(character(
+      67, kM, 8, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 1; }, "Unlocked_Santa", "0302201044"));
+  t.push_back(character(
+      68, kM, 9, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 3; }, "Unlocked_KingChuckles",
+      "0302201045"));
+  t.push_back(character(
+      69, kM, 10, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 6; }, "Unlocked_Frostbeard", nullptr));
+  t.push_back(character(
+      70, kM, 11, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 7; }, "Unlocked_Sonny", nullptr));
+  t.push_back(character(
+      71, kF, 7, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 8; }, "Unlocked_PPolly", nullptr));
 
   // ---- DAILY CHALLENGE ---- (no effect: the challenge needs no acceptance)
   t.push_back(category(kChallengeSection, "DAILY CHALLENGE",
@@ -396,9 +409,12 @@ std::vector<CatalogueEntry> makeEntries() {
 
 std::string debtTitle(int cashSource) {
   switch (cashSource) {
-    case 2: return "Pay your folks";
-    case 3: return "Bail your toy collection";
-    default: return "Pay cooperative loan";
+    case 2:
+      return "Pay your folks";
+    case 3:
+      return "Bail your toy collection";
+    default:
+      return "Pay cooperative loan";
   }
 }
 
@@ -422,11 +438,16 @@ const CatalogueEntry* findCatalogueEntry(int id) {
 std::string challengeTitle(const GameState& s) {
   const std::string n = std::to_string(s.dailychallenge_number);
   switch (s.dailychallenge_id) {
-    case kChallengeRating: return "Get a " + n + "% daily rating";
-    case kChallengeEarnings: return "Earn " + n + " coins in a day";
-    case kChallengeChristmas: return "Operate on Christmas Day";
-    case kChallengeNewYearsEve: return "Operate on New Year's Eve";
-    default: return "Serve " + n + " orders in a day";
+    case kChallengeRating:
+      return "Get a " + n + "% daily rating";
+    case kChallengeEarnings:
+      return "Earn " + n + " coins in a day";
+    case kChallengeChristmas:
+      return "Operate on Christmas Day";
+    case kChallengeNewYearsEve:
+      return "Operate on New Year's Eve";
+    default:
+      return "Serve " + n + " orders in a day";
   }
 }
 
@@ -459,8 +480,7 @@ std::vector<CatalogueRow> buildCatalogue(GameState& s, const std::string& todayK
   bool sectionShown = false;
   for (const CatalogueEntry& e : catalogueEntries()) {
     if (e.itemtype == kCategoryRow) {
-      if (e.id == kChallengeSection && s.sel_goldencat == 1)
-        s.dailychallenge_done = challengeDoneToday(s, todayKey);
+      if (e.id == kChallengeSection && s.sel_goldencat == 1) s.dailychallenge_done = challengeDoneToday(s, todayKey);
       sectionShown = !e.shown || e.shown(s);
       if (sectionShown) rows.push_back(catalogueRow(e, s));
       continue;

@@ -38,7 +38,7 @@ struct CatalogueRow {
   std::string title;
   std::string subtitle;  // empty on category rows; a row is selectable when it is not
   int price = 0;
-  std::string image;     // "art/icon_" + kind + ".png"; empty on category rows
+  std::string image;  // "art/icon_" + kind + ".png"; empty on category rows
   int rowtype = kCoinPrice;
   int itemtype = kItemRow;
   bool required = false;
@@ -68,13 +68,13 @@ inline constexpr int kTodayValue = -1;
 
 // The effect of buying a row, apart from paying its price.
 struct RowEffect {
-  std::vector<FieldSet> sets;          // set, then saved, in this order
-  const char* ruleSwitch = nullptr;    // a `sel_` switch turned on by the activation rule
-  const char* event = nullptr;         // analytics event
-  const char* achievement = nullptr;   // requested at 100 per cent when signed in
+  std::vector<FieldSet> sets;         // set, then saved, in this order
+  const char* ruleSwitch = nullptr;   // a `sel_` switch turned on by the activation rule
+  const char* event = nullptr;        // analytics event
+  const char* achievement = nullptr;  // requested at 100 per cent when signed in
   NetWorthGain netWorth = NetWorthGain::kNone;
   int netWorthFixed = 0;
-  const char* message = nullptr;       // an alert with "OK"
+  const char* message = nullptr;  // an alert with "OK"
 };
 
 using RowCondition = bool (*)(const GameState&);
@@ -82,18 +82,18 @@ using RowCondition = bool (*)(const GameState&);
 struct CatalogueEntry {
   int id = 0;
   int itemtype = kItemRow;
-  const char* title = nullptr;     // null: made from the state (debt, characters, challenge)
+  const char* title = nullptr;  // null: made from the state (debt, characters, challenge)
   const char* tagline = nullptr;
-  const char* icon = nullptr;      // kind: required, food, upgrade, ...
+  const char* icon = nullptr;  // kind: required, food, upgrade, ...
   PriceSource price;
-  RowCondition shown = nullptr;    // null: always, within its section
-  const char* thumb = nullptr;     // kind of "art/thumb_" + kind + ".png"
+  RowCondition shown = nullptr;  // null: always, within its section
+  const char* thumb = nullptr;   // kind of "art/thumb_" + kind + ".png"
   const char* line1 = nullptr;
   const char* line2 = nullptr;
   int rowtype = kCoinPrice;
   bool required = false;
   RowEffect effect;
-  int gender = 0, slot = 0;        // a special character's slot (gender 0: none)
+  int gender = 0, slot = 0;  // a special character's slot (gender 0: none)
 };
 
 // Every row in list order, category rows included.

@@ -76,10 +76,14 @@ std::vector<FoodcartItem> foodcartRows(const GameState& gs) {
 
 int itemLimit(int foodcart_level) {
   switch (foodcart_level) {
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return 5;
-    default: return 2;
+    case 4:
+      return 3;
+    case 5:
+      return 4;
+    case 6:
+      return 5;
+    default:
+      return 2;
   }
 }
 
@@ -107,18 +111,24 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
       app_(app),
       limit_(itemLimit(app.gs.foodcart_level)),
       counter_(0),
-      frame_(app, *this,
-             FrameSetup{BusinessTab::kFoodcart,
-                       "art/fc_locpanel.png",
-                       {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
+      frame_(
+          app, *this,
+          FrameSetup{
+              BusinessTab::kFoodcart, "art/fc_locpanel.png", {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
   GameState& gs = app.gs;
   const double w = app.contentWidth(), h = app.contentHeight();
 
-  ui::SlideViewHost host{runtime(), scope(), app.images, w, h, gs.selected_location, gs.location_level,
+  ui::SlideViewHost host{runtime(),
+                         scope(),
+                         app.images,
+                         w,
+                         h,
+                         gs.selected_location,
+                         gs.location_level,
                          [this](const std::string& key, int value) { app_.settings.set(key, value); },
                          [this](const std::string& sound) { app_.playSound(sound); }};
-  chooser_ = ui::newSlideView(view(), std::move(host), locationThumbnails(gs.location_level), std::nullopt,
-                              kChooserTop, app.shortScreen() ? kChooserBottomShort : kChooserBottom);
+  chooser_ = ui::newSlideView(view(), std::move(host), locationThumbnails(gs.location_level), std::nullopt, kChooserTop,
+                              app.shortScreen() ? kChooserBottomShort : kChooserBottom);
   // The band that takes the swipes stays clear, so the panel's sky shows behind the slides.
   chooser_->backing()->alpha = 0;
   chooser_->jumpToSelectedLocation();

@@ -99,9 +99,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   for (const TutorialPage& p : setup_.tutorialPages) pages_.push_back(Page{p, nullptr});
 }
 
-const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const {
-  return tabs_[static_cast<std::size_t>(tab)];
-}
+const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
 
 void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(app_.gs.player_cash)); }
 

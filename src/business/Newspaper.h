@@ -9,9 +9,9 @@ class App;
 
 // Where a newspaper page comes to rest and where its hint stands.
 struct NewspaperLanding {
-  double rotation;      // degrees at the end of the spin
-  double dx, dy;        // the page's centre from the screen's centre
-  bool hintOnRight;     // the hint's right edge 5 units from the right, else its left edge from the left
+  double rotation;   // degrees at the end of the spin
+  double dx, dy;     // the page's centre from the screen's centre
+  bool hintOnRight;  // the hint's right edge 5 units from the right, else its left edge from the left
 };
 
 // The landing of page `whichNews` (1..3; anything else lands like page 1).

@@ -16,8 +16,8 @@ struct CoinOffer {
   const char* question;  // asked with "Yes" and "No"
   const char* event;     // analytics event on "Yes"
   int coins;
-  const char* flag;      // save key and field set to 1 on "Yes"
-  const char* address;   // the page opened on "Yes"; null for the video advert
+  const char* flag;     // save key and field set to 1 on "Yes"
+  const char* address;  // the page opened on "Yes"; null for the video advert
 };
 
 // The offer of a row, or null for any other row.

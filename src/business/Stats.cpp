@@ -39,9 +39,15 @@ std::vector<double> graphSeries(const GameState& gs, int data_to_graph) {
   std::vector<double> out;
   for (int i = 1; i <= 7; ++i) {
     switch (graphSeriesNumber(data_to_graph)) {
-      case 2: out.push_back(gs.graph_items[i]); break;
-      case 3: out.push_back(gs.graph_ratings[i]); break;
-      default: out.push_back(gs.graph_revenues[i]); break;
+      case 2:
+        out.push_back(gs.graph_items[i]);
+        break;
+      case 3:
+        out.push_back(gs.graph_ratings[i]);
+        break;
+      default:
+        out.push_back(gs.graph_revenues[i]);
+        break;
     }
   }
   return out;
@@ -81,9 +87,12 @@ BarGraphShape barGraphShape(const std::vector<double>& values) {
 
 std::string barLabel(int series, double value) {
   switch (graphSeriesNumber(series)) {
-    case 2: return plainNumber(value);
-    case 3: return format("%.f", value) + "%";
-    default: return format("%.f", value);
+    case 2:
+      return plainNumber(value);
+    case 3:
+      return format("%.f", value) + "%";
+    default:
+      return format("%.f", value);
   }
 }
 
@@ -155,8 +164,8 @@ StatsScreen::StatsScreen(const SceneSetup& setup, App& app)
       app_(app),
       frame_(app, *this,
              FrameSetup{BusinessTab::kStats,
-                       "art/stats_panel.png",
-                       {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}}) {
+                        "art/stats_panel.png",
+                        {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}}) {
   GameState& gs = app.gs;
   buildHeader();
   buildToggles();

@@ -63,11 +63,11 @@ std::vector<LifetimeRow> lifetimeRows(const GameState& gs);
 class StatsScreen : public Scene {
  public:
   // Layout in content units.
-  static constexpr double kGraphHeight = 90;      // the bar picture's full height
-  static constexpr double kFirstBarX = 34;        // centre of the oldest day's bar
+  static constexpr double kGraphHeight = 90;  // the bar picture's full height
+  static constexpr double kFirstBarX = 34;    // centre of the oldest day's bar
   static constexpr double kBarGap = 6;
-  static constexpr double kTogglesY = 243;        // centre of the toggles' row
-  static constexpr double kGraphTop = 264;        // top of the tallest bar
+  static constexpr double kTogglesY = 243;  // centre of the toggles' row
+  static constexpr double kGraphTop = 264;  // top of the tallest bar
   static constexpr double kListTop = kGraphTop + kGraphHeight + 8;
   static constexpr double kRowHeight = 20;
 

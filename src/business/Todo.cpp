@@ -39,9 +39,9 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
       app_(app),
       frame_(app, *this,
              FrameSetup{BusinessTab::kTodo,
-                       nullptr,
-                       {{"art/tut_todo1.png", &Tutorial::todo1, &Tutorial::todo1_done},
-                        {"art/tut_todo2.png", &Tutorial::todo2, &Tutorial::todo2_done}}}) {
+                        nullptr,
+                        {{"art/tut_todo1.png", &Tutorial::todo1, &Tutorial::todo1_done},
+                         {"art/tut_todo2.png", &Tutorial::todo2, &Tutorial::todo2_done}}}) {
   const double w = app.contentWidth(), h = app.contentHeight();
   GameState& gs = app.gs;
 

@@ -5,9 +5,12 @@ namespace mv {
 void drawDailyChallenge(GameState& state, GameRandom& random, int month, int day) {
   const int kind = random.U(1, 3);
   int target = 0;
-  if (kind == kChallengeOrders) target = random.U(1, 4) + 39;
-  else if (kind == kChallengeRating) target = random.U(1, 5) + 95;
-  else target = random.U(4000, 6000);
+  if (kind == kChallengeOrders)
+    target = random.U(1, 4) + 39;
+  else if (kind == kChallengeRating)
+    target = random.U(1, 5) + 95;
+  else
+    target = random.U(4000, 6000);
   state.dailychallenge_id = kind;
   state.dailychallenge_number = target;
   if (month == 12 && day == 25) state.dailychallenge_id = kChallengeChristmas;
@@ -21,14 +24,20 @@ std::string challengeDateKey(int year, int month, int day) {
 
 bool challengeMet(int kind, int target, int items_served, double rating, int earnings, int month, int day) {
   switch (kind) {
-    case kChallengeOrders: return items_served >= target;
+    case kChallengeOrders:
+      return items_served >= target;
     // The day's rating carries two decimals; the margin keeps 96.00 stored as
     // 95.99999... from missing a target of 96.
-    case kChallengeRating: return rating + 1e-9 >= target;
-    case kChallengeEarnings: return earnings >= target;
-    case kChallengeChristmas: return month == 12 && day == 25;
-    case kChallengeNewYearsEve: return month == 12 && day == 31;
-    default: return false;
+    case kChallengeRating:
+      return rating + 1e-9 >= target;
+    case kChallengeEarnings:
+      return earnings >= target;
+    case kChallengeChristmas:
+      return month == 12 && day == 25;
+    case kChallengeNewYearsEve:
+      return month == 12 && day == 31;
+    default:
+      return false;
   }
 }
 

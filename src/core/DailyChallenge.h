@@ -12,10 +12,10 @@
 namespace mv {
 
 // Challenge kinds (`dailychallenge_id`).
-inline constexpr int kChallengeOrders = 1;     // serve a number of orders in a day
-inline constexpr int kChallengeRating = 2;     // reach a daily rating
-inline constexpr int kChallengeEarnings = 3;   // earn a number of coins in a day
-inline constexpr int kChallengeChristmas = 4;  // operate on 25 December
+inline constexpr int kChallengeOrders = 1;       // serve a number of orders in a day
+inline constexpr int kChallengeRating = 2;       // reach a daily rating
+inline constexpr int kChallengeEarnings = 3;     // earn a number of coins in a day
+inline constexpr int kChallengeChristmas = 4;    // operate on 25 December
 inline constexpr int kChallengeNewYearsEve = 5;  // operate on 31 December
 
 // Draws today's kind (1..3) and its target (40..43 orders, 96..100 percent or

@@ -15,8 +15,10 @@ void loadAchievements(GameState& state, GameNetworkPort& network) {
   if (!state.loggedIntoGC) return;
   network.loadAchievements([&state](std::vector<Achievement> reply) {
     for (std::size_t i = 0; i < reply.size(); ++i) {
-      if (i < state.achievements.size()) state.achievements[i] = std::move(reply[i]);
-      else state.achievements.push_back(std::move(reply[i]));
+      if (i < state.achievements.size())
+        state.achievements[i] = std::move(reply[i]);
+      else
+        state.achievements.push_back(std::move(reply[i]));
     }
   });
 }
@@ -38,8 +40,10 @@ void reportScore(const GameState& state, GameNetworkPort& network, const std::st
 
 void showLeaderboards(const GameState& state, GameNetworkPort& network) {
   if (!state.loggedIntoGC) return;
-  if (isAndroid(state.whichPlatform)) network.showLeaderboards("", "");
-  else network.showLeaderboards(kLeaderboardIos, "week");
+  if (isAndroid(state.whichPlatform))
+    network.showLeaderboards("", "");
+  else
+    network.showLeaderboards(kLeaderboardIos, "week");
 }
 
 void showAchievements(const GameState& state, GameNetworkPort& network) {

@@ -169,8 +169,8 @@ struct GameState {
   int player_cash = 0;
   int net_worth = 0;
   double overall_rating = 0;
-  int player_rank = 0;  // 0 NEWBIE .. 5 TYCOON
-  int num_days = 1;     // the day to be played next
+  int player_rank = 0;     // 0 NEWBIE .. 5 TYCOON
+  int num_days = 1;        // the day to be played next
   int required_items = 0;  // run only
   int rent_days = 1;
   int rent_price = 0;
@@ -244,7 +244,7 @@ struct GameState {
   int dailychallenge_id = 0;      // 1..5 once drawn at launch; run only
   int dailychallenge_number = 0;  // target of kinds 1..3; run only
   bool dailychallenge_done = false;
-  int dailychallenge_ctr = 0;                   // saved as "dc_ctr"
+  int dailychallenge_ctr = 0;                    // saved as "dc_ctr"
   std::optional<std::string> lastchallengedate;  // month, day, year; "00000000" none
 
   Tutorial tutorial;

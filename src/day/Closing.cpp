@@ -38,13 +38,20 @@ void recordInGraph(List1<T, 7>& graph, int day, T value) {
 
 int drawRent(int location, GameRandom& random) {
   switch (std::clamp(location, 1, 7)) {
-    case 1: return random.U(20, 25);
-    case 2: return random.U(50, 55);
-    case 3: return random.U(80, 85);
-    case 4: return random.U(120, 150);
-    case 5: return random.U(200, 300);
-    case 6: return random.U(300, 400);
-    default: return random.U(400, 500);
+    case 1:
+      return random.U(20, 25);
+    case 2:
+      return random.U(50, 55);
+    case 3:
+      return random.U(80, 85);
+    case 4:
+      return random.U(120, 150);
+    case 5:
+      return random.U(200, 300);
+    case 6:
+      return random.U(300, 400);
+    default:
+      return random.U(400, 500);
   }
 }
 

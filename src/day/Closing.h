@@ -42,9 +42,9 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random);
 
 // ---- the summary ----
 
-inline constexpr std::array<const char*, 8> kSummaryHeadlines = {
-    "What a day!", "Nice work!", "Fantastic!", "Great job!", "Congratulations!", "Keep it up!", "Outstanding!",
-    "Brilliant!"};
+inline constexpr std::array<const char*, 8> kSummaryHeadlines = {"What a day!",  "Nice work!",       "Fantastic!",
+                                                                 "Great job!",   "Congratulations!", "Keep it up!",
+                                                                 "Outstanding!", "Brilliant!"};
 inline constexpr const char* kLevelUpHeadline = "Level Up!";
 inline constexpr const char* kChallengeLine = "Daily Challenge complete!";
 

@@ -4,15 +4,14 @@
 // the customer at the counter, the order wanted and the order being built, and the
 // stall's pictures. None of it is saved; the closing folds the day into GameState.
 
-
 #include "platform/display/Display.h"
 
 namespace mv {
 
 // Order codes shared by WantedOrder and BuiltOrder.
-inline constexpr int kSticks = 1, kCartons = 2;                        // prep
+inline constexpr int kSticks = 1, kCartons = 2;                                 // prep
 inline constexpr int kFishballs = 1, kCorndogs = 2, kFries = 3, kKwekKwek = 4;  // type
-inline constexpr int kGravy = 1, kHotSauce = 2, kNoSauce = 3;          // sauce
+inline constexpr int kGravy = 1, kHotSauce = 2, kNoSauce = 3;                   // sauce
 
 inline constexpr int kMale = 1, kFemale = 2;  // Customer::gender
 
@@ -56,10 +55,10 @@ struct DayPrices {
 
 struct Customer {
   int gender = kMale;
-  int type = 1;       // regular 1..pool, special 15 + slot
-  int waittime = 0;   // patience in 300 ms ticks
-  int state = 0;      // tick counter of the order cycle
-  int sound = 1;      // voice number: men 1..5, women 6..10
+  int type = 1;      // regular 1..pool, special 15 + slot
+  int waittime = 0;  // patience in 300 ms ticks
+  int state = 0;     // tick counter of the order cycle
+  int sound = 1;     // voice number: men 1..5, women 6..10
 };
 
 struct WantedOrder {

@@ -66,12 +66,9 @@ int specialDieFaces(int sel_music, int foodcart_level) {
   return faces;
 }
 
-int drawWaittime(int location, GameRandom& random) {
-  return location > 2 ? random.U(15, 25) : random.U(20, 30);
-}
+int drawWaittime(int location, GameRandom& random) { return location > 2 ? random.U(15, 25) : random.U(20, 30); }
 
-Customer chooseCustomer(const GameState& gs, int male_pool, int female_pool, int& repeat_count,
-                        GameRandom& random) {
+Customer chooseCustomer(const GameState& gs, int male_pool, int female_pool, int& repeat_count, GameRandom& random) {
   Customer c;
   c.gender = random.U(1, 2);
   const int r = random.U(1, specialDieFaces(gs.sel_music, gs.foodcart_level));
@@ -126,14 +123,14 @@ constexpr std::array<SpecialRules, kMaleSpecialSlots> kMaleRules{{
 }};
 
 constexpr std::array<SpecialRules, kFemaleSpecialSlots> kFemaleRules{{
-    {F::kCorndogs, A::kFiveOrders, 10, 5},      // Glam Gigi
-    {F::kFries, A::kByLocation, 100, 100},      // Talkshow Tess
+    {F::kCorndogs, A::kFiveOrders, 10, 5},        // Glam Gigi
+    {F::kFries, A::kByLocation, 100, 100},        // Talkshow Tess
     {F::kFishballs, A::kAlwaysLeaves, 200, 100},  // Chime
-    {F::kAny, A::kByLocation, 200, 200},        // Sassy Sol
-    {F::kAny, A::kByLocation, 300, 200},        // Ace Adira
-    {F::kAny, A::kByLocation, 200, 100},        // Sparkle Skye
-    {F::kAny, A::kByLocation, 200, 100},        // Pitch Polly
-    {F::kAny, A::kByLocation, 200, 100},        // Shadow Sela
+    {F::kAny, A::kByLocation, 200, 200},          // Sassy Sol
+    {F::kAny, A::kByLocation, 300, 200},          // Ace Adira
+    {F::kAny, A::kByLocation, 200, 100},          // Sparkle Skye
+    {F::kAny, A::kByLocation, 200, 100},          // Pitch Polly
+    {F::kAny, A::kByLocation, 200, 100},          // Shadow Sela
 }};
 
 }  // namespace
@@ -182,11 +179,20 @@ WantedOrder orderFrom(const OrderDraws& draws, const OrderContext& context) {
   if (context.special) {
     int food = 0;
     switch (context.special->food) {
-      case SpecialFood::kAny: break;
-      case SpecialFood::kKetchula: food = draws.characterFood; break;
-      case SpecialFood::kCorndogs: food = kCorndogs; break;
-      case SpecialFood::kFries: food = kFries; break;
-      case SpecialFood::kFishballs: food = kFishballs; break;
+      case SpecialFood::kAny:
+        break;
+      case SpecialFood::kKetchula:
+        food = draws.characterFood;
+        break;
+      case SpecialFood::kCorndogs:
+        food = kCorndogs;
+        break;
+      case SpecialFood::kFries:
+        food = kFries;
+        break;
+      case SpecialFood::kFishballs:
+        food = kFishballs;
+        break;
     }
     // A small cart has no fishball tray: such a character orders by the cart's rule,
     // so that every order can be served.
@@ -195,7 +201,7 @@ WantedOrder orderFrom(const OrderDraws& draws, const OrderContext& context) {
   }
   w.sauce = draws.sauce;
   if (w.prep == kCartons) {
-    const int supply = w.type == kFishballs ? context.supply_fishballs
+    const int supply = w.type == kFishballs  ? context.supply_fishballs
                        : w.type == kCorndogs ? context.supply_corndogs
                        : w.type == kKwekKwek ? context.supply_kk
                                              : 6;
@@ -215,11 +221,20 @@ bool ordersMatch(const WantedOrder& wanted, const BuiltOrder& built) {
 std::string orderPicture(int prep, int type, int sauce) {
   std::string name = std::string("art/") + (prep == kCartons ? "cartons" : "sticks") + "_";
   switch (type) {
-    case kFishballs: name += "fballs"; break;
-    case kCorndogs: name += "corndogs"; break;
-    case kFries: name += "fries"; break;
-    case kKwekKwek: name += "kk"; break;
-    default: return name + "empty.png";
+    case kFishballs:
+      name += "fballs";
+      break;
+    case kCorndogs:
+      name += "corndogs";
+      break;
+    case kFries:
+      name += "fries";
+      break;
+    case kKwekKwek:
+      name += "kk";
+      break;
+    default:
+      return name + "empty.png";
   }
   if (sauce == kGravy) name += "_gravy";
   if (sauce == kHotSauce) name += "_hotsauce";
@@ -233,30 +248,71 @@ bool isQuickServe(int state, int sel_menu) { return state < (sel_menu == 1 ? 7 :
 namespace {
 
 const std::array<SupplyInfo, kSupplyCount> kSupplies{{
-    {&GameState::supply_fishballs, 30, 36, &DayPrices::pack_fishballs, "Restock_Fishballs",
-     {{{24, "art/fishballs.png"}, {17, "art/fishballs75.png"}, {10, "art/fishballs50.png"}, {1, "art/fishballs25.png"}}},
+    {&GameState::supply_fishballs,
+     30,
+     36,
+     &DayPrices::pack_fishballs,
+     "Restock_Fishballs",
+     {{{24, "art/fishballs.png"},
+       {17, "art/fishballs75.png"},
+       {10, "art/fishballs50.png"},
+       {1, "art/fishballs25.png"}}},
      true},
-    {&GameState::supply_corndogs, 30, 36, &DayPrices::pack_corndogs, "Restock_Corndogs",
+    {&GameState::supply_corndogs,
+     30,
+     36,
+     &DayPrices::pack_corndogs,
+     "Restock_Corndogs",
      {{{24, "art/corndogs.png"}, {17, "art/corndogs75.png"}, {9, "art/corndogs50.png"}, {1, "art/corndogs25.png"}}},
      false},
-    {&GameState::supply_fries, 120, 140, &DayPrices::pack_fries, "Restock_Fries",
+    {&GameState::supply_fries,
+     120,
+     140,
+     &DayPrices::pack_fries,
+     "Restock_Fries",
      {{{91, "art/fries.png"}, {61, "art/fries75.png"}, {31, "art/fries50.png"}, {1, "art/fries25.png"}}},
      false},
-    {&GameState::supply_kk, 24, 30, &DayPrices::pack_kk, "Restock_Kwekkwek",
+    {&GameState::supply_kk,
+     24,
+     30,
+     &DayPrices::pack_kk,
+     "Restock_Kwekkwek",
      {{{19, "art/kwekkwek.png"}, {13, "art/kwekkwek75.png"}, {7, "art/kwekkwek50.png"}, {1, "art/kwekkwek25.png"}}},
      true},
-    {&GameState::supply_gravy, 21, 21, &DayPrices::pack_gravy, "Restock_Gravy",
+    {&GameState::supply_gravy,
+     21,
+     21,
+     &DayPrices::pack_gravy,
+     "Restock_Gravy",
      {{{15, "art/gravy.png"}, {8, "art/gravy66.png"}, {1, "art/gravy33.png"}}},
      false},
-    {&GameState::supply_sticks, 30, 30, &DayPrices::pack_sticks, "Restock_Sticks",
-     {{{25, "art/sticks.png"}, {19, "art/sticks80.png"}, {13, "art/sticks60.png"}, {7, "art/sticks40.png"},
+    {&GameState::supply_sticks,
+     30,
+     30,
+     &DayPrices::pack_sticks,
+     "Restock_Sticks",
+     {{{25, "art/sticks.png"},
+       {19, "art/sticks80.png"},
+       {13, "art/sticks60.png"},
+       {7, "art/sticks40.png"},
        {1, "art/sticks20.png"}}},
      false},
-    {&GameState::supply_cartons, 15, 15, &DayPrices::pack_cartons, "Restock_Cartons",
-     {{{13, "art/cartons.png"}, {10, "art/cartons80.png"}, {7, "art/cartons60.png"}, {4, "art/cartons40.png"},
+    {&GameState::supply_cartons,
+     15,
+     15,
+     &DayPrices::pack_cartons,
+     "Restock_Cartons",
+     {{{13, "art/cartons.png"},
+       {10, "art/cartons80.png"},
+       {7, "art/cartons60.png"},
+       {4, "art/cartons40.png"},
        {1, "art/cartons20.png"}}},
      false},
-    {&GameState::supply_hotsauce, 21, 21, &DayPrices::pack_hotsauce, "Restock_Hotsauce",
+    {&GameState::supply_hotsauce,
+     21,
+     21,
+     &DayPrices::pack_hotsauce,
+     "Restock_Hotsauce",
      {{{15, "art/hotsauce.png"}, {8, "art/hotsauce66.png"}, {1, "art/hotsauce33.png"}}},
      false},
 }};
@@ -330,10 +386,17 @@ DirtStep advanceDirt(DayState& day, std::array<bool, 6>& shown, bool cleaningTut
       showNth(random.U(1, 4));
       step.alarm = true;
       break;
-    case 12: showNth(random.U(1, 3)); break;
-    case 15: showNth(random.U(1, 2)); break;
-    case 18: step.show = hidden; break;
-    default: break;
+    case 12:
+      showNth(random.U(1, 3));
+      break;
+    case 15:
+      showNth(random.U(1, 2));
+      break;
+    case 18:
+      step.show = hidden;
+      break;
+    default:
+      break;
   }
   for (int s : step.show) shown[static_cast<std::size_t>(s - 1)] = true;
   day.smudges += static_cast<int>(step.show.size());
@@ -355,8 +418,8 @@ double visitPercent(bool served_ok, int visit_trashes, int smudges, int foodtray
 }
 
 void rateVisit(DayState& day, const GameState& gs) {
-  const double percent =
-      visitPercent(day.last_served_ok, day.visit_trashes, day.smudges, gs.foodtray_level, gs.sel_speakers, gs.sel_music);
+  const double percent = visitPercent(day.last_served_ok, day.visit_trashes, day.smudges, gs.foodtray_level,
+                                      gs.sel_speakers, gs.sel_music);
   day.rating = day.rating == 0 ? percent : (day.rating + percent) / 2;
   day.rating = hundredths(day.rating);
 }
@@ -379,14 +442,20 @@ void markTutorialRead(Tutorial& tutorial, int flag) {
 TimerSet tutorialPageHolds(int page, const BuiltOrder& built) {
   const TimerSet order{DayTimer::kClock, DayTimer::kPatience};
   switch (page) {
-    case 2: return order;
-    case 3: return built.prep == kCartons ? order : TimerSet{};
-    case 4: return built.type == kFries ? order : TimerSet{};
-    case 5: return built.sauce == kHotSauce ? order : TimerSet{};
+    case 2:
+      return order;
+    case 3:
+      return built.prep == kCartons ? order : TimerSet{};
+    case 4:
+      return built.type == kFries ? order : TimerSet{};
+    case 5:
+      return built.sauce == kHotSauce ? order : TimerSet{};
     case 6:
     case 7:
-    case 8: return {DayTimer::kClock, DayTimer::kLeave};
-    default: return {};
+    case 8:
+      return {DayTimer::kClock, DayTimer::kLeave};
+    default:
+      return {};
   }
 }
 

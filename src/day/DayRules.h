@@ -43,8 +43,7 @@ int drawWaittime(int location, GameRandom& random);
 // The next customer: gender, picture, voice and patience. A special character comes
 // when the die shows 2 and the drawn slot of that gender is unlocked; a 2 also resets
 // `repeat_count`.
-Customer chooseCustomer(const GameState& gs, int male_pool, int female_pool, int& repeat_count,
-                        GameRandom& random);
+Customer chooseCustomer(const GameState& gs, int male_pool, int female_pool, int& repeat_count, GameRandom& random);
 
 // The voice a customer speaks with now: men keep theirs; women choose anew each time.
 int voiceFor(Customer& customer, GameRandom& random);
@@ -105,8 +104,8 @@ bool isQuickServe(int state, int sel_menu);
 // ---- supplies ----
 
 inline constexpr int kSupplyCount = 8;
-inline constexpr int kFishballsSupply = 1, kCorndogsSupply = 2, kFriesSupply = 3, kKwekKwekSupply = 4,
-                     kGravySupply = 5, kSticksSupply = 6, kCartonsSupply = 7, kHotSauceSupply = 8;
+inline constexpr int kFishballsSupply = 1, kCorndogsSupply = 2, kFriesSupply = 3, kKwekKwekSupply = 4, kGravySupply = 5,
+                     kSticksSupply = 6, kCartonsSupply = 7, kHotSauceSupply = 8;
 
 // One lower fill picture: shown from `lowest` up to the next picture's limit.
 struct FillStep {
@@ -119,9 +118,9 @@ struct SupplyInfo {
   int full;       // a full restock
   int fullTray3;  // a full restock with the trays of level 3
   int DayPrices::*price;
-  const char* event;                  // analytics event of a finished restock
-  std::array<FillStep, 5> fills;      // highest first; unused steps have lowest 0
-  bool rowThree;                      // on carts of level 3 and up only
+  const char* event;              // analytics event of a finished restock
+  std::array<FillStep, 5> fills;  // highest first; unused steps have lowest 0
+  bool rowThree;                  // on carts of level 3 and up only
 };
 
 // The supply of index 1..8 (fishballs, corndogs, fries, kwek kwek, gravy, sticks,

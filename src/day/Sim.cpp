@@ -340,8 +340,8 @@ void SimScreen::restackScene() {
   put(teddy_);
   put(tipJar_);
   put(stall_.table_mat);
-  for (const auto& t : {stall_.row1slot1, stall_.row1slot2, stall_.row1slot3, stall_.row1slot4, stall_.row2slot1,
-                        stall_.row2slot2})
+  for (const auto& t :
+       {stall_.row1slot1, stall_.row1slot2, stall_.row1slot3, stall_.row1slot4, stall_.row2slot1, stall_.row2slot2})
     put(t);
   for (int index : {kGravySupply, kHotSauceSupply, kSticksSupply, kCartonsSupply, kCorndogsSupply, kFriesSupply})
     put(supplyPics_[static_cast<std::size_t>(index)]);
@@ -372,8 +372,8 @@ void SimScreen::restackScene() {
   // The pause picture lies over the day, under the top strip and its figures.
   if (pausePic_) {
     put(pausePic_);
-    for (const Ref<DisplayObject>& o : std::initializer_list<Ref<DisplayObject>>{strip_, cashIcon_, clockIcon_,
-                                                                                cashText_, clockText_})
+    for (const Ref<DisplayObject>& o :
+         std::initializer_list<Ref<DisplayObject>>{strip_, cashIcon_, clockIcon_, cashText_, clockText_})
       put(o);
   }
   put(tutorialPic_);
@@ -460,7 +460,8 @@ void SimScreen::closeDay() {
   }
   closeBooks();
   showSummary();
-  app_.runtime.performWithDelay(scope(), 500, [this](TimerEvent& e) { closingStep(e.count); }, 3);
+  app_.runtime.performWithDelay(
+      scope(), 500, [this](TimerEvent& e) { closingStep(e.count); }, 3);
 }
 
 // The day's bookkeeping, in its order.
@@ -787,9 +788,9 @@ void SimScreen::setFace(const char* face) {
 
 void SimScreen::walkIn() {
   face_ = "def";
-  customerPic_ = ui::newImageRectNoDimensions(view(), app_.images,
-                                              std::string("art/char_") + (customer_.gender == kMale ? "m" : "f") +
-                                                  std::to_string(customer_.type) + "_def.png");
+  customerPic_ = ui::newImageRectNoDimensions(
+      view(), app_.images,
+      std::string("art/char_") + (customer_.gender == kMale ? "m" : "f") + std::to_string(customer_.type) + "_def.png");
   customerPic_->x = w_ / 2 + kWalkInStart;
   customerPic_->tint = grey(100);
   placeCustomer(0.7, counter_ - kCustomerHalfHeight * 0.7);
@@ -883,7 +884,8 @@ void SimScreen::makeOrder() {
   balloon_->isVisible = true;
   if (orderPic_) orderPic_->removeSelf();
   wanted_ = orderFrom(draws, ctx);
-  orderPic_ = ui::newImageRectNoDimensions(view(), app_.images, orderPicture(wanted_.prep, wanted_.type, wanted_.sauce));
+  orderPic_ =
+      ui::newImageRectNoDimensions(view(), app_.images, orderPicture(wanted_.prep, wanted_.type, wanted_.sauce));
   orderPic_->x = balloon_->x;
   orderPic_->y = balloon_->y - 5;
   restackScene();
@@ -991,9 +993,14 @@ void SimScreen::onTrayTouch(int index) {
     case kKwekKwekSupply:
       food(kKwekKwek, prices_.kk + (teddy ? app_.random.U(1, 4) : 0), stats.kk, 3);
       break;
-    case kGravySupply: built_.sauce = kGravy; break;
-    case kHotSauceSupply: built_.sauce = kHotSauce; break;
-    default: break;
+    case kGravySupply:
+      built_.sauce = kGravy;
+      break;
+    case kHotSauceSupply:
+      built_.sauce = kHotSauce;
+      break;
+    default:
+      break;
   }
   drawBuiltOrder();
   supply(index) -= take;
@@ -1070,7 +1077,8 @@ bool SimScreen::onBuiltOrderTouch(const TouchEvent& e) {
     case Phase::Cancelled:
       returnBuiltOrder();
       break;
-    case Phase::Began: break;
+    case Phase::Began:
+      break;
   }
   return true;
 }

@@ -152,8 +152,8 @@ class SimScreen : public Scene, public AutomationRecords {
   Ref<Image> menu_, speakers_, bust_, storageBox_, teddy_, tipJar_;
   std::vector<Ref<Image>> notes_;
   std::vector<Ref<Image>> sparkles_;
-  std::array<Ref<Image>, 9> supplyPics_;     // by supply index 1..8
-  std::array<Ref<ui::Button>, 9> restock_;   // by supply index 1..8
+  std::array<Ref<Image>, 9> supplyPics_;    // by supply index 1..8
+  std::array<Ref<ui::Button>, 9> restock_;  // by supply index 1..8
   std::array<Ref<Image>, 6> smudges_;
   std::array<bool, 6> smudgeShown_{};
   std::array<Ref<Sprite>, 6> gleams_;

@@ -104,7 +104,8 @@ DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryConte
   // Both lines due: they take turns on the one line.
   if (challengeLine_ && rankLine_) {
     challengeLine_->isVisible = false;
-    app.runtime.performWithDelay(scope_, kLinesEveryMs, [this](TimerEvent&) { alternateLines(); }, 0);
+    app.runtime.performWithDelay(
+        scope_, kLinesEveryMs, [this](TimerEvent&) { alternateLines(); }, 0);
   }
 }
 
@@ -177,8 +178,8 @@ void DaySummary::showTweetFrame(std::function<void()> onClose) {
 }
 
 void DaySummary::hideTweetFrame() {
-  for (Ref<DisplayObject> o : {Ref<DisplayObject>(tweetTop_), Ref<DisplayObject>(tweetBottom_),
-                               Ref<DisplayObject>(tweetClose_)})
+  for (Ref<DisplayObject> o :
+       {Ref<DisplayObject>(tweetTop_), Ref<DisplayObject>(tweetBottom_), Ref<DisplayObject>(tweetClose_)})
     if (o) o->removeSelf();
   tweetTop_ = tweetBottom_ = nullptr;
   tweetClose_ = nullptr;

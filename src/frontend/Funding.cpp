@@ -11,19 +11,35 @@ namespace mv {
 const std::array<FundingSource, 4> kFundingSources = {{
     {"Break piggy bank",
      {"Small funding, less risk", "but zero debt. Tap again to", "choose this item."},
-     180, 190, false, "Chose_PiggyBank", "0302201003",
+     180,
+     190,
+     false,
+     "Chose_PiggyBank",
+     "0302201003",
      {"Your decade old piggy", "bank contains..."}},
     {"Borrow from folks",
      {"Depends on what your folks", "can give today. Tap again to", "choose this item."},
-     240, 280, true, "Chose_BorrowFromFolks", nullptr,
+     240,
+     280,
+     true,
+     "Chose_BorrowFromFolks",
+     nullptr,
      {"Dad wasn't in the mood", "but he lent you anyway..."}},
     {"Pawn toy collection",
      {"You don't have a lot of toys", "but its a start. Choose this?", "Tap again."},
-     380, 450, true, "Chose_PawnToys", nullptr,
+     380,
+     450,
+     true,
+     "Chose_PawnToys",
+     nullptr,
      {"You pawn your entire", "toy collection & you got..."}},
     {"Loan from cooperative",
      {"Start with a huge debt but", "if used wisely, allows you to", "grow fast. Choose this?"},
-     550, 650, true, "Chose_CooperativeLoan", "0302201004",
+     550,
+     650,
+     true,
+     "Chose_CooperativeLoan",
+     "0302201004",
      {"Economy is bad but you", "got lucky today..."}},
 }};
 
@@ -194,19 +210,19 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
   (void)label;
   ui::onTouchEnded(*go, [this] {
     app_.playSound("sfx_money");
-    app_.services->alerts().show(
-        scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}}, [this](int button) {
-          Tutorial& t = app_.gs.tutorial;
-          if (button == 1) {
-            t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
-            for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
-            t.enabled = true;
-          } else {
-            t.enabled = false;
-          }
-          mascot_->stopBlinking();
-          app_.scenes.gotoScene("todo", true);
-        });
+    app_.services->alerts().show(scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}},
+                                 [this](int button) {
+                                   Tutorial& t = app_.gs.tutorial;
+                                   if (button == 1) {
+                                     t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
+                                     for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
+                                     t.enabled = true;
+                                   } else {
+                                     t.enabled = false;
+                                   }
+                                   mascot_->stopBlinking();
+                                   app_.scenes.gotoScene("todo", true);
+                                 });
   });
 
   gs.required_items = 0;

@@ -14,10 +14,10 @@ class App;
 struct FundingSource {
   const char* label;
   std::array<const char*, 3> description;
-  int low, high;             // coins received, both ends included
-  bool borrowed;             // the coins are a debt
-  const char* event;         // analytics event
-  const char* achievement;   // unlocked when chosen, or null
+  int low, high;            // coins received, both ends included
+  bool borrowed;            // the coins are a debt
+  const char* event;        // analytics event
+  const char* achievement;  // unlocked when chosen, or null
   std::array<const char*, 2> resultLines;
 };
 

@@ -78,7 +78,8 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
     app_.runtime.transitionTo(scope_, icon_, fade);
   });
 
-  poll_ = app.runtime.performWithDelay(scope, 1000, [this](TimerEvent&) { onPoll(); }, 0);
+  poll_ = app.runtime.performWithDelay(
+      scope, 1000, [this](TimerEvent&) { onPoll(); }, 0);
 
   const double w = app.contentWidth();
   band_ = newRect(parent, w / 2, 10 + 15, w, 30);

@@ -204,7 +204,8 @@ void TitleScreen::buildMenu() {
       app_.playSound("sfx_tap");
       app_.services->alerts().show(
           scope(),
-          {"Munchvale", "Help us improve Munchvale by providing your feedback. Would you like to rate the game?",
+          {"Munchvale",
+           "Help us improve Munchvale by providing your feedback. Would you like to rate the game?",
            {"Yes", "No"}},
           [this](int button) {
             if (button != 1) return;
@@ -213,14 +214,14 @@ void TitleScreen::buildMenu() {
             app_.logEvent("Rated_App");
             // The desktop's rate-this-app prompt is the game's store page.
             app_.services->browser().openUrl(isAndroid(app_.gs.whichPlatform) ? build::kStoreLinkAndroid
-                                                                             : build::kStoreLinkIos);
+                                                                              : build::kStoreLinkIos);
           });
     });
   } else {
     menuButton("art/title_button_help.png", w_ / 2 + 18, y, [this] {
       const std::string links = isAndroid(app_.gs.whichPlatform) ? "android" : "ios";
       app_.services->browser().openUrl(std::string(build::kMoreGamesUrl) + "?game=" + build::kPromotedGame +
-                                      "&links=" + links);
+                                       "&links=" + links);
     });
   }
 
@@ -257,7 +258,6 @@ void TitleScreen::buildMenu() {
   auto bottom = ui::newImageRectNoDimensions(*menu_, app_.images, "art/title_decor_bottom.png");
   bottom->x = col;
   bottom->y = y;
-
 }
 
 void TitleScreen::setSwitchImages() {
@@ -295,7 +295,8 @@ void TitleScreen::playOpening() {
 
 void TitleScreen::reveal() {
   rays_->isVisible = true;
-  tick_ = app_.runtime.performWithDelay(scope(), 100, [this](TimerEvent&) { tick(); }, 0);
+  tick_ = app_.runtime.performWithDelay(
+      scope(), 100, [this](TimerEvent&) { tick(); }, 0);
   if (kindle_) {
     app_.playSound("sfx_wipe");
     TweenParams p;

@@ -14,8 +14,8 @@ nlohmann::json emptyEffect() { return {{"maxParticles", 0}, {"duration", 0}}; }
 
 }  // namespace
 
-Ref<Emitter> newEmitter(Group& parent, const std::string& fileName, const std::filesystem::path& folder,
-                        const Log& log, std::uint32_t seed) {
+Ref<Emitter> newEmitter(Group& parent, const std::string& fileName, const std::filesystem::path& folder, const Log& log,
+                        std::uint32_t seed) {
   auto fail = [&](const std::string& why) {
     if (log) log("Couldn't load particle effect " + fileName + ": " + why);
     return mv::newEmitter(parent, emptyEffect(), seed);

@@ -18,8 +18,8 @@ using Log = std::function<void(const std::string& line)>;
 // An emitter inserted into `parent`, running from its creation as the file `fileName`
 // in `folder` describes. A file that is missing, unreadable, not JSON or not one JSON
 // object gives an emitter that emits nothing, and one line to `log`.
-Ref<Emitter> newEmitter(Group& parent, const std::string& fileName, const std::filesystem::path& folder,
-                        const Log& log, std::uint32_t seed = 1);
+Ref<Emitter> newEmitter(Group& parent, const std::string& fileName, const std::filesystem::path& folder, const Log& log,
+                        std::uint32_t seed = 1);
 // The same, looking in the game's own resource folder.
 Ref<Emitter> newEmitter(Group& parent, const std::string& fileName, const Resources& resources, const Log& log,
                         std::uint32_t seed = 1);

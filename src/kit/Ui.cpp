@@ -59,8 +59,8 @@ bool Button::handleTouch(const TouchEvent& e) {
 
 namespace {
 
-Ref<Text> captionLayer(Button& b, const std::string& text, const std::string& font, double size,
-                       const Color& color, double dx, double dy) {
+Ref<Text> captionLayer(Button& b, const std::string& text, const std::string& font, double size, const Color& color,
+                       double dx, double dy) {
   TextOptions o;
   o.text = text;
   o.font = font;
@@ -90,10 +90,9 @@ Ref<Button> newButton(Group& parent, const ImageSource& source, const ButtonPara
     const double offset = p.offset.value_or(0);
     if (p.emboss) {
       const bool light = isLightColor(color);
-      b->highlight = captionLayer(*b, *p.text, font, size, toColor({255, 255, 255, light ? 20.0 : 140.0}),
-                                  1.5, 1.5 + offset);
-      b->shadow = captionLayer(*b, *p.text, font, size, toColor({0, 0, 0, light ? 128.0 : 20.0}), -1,
-                               -1 + offset);
+      b->highlight =
+          captionLayer(*b, *p.text, font, size, toColor({255, 255, 255, light ? 20.0 : 140.0}), 1.5, 1.5 + offset);
+      b->shadow = captionLayer(*b, *p.text, font, size, toColor({0, 0, 0, light ? 128.0 : 20.0}), -1, -1 + offset);
     }
     b->caption = captionLayer(*b, *p.text, font, size, toColor(color), 0, offset);
   }

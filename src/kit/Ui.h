@@ -37,19 +37,19 @@ using TouchCallback = std::function<bool(const TouchEvent&)>;
 using ButtonCallback = std::function<bool(const ButtonEvent&)>;
 
 struct ButtonParams {
-  std::string defaultFile;                  // required: the image at rest
-  std::optional<std::string> over;          // shown while pressed
-  std::optional<std::string> text;          // caption
-  std::optional<double> size;               // caption size, 20 when absent
-  std::optional<std::string> font;          // caption font, the system's bold font when absent
-  std::optional<Rgba> textColor;            // opaque white when absent
-  std::optional<double> offset;             // downward shift of every caption layer
-  bool emboss = false;                      // add the highlight and shadow layers
-  TouchCallback onPress;                    // a touch begins on the button
-  TouchCallback onRelease;                  // a touch that began on it ends inside it
-  ButtonCallback onEvent;                   // both moments; when set the other two are never called
-  double x = 0, y = 0;                      // position of the button's centre
-  std::optional<std::string> id;            // handed to onEvent
+  std::string defaultFile;          // required: the image at rest
+  std::optional<std::string> over;  // shown while pressed
+  std::optional<std::string> text;  // caption
+  std::optional<double> size;       // caption size, 20 when absent
+  std::optional<std::string> font;  // caption font, the system's bold font when absent
+  std::optional<Rgba> textColor;    // opaque white when absent
+  std::optional<double> offset;     // downward shift of every caption layer
+  bool emboss = false;              // add the highlight and shadow layers
+  TouchCallback onPress;            // a touch begins on the button
+  TouchCallback onRelease;          // a touch that began on it ends inside it
+  ButtonCallback onEvent;           // both moments; when set the other two are never called
+  double x = 0, y = 0;              // position of the button's centre
+  std::optional<std::string> id;    // handed to onEvent
 };
 
 // A push button: a group whose origin is its centre, holding the default image, the
@@ -79,10 +79,10 @@ bool isLightColor(const Rgba& c);
 struct LabelParams {
   std::array<double, 4> bounds{};  // left, top, width, height (the height is not used)
   std::string text;
-  std::optional<double> size;      // 20 when absent
-  std::optional<std::string> font; // the system's bold font when absent
-  std::optional<Rgba> textColor;   // opaque white when absent
-  std::string align = "center";   // "left", "right", anything else centres
+  std::optional<double> size;       // 20 when absent
+  std::optional<std::string> font;  // the system's bold font when absent
+  std::optional<Rgba> textColor;    // opaque white when absent
+  std::string align = "center";     // "left", "right", anything else centres
 };
 
 // A text aligned inside a box.

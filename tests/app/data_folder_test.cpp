@@ -20,8 +20,8 @@ struct GameRun {
 
 // The headless game with no commands, started by the shell from `cwd`.
 GameRun runGame(const std::string& cwd, const std::string& env, const std::string& args) {
-  const std::string line = "cd '" + cwd + "' && env " + env + " '" + MV_BINARY_DIR + "/munchvale' --headless --offline " +
-                           args + " < /dev/null 2>&1";
+  const std::string line = "cd '" + cwd + "' && env " + env + " '" + MV_BINARY_DIR +
+                           "/munchvale' --headless --offline " + args + " < /dev/null 2>&1";
   GameRun r;
   FILE* p = popen(line.c_str(), "r");
   char buf[4096];
@@ -33,7 +33,7 @@ GameRun runGame(const std::string& cwd, const std::string& env, const std::strin
 
 struct UnusableFolder {
   const char* name;
-  std::string env;   // variables for the run; in these three $T is the scratch folder
+  std::string env;  // variables for the run; in these three $T is the scratch folder
   std::string args;
   std::string shownFolder;
   const char* reason;
@@ -56,21 +56,21 @@ TEST_P(UnusableDataFolder, StopsTheGameAndLeavesTheWorkingFolderAlone) {
   };
   const GameRun r = runGame(t, expand(GetParam().env), expand(GetParam().args));
   EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.output.find("Munchvale can't use its data folder " + expand(GetParam().shownFolder) + ": " +
-                          GetParam().reason),
-            std::string::npos)
+  EXPECT_NE(
+      r.output.find("Munchvale can't use its data folder " + expand(GetParam().shownFolder) + ": " + GetParam().reason),
+      std::string::npos)
       << r.output;
   EXPECT_EQ(readText(t + "/settings.json"), unrelated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, UnusableDataFolder,
-    testing::Values(
-        UnusableFolder{"a file in its place", "", "--data-dir $T/afile", "$T/afile", "Not a directory"},
-        UnusableFolder{"below a file", "", "--data-dir $T/afile/munchvale", "$T/afile/munchvale", "Not a directory"},
-        UnusableFolder{"a home that is a file", "-u XDG_DATA_HOME HOME=$T/afile", "",
-                       "$T/afile/.local/share/munchvale", "Not a directory"}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Folders, UnusableDataFolder,
+                         testing::Values(UnusableFolder{"a file in its place", "", "--data-dir $T/afile", "$T/afile",
+                                                        "Not a directory"},
+                                         UnusableFolder{"below a file", "", "--data-dir $T/afile/munchvale",
+                                                        "$T/afile/munchvale", "Not a directory"},
+                                         UnusableFolder{"a home that is a file", "-u XDG_DATA_HOME HOME=$T/afile", "",
+                                                        "$T/afile/.local/share/munchvale", "Not a directory"}),
+                         NameOfCase{});
 
 TEST(DataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
   TempDir dir;

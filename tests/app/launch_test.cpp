@@ -22,8 +22,8 @@ std::vector<std::string> keysOf(const json& file) {
 TEST(Launch, FirstRunWritesTheSoundSettingsAndStartsTheTheme) {
   Harness h;
   json file = h.saveFile();
-  EXPECT_EQ(file, json({{"sfx", 1}, {"music", 1}, {"sel_music", 0}, {"viewed_ad", 0},
-                        {"lastchallengedate", "00000000"}}));
+  EXPECT_EQ(file,
+            json({{"sfx", 1}, {"music", 1}, {"sel_music", 0}, {"viewed_ad", 0}, {"lastchallengedate", "00000000"}}));
   json sounds = h.log()["sounds"];
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0]["music"], "mus_startday");
@@ -41,9 +41,7 @@ TEST(Launch, WithOtherAudioPlayingTheSoundSettingsAreLeftAlone) {
 
 TEST(Launch, SavedSfxWithoutMusicStartsNoMusic) {
   TempDir dir;
-  {
-    Harness first({.args = {}, .dataDir = dir.str()});
-  }
+  { Harness first({.args = {}, .dataDir = dir.str()}); }
   // Keep "sfx" but drop "music".
   {
     Harness edit({.args = {}, .dataDir = dir.str(), .launch = false});
@@ -78,7 +76,8 @@ TEST(Launch, HolidaysPickTheirChallengeAndKeepTheDrawnTarget) {
     const char* now;
     int kind;
   };
-  for (const Case& c : {Case{"2026-12-25T09:00:00", 4}, Case{"2026-12-31T23:00:00", 5}, Case{"2026-12-24T09:00:00", 0}}) {
+  for (const Case& c :
+       {Case{"2026-12-25T09:00:00", 4}, Case{"2026-12-31T23:00:00", 5}, Case{"2026-12-24T09:00:00", 0}}) {
     Harness h({.args = {"--now", c.now}});
     json st = h.state();
     if (c.kind) {
@@ -95,8 +94,8 @@ TEST(Launch, HolidaysPickTheirChallengeAndKeepTheDrawnTarget) {
 }
 
 TEST(Launch, ContentHeightFollowsThePixelHeight) {
-  for (auto [px, units] : std::vector<std::pair<int, double>>{{2048, 480}, {960, 480}, {1024, 480}, {1334, 568},
-                                                              {1136, 568}, {1500, 568}}) {
+  for (auto [px, units] : std::vector<std::pair<int, double>>{
+           {2048, 480}, {960, 480}, {1024, 480}, {1334, 568}, {1136, 568}, {1500, 568}}) {
     Harness h({.args = {"--screen-height", std::to_string(px)}});
     EXPECT_DOUBLE_EQ(h.app().contentHeight(), units) << px;
   }

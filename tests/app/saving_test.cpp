@@ -60,7 +60,8 @@ TEST(Saving, ALinkedSaveFileIsWrittenThroughToItsTarget) {
 }
 
 TEST(Saving, ASaveWhoseIntegersWereWrittenAsRealsOpensAsTheGameItHolds) {
-  // Proves: whole numbers written as reals ("250.0") count as the integers they are: the title offers CONTINUE, the cash and the sound switches are the saved ones, and the file is kept.
+  // Proves: whole numbers written as reals ("250.0") count as the integers they are: the title offers CONTINUE, the
+  // cash and the sound switches are the saved ones, and the file is kept.
   TempDir dir;
   std::ofstream(dir.str() + "/settings.json") << R"({"player_cash": 250.0, "num_days": 3.0, "sfx": 0.0, "music": 1.0})";
   Harness h({.args = {}, .dataDir = dir.str()});
@@ -98,8 +99,8 @@ TEST_P(UnreadableSaveAtLaunch, IsKeptAsideAndTheGameStartsAsOnAFirstRun) {
                       "Couldn't load settings: " + std::string(GetParam().reason) + "; kept the file as " + aside),
             console.end())
       << console.dump();
-  EXPECT_EQ(h.saveFile(), json({{"sfx", 1}, {"music", 1}, {"sel_music", 0}, {"viewed_ad", 0},
-                                {"lastchallengedate", "00000000"}}));
+  EXPECT_EQ(h.saveFile(),
+            json({{"sfx", 1}, {"music", 1}, {"sel_music", 0}, {"viewed_ad", 0}, {"lastchallengedate", "00000000"}}));
   h.advance(1500);
   EXPECT_TRUE(h.visible("art/title_button_play.png"));
 }
@@ -113,13 +114,12 @@ std::string nestedObjects(std::size_t bytes) {
   return open + "0" + close;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, UnreadableSaveAtLaunch,
-    testing::Values(UnreadableSave{"not json", "{\"player_cash\": 500, \"net_worth\"", "not JSON"},
-                    UnreadableSave{"a list", "[500, 900]", "not a JSON object"},
-                    UnreadableSave{"140 KB of nested objects", nestedObjects(140 * 1024),
-                                   "nested deeper than 64 levels"}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Saves, UnreadableSaveAtLaunch,
+                         testing::Values(UnreadableSave{"not json", "{\"player_cash\": 500, \"net_worth\"", "not JSON"},
+                                         UnreadableSave{"a list", "[500, 900]", "not a JSON object"},
+                                         UnreadableSave{"140 KB of nested objects", nestedObjects(140 * 1024),
+                                                        "nested deeper than 64 levels"}),
+                         NameOfCase{});
 
 }  // namespace
 }  // namespace mv::test

@@ -46,9 +46,9 @@ const Allowed kAllowed[] = {
 
 bool allowed(const std::string& screen, const json& record) {
   // An emitter shows no image of its own: it is listed with an empty one.
-  const std::string image = record["image"].is_string() ? record["image"].get<std::string>()
-                            : record["kind"] == "emitter"  ? ""
-                                                           : "-";
+  const std::string image = record["image"].is_string()   ? record["image"].get<std::string>()
+                            : record["kind"] == "emitter" ? ""
+                                                          : "-";
   const std::string name = record["name"].is_string() ? record["name"].get<std::string>() : "";
   for (const Allowed& a : kAllowed) {
     if ((std::string(a.screen) == "*" || screen == a.screen) && image == a.image && (!a.name || name == a.name))
@@ -74,8 +74,8 @@ void partlyOutside(const json& node, double w, double h, const std::string& scre
   if (!overlaps || inside || node["alpha"].get<double>() <= 0 || allowed(screen, node)) return;
   std::ostringstream what;
   what << kind << " " << (node["image"].is_string() ? node["image"].get<std::string>() : "")
-       << (node["text"].is_string() ? "\"" + node["text"].get<std::string>() + "\"" : "") << " [" << x0 << ", "
-       << y0 << ", " << x1 << ", " << y1 << "]";
+       << (node["text"].is_string() ? "\"" + node["text"].get<std::string>() + "\"" : "") << " [" << x0 << ", " << y0
+       << ", " << x1 << ", " << y1 << "]";
   out.push_back(what.str());
 }
 
@@ -120,26 +120,33 @@ TEST_P(ScreenBounds, DrawnObjectsStayInsideTheContentArea) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ScreenBounds,
-                         ::testing::Values(Device{"568 units", {"--screen-height", "1136"}},
-                                           Device{"480 units", {"--screen-height", "960"}},
-                                           Device{"Kindle at 480 units", {"--screen-height", "1024", "--model", "KFTT",
-                                                                          "--platform", "Android"}}),
-                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(
+    Heights, ScreenBounds,
+    ::testing::Values(Device{"568 units", {"--screen-height", "1136"}}, Device{"480 units", {"--screen-height", "960"}},
+                      Device{"Kindle at 480 units",
+                             {"--screen-height", "1024", "--model", "KFTT", "--platform", "Android"}}),
+    NameOfCase());
 
 // The day screen's moments that put pictures over the stall: a rainy day with smudges and
 // a full tip jar, the pause, a tutorial page, the summary and the tweet window.
 TEST_P(ScreenBounds, TheDaysOverlaysStayInsideTheContentArea) {
-  // Proves: at both heights the rain, the smudges, the pause picture, the tutorial pages, the summary and the tweet window lie inside the screen.
+  // Proves: at both heights the rain, the smudges, the pause picture, the tutorial pages, the summary and the tweet
+  // window lie inside the screen.
   const Device& d = GetParam();
   struct Moment {
     const char* name;
     json fields;
     std::function<void(Harness&)> reach;
   };
-  const json stocked = playerWith({{"supply_cartons", 900}, {"supply_corndogs", 900}, {"supply_fries", 9000},
-                                   {"supply_gravy", 900}, {"supply_hotsauce", 900}, {"supply_sticks", 900},
-                                   {"sel_tipjar", 1}, {"tipjar_level", 2}, {"sel_goldencat", 1}});
+  const json stocked = playerWith({{"supply_cartons", 900},
+                                   {"supply_corndogs", 900},
+                                   {"supply_fries", 9000},
+                                   {"supply_gravy", 900},
+                                   {"supply_hotsauce", 900},
+                                   {"supply_sticks", 900},
+                                   {"sel_tipjar", 1},
+                                   {"tipjar_level", 2},
+                                   {"sel_goldencat", 1}});
   const std::vector<Moment> moments = {
       {"a rainy day with smudges", stocked,
        [](Harness& h) {

@@ -16,8 +16,7 @@ std::vector<std::string> parseManifest(std::string_view text) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-      line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (!line.empty() && line.front() != '#') names.emplace_back(line);
     pos = end + 1;
@@ -144,8 +143,7 @@ bool isAssetName(std::string_view lit) {
   auto stemOk = [](std::string_view stem) {
     if (stem.empty()) return false;
     for (char ch : stem) {
-      bool ok = std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' ||
-                ch == '.' || ch == '/';
+      bool ok = std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.' || ch == '/';
       if (!ok) return false;
     }
     return stem.front() != '.' && stem.front() != '/';

@@ -27,9 +27,7 @@ TEST(AssetManifest, SkipsCommentsBlankLinesAndLineEndings) {
   EXPECT_TRUE(parseManifest("\n\n# only comments\n").empty());
 }
 
-TEST(AssetManifest, MissingFolderGivesNoNames) {
-  EXPECT_TRUE(readManifests(kSource / "no-such-folder").empty());
-}
+TEST(AssetManifest, MissingFolderGivesNoNames) { EXPECT_TRUE(readManifests(kSource / "no-such-folder").empty()); }
 
 std::string pngHeader(unsigned w, unsigned h) {
   std::string s = "\x89PNG\r\n\x1a\n";
@@ -72,11 +70,20 @@ TEST(AssetNames, TwinNameGoesBeforeTheExtension) {
 
 TEST(AssetNames, OnlyWholeFileNamesCount) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"art/bg_panel.png", true},       {"art/char_m", false},   {"art/", false},
-      {".png", false},                  {"art/.png", false},     {"bg_panel.png", false},
-      {"sfx_tap.mp3", true},            {"alarm.caf", true},     {"npstars.json", true},
-      {".json", false},                 {"art/tut_game%d.png", false},
-      {"Hello world.mp3", false},       {"art/x.png ", false},   {"", false},
+      {"art/bg_panel.png", true},
+      {"art/char_m", false},
+      {"art/", false},
+      {".png", false},
+      {"art/.png", false},
+      {"bg_panel.png", false},
+      {"sfx_tap.mp3", true},
+      {"alarm.caf", true},
+      {"npstars.json", true},
+      {".json", false},
+      {"art/tut_game%d.png", false},
+      {"Hello world.mp3", false},
+      {"art/x.png ", false},
+      {"", false},
   };
   for (const auto& [lit, want] : cases) EXPECT_EQ(isAssetName(lit), want) << '"' << lit << '"';
 }
@@ -90,9 +97,8 @@ TEST(AssetNames, LiteralsSkipCommentsAndCharacters) {
     auto r = R"(art/raw.png)"; auto d = R"x(with "quotes")x";
     int n = 1'000; auto c = "sfx_tap.mp3";
   )SRC";
-  EXPECT_EQ(stringLiterals(src), (std::vector<std::string>{"art/one.png", R"(say \"hi\")",
-                                                            "art/raw.png", R"(with "quotes")",
-                                                            "sfx_tap.mp3"}));
+  EXPECT_EQ(stringLiterals(src), (std::vector<std::string>{"art/one.png", R"(say \"hi\")", "art/raw.png",
+                                                           R"(with "quotes")", "sfx_tap.mp3"}));
   EXPECT_EQ(stringLiterals("auto s = \"unterminated\nnext"), std::vector<std::string>{"unterminated"});
   EXPECT_TRUE(stringLiterals("/* never closed \"art/x.png\"").empty());
 }
@@ -107,8 +113,7 @@ const std::map<std::string, std::pair<PngSize, PngSize>> kSheets = {
 };
 
 // Files the game keeps in its documents folder; they are not assets.
-const std::set<std::string> kDocumentFiles = {"settings.json", "notifications.json",
-                                              "gamenetwork.json"};
+const std::set<std::string> kDocumentFiles = {"settings.json", "notifications.json", "gamenetwork.json"};
 
 class BuiltAssets : public ::testing::Test {
  protected:
@@ -136,8 +141,7 @@ TEST_F(BuiltAssets, EveryListedFileIsBuilt) {
     if (!fs::is_regular_file(kAssets / n)) missing.push_back(n);
   std::ostringstream list;
   for (size_t i = 0; i < missing.size() && i < 40; ++i) list << "\n  " << missing[i];
-  EXPECT_TRUE(missing.empty()) << missing.size() << " listed files missing under " << kAssets
-                               << list.str();
+  EXPECT_TRUE(missing.empty()) << missing.size() << " listed files missing under " << kAssets << list.str();
 }
 
 TEST_F(BuiltAssets, EveryPictureHasTwinsOfTwiceAndFourTimesItsSize) {
@@ -153,8 +157,8 @@ TEST_F(BuiltAssets, EveryPictureHasTwinsOfTwiceAndFourTimesItsSize) {
       if (!size) {
         bad << "\n  " << twin << ": missing or not a PNG";
       } else if (size->width != factor * base->width || size->height != factor * base->height) {
-        bad << "\n  " << n << " " << base->width << "x" << base->height << " vs " << twin << " " << size->width
-            << "x" << size->height;
+        bad << "\n  " << n << " " << base->width << "x" << base->height << " vs " << twin << " " << size->width << "x"
+            << size->height;
       } else {
         continue;
       }
@@ -185,8 +189,7 @@ TEST_F(BuiltAssets, CodeAsksOnlyForListedAssets) {
   std::ostringstream bad;
   int failures = 0, files = 0;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(kSource / "src", ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(kSource / "src", ec), end; !ec && it != end; it.increment(ec)) {
     const auto ext = it->path().extension();
     if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     ++files;

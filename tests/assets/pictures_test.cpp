@@ -42,7 +42,8 @@ Pixels load(const fs::path& file) {
   p.data.resize(static_cast<std::size_t>(s->w * s->h));
   for (int y = 0; y < s->h; ++y) {
     const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) p.data[static_cast<std::size_t>(y * s->w + x)] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+    for (int x = 0; x < s->w; ++x)
+      p.data[static_cast<std::size_t>(y * s->w + x)] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
   }
   SDL_FreeSurface(s);
   return p;
@@ -62,8 +63,7 @@ std::vector<fs::path> backViews() {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(kArt, ec)) {
     const std::string name = e.path().filename().string();
-    if (name.starts_with("char_") && name.ends_with("_back_2x.png"))
-      out.push_back(e.path());
+    if (name.starts_with("char_") && name.ends_with("_back_2x.png")) out.push_back(e.path());
   }
   return out;
 }
@@ -99,15 +99,13 @@ double luminance(const Rgba& c) {
 
 TEST(ButtonPictures, LabelsKeepTheirContrastOverTheFace) {
   struct Case {
-    const char* picture;      // its "_2x" file is read
-    double x0, y0, x1, y1;    // where a label sits, in base units
-    bool yellowLabel;         // the selected funding choice's label is yellow
+    const char* picture;    // its "_2x" file is read
+    double x0, y0, x1, y1;  // where a label sits, in base units
+    bool yellowLabel;       // the selected funding choice's label is yellow
   };
   const Case cases[] = {
-      {"button_panel_large", 14, 12, 226, 31, false},
-      {"button_panel_large", 14, 12, 226, 31, true},
-      {"button_panel_large_sel", 14, 12, 226, 31, true},
-      {"popup_button", 12, 11, 100, 28, false},
+      {"button_panel_large", 14, 12, 226, 31, false},    {"button_panel_large", 14, 12, 226, 31, true},
+      {"button_panel_large_sel", 14, 12, 226, 31, true}, {"popup_button", 12, 11, 100, 28, false},
       {"popup_button_default", 12, 11, 100, 28, false},
   };
   for (const Case& c : cases) {
@@ -126,8 +124,8 @@ TEST(ButtonPictures, LabelsKeepTheirContrastOverTheFace) {
 
 TEST(LayoutPictures, DrawingStaysInsideTheRoomTheScreensLeave) {
   struct Case {
-    const char* picture;     // its "_2x" file is read
-    double x0, y0, x1, y1;   // where its drawing must lie, in base units
+    const char* picture;    // its "_2x" file is read
+    double x0, y0, x1, y1;  // where its drawing must lie, in base units
     const char* why;
   };
   const Case cases[] = {

@@ -169,9 +169,8 @@ Launcher launcherOn(const std::string& dataDir) {
     char now[32];
     std::snprintf(now, sizeof now, "%04d-%02d-%02dT%02d:%02d:%02d", l.localTime.year, l.localTime.month,
                   l.localTime.day, l.localTime.hour, l.localTime.minute, l.localTime.second);
-    auto launch = parseOptions({"--headless", "--offline", "--data-dir", dataDir, "--seed", std::to_string(l.seed),
-                                "--now", now},
-                               error);
+    auto launch = parseOptions(
+        {"--headless", "--offline", "--data-dir", dataDir, "--seed", std::to_string(l.seed), "--now", now}, error);
     AppOptions o;
     o.launch = *launch;
     o.registerScreens = registerScreens;

@@ -91,8 +91,8 @@ TEST(Driver, SceneGivesTheWholeTreeWithObjectRecords) {
   for (const auto& n : r["tree"])
     if ((play = findPlay(n))) break;
   ASSERT_NE(play, nullptr);
-  for (const char* key : {"kind", "image", "text", "name", "visible", "x", "y", "bounds", "alpha", "xScale", "yScale",
-                          "rotation"}) {
+  for (const char* key :
+       {"kind", "image", "text", "name", "visible", "x", "y", "bounds", "alpha", "xScale", "yScale", "rotation"}) {
     EXPECT_TRUE(play->contains(key)) << key;
   }
   EXPECT_EQ((*play)["kind"], "image");
@@ -142,8 +142,8 @@ TEST(Driver, AlertsLifecycleGyroAndLog) {
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
   h.ok({{"op", "lifecycle"}, {"event", "resume"}});
   json log = h.log();
-  for (const char* key : {"sounds", "analytics", "achievements", "scores", "console", "urls", "notifications",
-                          "adverts", "http"}) {
+  for (const char* key :
+       {"sounds", "analytics", "achievements", "scores", "console", "urls", "notifications", "adverts", "http"}) {
     EXPECT_TRUE(log[key].is_array()) << key;
   }
   ASSERT_EQ(log["notifications"].size(), 2u);

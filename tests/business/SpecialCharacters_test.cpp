@@ -17,17 +17,17 @@ struct SlotName {
 };
 
 constexpr SlotName kSlots[] = {
-    {kSpecialMale, 1, "Baron Bigtip"},     {kSpecialMale, 2, "Champ Thunderfist"},
-    {kSpecialMale, 3, "Alienz"},           {kSpecialMale, 4, "Count Ketchula"},
-    {kSpecialMale, 5, "Hoopster Hank"},    {kSpecialMale, 6, "Popstar Pip"},
-    {kSpecialMale, 7, "Uncle Sam"},        {kSpecialMale, 8, "Santa Claus"},
-    {kSpecialMale, 9, "King Chuckles"},    {kSpecialMale, 10, "Frostbeard"},
-    {kSpecialMale, 11, "Sonny"},           {kSpecialMale, 12, "Rocket Rex"},
-    {kSpecialMale, 13, "Pipe Pete"},       {kSpecialMale, 14, "Bigfoot Bo"},
-    {kSpecialFemale, 1, "Glam Gigi"},      {kSpecialFemale, 2, "Talkshow Tess"},
-    {kSpecialFemale, 3, "Chime"},          {kSpecialFemale, 4, "Sassy Sol"},
-    {kSpecialFemale, 5, "Ace Adira"},      {kSpecialFemale, 6, "Sparkle Skye"},
-    {kSpecialFemale, 7, "Pitch Polly"},    {kSpecialFemale, 8, "Shadow Sela"},
+    {kSpecialMale, 1, "Baron Bigtip"},  {kSpecialMale, 2, "Champ Thunderfist"},
+    {kSpecialMale, 3, "Alienz"},        {kSpecialMale, 4, "Count Ketchula"},
+    {kSpecialMale, 5, "Hoopster Hank"}, {kSpecialMale, 6, "Popstar Pip"},
+    {kSpecialMale, 7, "Uncle Sam"},     {kSpecialMale, 8, "Santa Claus"},
+    {kSpecialMale, 9, "King Chuckles"}, {kSpecialMale, 10, "Frostbeard"},
+    {kSpecialMale, 11, "Sonny"},        {kSpecialMale, 12, "Rocket Rex"},
+    {kSpecialMale, 13, "Pipe Pete"},    {kSpecialMale, 14, "Bigfoot Bo"},
+    {kSpecialFemale, 1, "Glam Gigi"},   {kSpecialFemale, 2, "Talkshow Tess"},
+    {kSpecialFemale, 3, "Chime"},       {kSpecialFemale, 4, "Sassy Sol"},
+    {kSpecialFemale, 5, "Ace Adira"},   {kSpecialFemale, 6, "Sparkle Skye"},
+    {kSpecialFemale, 7, "Pitch Polly"}, {kSpecialFemale, 8, "Shadow Sela"},
 };
 
 TEST(SpecialCharacters, EverySlotHasItsCharacterPictureAndThumbnail) {
@@ -40,9 +40,8 @@ TEST(SpecialCharacters, EverySlotHasItsCharacterPictureAndThumbnail) {
     EXPECT_EQ(c->gender, s.gender);
     EXPECT_EQ(c->slot, s.slot);
     EXPECT_EQ(c->type, 15 + s.slot);
-    const std::string thumb = std::string("art/thumb_char_") +
-                              (s.gender == kSpecialMale ? "m" : "f") + std::to_string(c->type) +
-                              ".png";
+    const std::string thumb =
+        std::string("art/thumb_char_") + (s.gender == kSpecialMale ? "m" : "f") + std::to_string(c->type) + ".png";
     EXPECT_EQ(c->thumbnail, thumb);
     EXPECT_EQ(findSpecialCharacterByType(s.gender, c->type), c);
   }
@@ -61,15 +60,14 @@ TEST(SpecialCharacters, TextsFitTheDetailsPanel) {
 
 TEST(SpecialCharacters, UnknownGenderSlotOrTypeFindsNothing) {
   const std::pair<int, int> badSlots[] = {
-      {kSpecialMale, 0},    {kSpecialMale, 15},     {kSpecialFemale, 9}, {kSpecialFemale, -1},
-      {0, 1},               {3, 1},                 {kSpecialMale, INT_MIN},
-      {kSpecialMale, INT_MAX}};
+      {kSpecialMale, 0},       {kSpecialMale, 15},     {kSpecialFemale, 9}, {kSpecialFemale, -1}, {0, 1}, {3, 1},
+      {kSpecialMale, INT_MIN}, {kSpecialMale, INT_MAX}};
   for (auto [gender, slot] : badSlots) {
     EXPECT_EQ(findSpecialCharacter(gender, slot), nullptr) << gender << "," << slot;
   }
   // Regular picture numbers (1..12), the unused 13..15 and anything past the last slot.
   const std::pair<int, int> badTypes[] = {
-      {kSpecialMale, 1},  {kSpecialMale, 15},   {kSpecialMale, 30}, {kSpecialFemale, 24},
+      {kSpecialMale, 1},    {kSpecialMale, 15},      {kSpecialMale, 30},        {kSpecialFemale, 24},
       {kSpecialFemale, 12}, {kSpecialMale, INT_MIN}, {kSpecialFemale, INT_MAX}, {0, 16}};
   for (auto [gender, type] : badTypes) {
     EXPECT_EQ(findSpecialCharacterByType(gender, type), nullptr) << gender << "," << type;

@@ -76,81 +76,80 @@ TEST_P(CatalogueList, ShowsTheseRowsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, CatalogueList,
-    ::testing::Values(
-        ListCase{"day 1 of a new game", newGame, {1, 2, 3, 4}, 3},
-        ListCase{"day 1 with the three required items bought", [] { return pastDayOne(1); }, {1}, 0},
-        ListCase{"day 2 offline", [] { return pastDayOne(2); }, {1, 6, 7, 8}, 0},
-        ListCase{"day 2 online: the video offer",
-                 [] {
-                   GameState s = pastDayOne(2);
-                   s.online = true;
-                   return s;
-                 },
-                 {1, 6, 7, 8, 74, 75},
-                 0},
-        ListCase{"an empty upgrades section still shows",
-                 [] {
-                   GameState s = pastDayOne(2);
-                   s.corndogs_level = s.fries_level = 2;
-                   return s;
-                 },
-                 {1, 6},
-                 0},
-        ListCase{"rent due on any day",
-                 [] {
-                   GameState s = quietDayThree();
-                   s.rent_price = 22;
-                   return s;
-                 },
-                 {1, 5, 6, 35},
-                 1},
-        ListCase{"day 8: characters, the page offer, the suburbs, the bigger cart",
-                 [] {
-                   GameState s = pastDayOne(8);
-                   s.online = true;
-                   s.foodcart_level = 2;
-                   s.corndogs_level = s.fries_level = s.gravy_level = s.hotsauce_level = 2;
-                   s.speakers_level = s.storagebox_level = 1;
-                   return s;
-                 },
-                 {1, 6, 12, 13, 35, 49, 50, 74, 75, 76},
-                 0},
-        ListCase{"a level-6 cart at location 4 never sees Star City",
-                 [] {
-                   GameState s = pastDayOne(40);
-                   s.foodcart_level = 6;
-                   s.location_level = 4;
-                   s.corndogs_level = s.fries_level = s.kk_level = s.fishballs_level = 3;
-                   s.gravy_level = s.hotsauce_level = 3;
-                   s.foodtray_level = 3;
-                   s.timeLimit = 1140;
-                   s.speakers_level = 2;
-                   s.storagebox_level = s.menu_level = s.music_level = s.staff_level = 1;
-                   s.charm_level = s.tipjar_level = 2;
-                   for (int i = 1; i <= 14; ++i) s.unlockedMaleChar[i] = 1;
-                   for (int i = 1; i <= 8; ++i) s.unlockedFemaleChar[i] = 1;
-                   return s;
-                 },
-                 {1, 6, 35, 49},
-                 0},
-        ListCase{"the bust with today's challenge open",
-                 [] {
-                   GameState s = quietDayThree();
-                   s.sel_goldencat = 1;
-                   s.lastchallengedate = "6142026";
-                   return s;
-                 },
-                 {1, 6, 35, 72, 73},
-                 0},
-        ListCase{"the bust with today's challenge met",
-                 [] {
-                   GameState s = quietDayThree();
-                   s.sel_goldencat = 1;
-                   s.lastchallengedate = kToday;
-                   return s;
-                 },
-                 {1, 6, 35},
-                 0}),
+    ::testing::Values(ListCase{"day 1 of a new game", newGame, {1, 2, 3, 4}, 3},
+                      ListCase{"day 1 with the three required items bought", [] { return pastDayOne(1); }, {1}, 0},
+                      ListCase{"day 2 offline", [] { return pastDayOne(2); }, {1, 6, 7, 8}, 0},
+                      ListCase{"day 2 online: the video offer",
+                               [] {
+                                 GameState s = pastDayOne(2);
+                                 s.online = true;
+                                 return s;
+                               },
+                               {1, 6, 7, 8, 74, 75},
+                               0},
+                      ListCase{"an empty upgrades section still shows",
+                               [] {
+                                 GameState s = pastDayOne(2);
+                                 s.corndogs_level = s.fries_level = 2;
+                                 return s;
+                               },
+                               {1, 6},
+                               0},
+                      ListCase{"rent due on any day",
+                               [] {
+                                 GameState s = quietDayThree();
+                                 s.rent_price = 22;
+                                 return s;
+                               },
+                               {1, 5, 6, 35},
+                               1},
+                      ListCase{"day 8: characters, the page offer, the suburbs, the bigger cart",
+                               [] {
+                                 GameState s = pastDayOne(8);
+                                 s.online = true;
+                                 s.foodcart_level = 2;
+                                 s.corndogs_level = s.fries_level = s.gravy_level = s.hotsauce_level = 2;
+                                 s.speakers_level = s.storagebox_level = 1;
+                                 return s;
+                               },
+                               {1, 6, 12, 13, 35, 49, 50, 74, 75, 76},
+                               0},
+                      ListCase{"a level-6 cart at location 4 never sees Star City",
+                               [] {
+                                 GameState s = pastDayOne(40);
+                                 s.foodcart_level = 6;
+                                 s.location_level = 4;
+                                 s.corndogs_level = s.fries_level = s.kk_level = s.fishballs_level = 3;
+                                 s.gravy_level = s.hotsauce_level = 3;
+                                 s.foodtray_level = 3;
+                                 s.timeLimit = 1140;
+                                 s.speakers_level = 2;
+                                 s.storagebox_level = s.menu_level = s.music_level = s.staff_level = 1;
+                                 s.charm_level = s.tipjar_level = 2;
+                                 for (int i = 1; i <= 14; ++i) s.unlockedMaleChar[i] = 1;
+                                 for (int i = 1; i <= 8; ++i) s.unlockedFemaleChar[i] = 1;
+                                 return s;
+                               },
+                               {1, 6, 35, 49},
+                               0},
+                      ListCase{"the bust with today's challenge open",
+                               [] {
+                                 GameState s = quietDayThree();
+                                 s.sel_goldencat = 1;
+                                 s.lastchallengedate = "6142026";
+                                 return s;
+                               },
+                               {1, 6, 35, 72, 73},
+                               0},
+                      ListCase{"the bust with today's challenge met",
+                               [] {
+                                 GameState s = quietDayThree();
+                                 s.sel_goldencat = 1;
+                                 s.lastchallengedate = kToday;
+                                 return s;
+                               },
+                               {1, 6, 35},
+                               0}),
     NameOfCase{});
 
 TEST(Catalogue, TheDebtRowFollowsTheSourceOfTheFunds) {

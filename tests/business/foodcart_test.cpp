@@ -18,11 +18,26 @@ constexpr const char* kCountedKeys[] = {"sel_speakers", "sel_sbox", "sel_menu", 
 
 // A cart of `cartLevel` owning every special item at level 1, none of them checked.
 json everyItem(int cartLevel) {
-  return {{"foodcart_level", cartLevel}, {"speakers_level", 1}, {"storagebox_level", 1}, {"menu_level", 1},
-          {"charm_level", 1}, {"tipjar_level", 1}, {"staff_level", 1}, {"music_level", 1},
-          {"sel_speakers", 0}, {"sel_sbox", 0}, {"sel_menu", 0}, {"sel_teddy", 0},
-          {"sel_tipjar", 0}, {"sel_assistant", 0}, {"sel_music", 0}, {"price", {{"staff_level1", 20}}},
-          {"player_cash", 500}, {"sfx", 1}, {"music", 0}, {"location_level", 1},
+  return {{"foodcart_level", cartLevel},
+          {"speakers_level", 1},
+          {"storagebox_level", 1},
+          {"menu_level", 1},
+          {"charm_level", 1},
+          {"tipjar_level", 1},
+          {"staff_level", 1},
+          {"music_level", 1},
+          {"sel_speakers", 0},
+          {"sel_sbox", 0},
+          {"sel_menu", 0},
+          {"sel_teddy", 0},
+          {"sel_tipjar", 0},
+          {"sel_assistant", 0},
+          {"sel_music", 0},
+          {"price", {{"staff_level1", 20}}},
+          {"player_cash", 500},
+          {"sfx", 1},
+          {"music", 0},
+          {"location_level", 1},
           {"selected_location", 1}};
 }
 
@@ -184,10 +199,20 @@ TEST(Foodcart, TheJingleSwitchesTheMusicOnlyWhileMusicIsOn) {
 
 TEST(Foodcart, AnOwnerOfNothingSeesNoRowsAndNoTutorialButTheChooserWorks) {
   Harness h;
-  openScreen(h, "fc", {{"foodcart_level", 2}, {"speakers_level", 0}, {"storagebox_level", 0}, {"menu_level", 0},
-                       {"charm_level", 0}, {"tipjar_level", 0}, {"staff_level", 0}, {"music_level", 0},
-                       {"sel_teddy", 1}, {"location_level", 2}, {"selected_location", 1}, {"sfx", 1},
-                       {"tutorial", {{"enabled", true}, {"fc_done", 0}}}});
+  openScreen(h, "fc",
+             {{"foodcart_level", 2},
+              {"speakers_level", 0},
+              {"storagebox_level", 0},
+              {"menu_level", 0},
+              {"charm_level", 0},
+              {"tipjar_level", 0},
+              {"staff_level", 0},
+              {"music_level", 0},
+              {"sel_teddy", 1},
+              {"location_level", 2},
+              {"selected_location", 1},
+              {"sfx", 1},
+              {"tutorial", {{"enabled", true}, {"fc_done", 0}}}});
   EXPECT_TRUE(h.find("art/fc_listbg.png").empty());
   EXPECT_FALSE(h.visible("art/tut_fc.png"));
   EXPECT_EQ(fcScreen(h).checkedCounter(), 0) << "an unowned item does not count";

@@ -26,9 +26,8 @@ class FrameOnlyScreen : public Scene {
 
 FrameSetup setupFor(const std::string& screen) {
   if (screen == "stats")
-    return {BusinessTab::kStats,
-            "art/stats_panel.png",
-            {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}};
+    return {
+        BusinessTab::kStats, "art/stats_panel.png", {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}};
   if (screen == "fc")
     return {BusinessTab::kFoodcart, "art/fc_locpanel.png", {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}};
   return {BusinessTab::kTodo,
@@ -99,8 +98,15 @@ TEST(BusinessFrame, StartDayOnlyWithoutRequiredItems) {
 
 TEST(BusinessFrame, HomeSavesTheCoreValuesAndTheTitleReadsThemBack) {
   FrameHarness h;
-  h.set({{"player_cash", 321}, {"net_worth", 654}, {"overall_rating", 87.5}, {"player_rank", 2}, {"num_days", 9},
-         {"rent_days", 4}, {"rent_price", 0}, {"dailychallenge_ctr", 3}, {"foodcart_level", 2}});
+  h.set({{"player_cash", 321},
+         {"net_worth", 654},
+         {"overall_rating", 87.5},
+         {"player_rank", 2},
+         {"num_days", 9},
+         {"rent_days", 4},
+         {"rent_price", 0},
+         {"dailychallenge_ctr", 3},
+         {"foodcart_level", 2}});
   h.show("fc");
   h.log();
   h.tapImage("art/button_home.png");
@@ -108,8 +114,8 @@ TEST(BusinessFrame, HomeSavesTheCoreValuesAndTheTitleReadsThemBack) {
   EXPECT_EQ(log["analytics"], json({"QuitGame"}));
   EXPECT_EQ(log["sounds"], json({"sfx_tap"}));
   json file = h.saveFile();
-  for (const char* key : {"player_cash", "net_worth", "overall_rating", "player_rank", "num_days", "rent_days",
-                          "rent_price", "dc_ctr"})
+  for (const char* key :
+       {"player_cash", "net_worth", "overall_rating", "player_rank", "num_days", "rent_days", "rent_price", "dc_ctr"})
     EXPECT_TRUE(file.contains(key)) << key;
   EXPECT_FALSE(file.contains("foodcart_level")) << "home saves only the core values";
   EXPECT_EQ(file["player_cash"], 321);

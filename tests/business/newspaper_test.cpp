@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Newspaper, NewspaperPage,
                          ::testing::Values(PageCase{"first page", 1, "art/np1.png", 355, 250, -10, true},
                                            PageCase{"businessman", 2, "art/np2.png", 365, 260, 10, false},
                                            PageCase{"tycoon", 3, "art/np3.png", 355, 250, -10, true},
-                                           PageCase{"no page chosen shows the first", 0, "art/np1.png", 355, 250,
-                                                    -10, true}),
+                                           PageCase{"no page chosen shows the first", 0, "art/np1.png", 355, 250, -10,
+                                                    true}),
                          NameOfCase{});
 
 TEST(Newspaper, TouchesWaitForTheLandingAndOnlyThePageLeads) {

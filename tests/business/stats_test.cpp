@@ -21,9 +21,9 @@ TEST(StatsRules, RankNamesAndGleamingStars) {
     const char* name;
     int stars;
   };
-  for (const Case& c : {Case{0, "NEWBIE", 0}, Case{1, "APPRENTICE", 1}, Case{2, "ENTREPRENEUR", 2},
-                        Case{3, "BUSINESSMAN", 3}, Case{4, "BIG TIMER", 4}, Case{5, "TYCOON", 5},
-                        Case{-2, "NEWBIE", 0}, Case{9, "TYCOON", 5}}) {
+  for (const Case& c :
+       {Case{0, "NEWBIE", 0}, Case{1, "APPRENTICE", 1}, Case{2, "ENTREPRENEUR", 2}, Case{3, "BUSINESSMAN", 3},
+        Case{4, "BIG TIMER", 4}, Case{5, "TYCOON", 5}, Case{-2, "NEWBIE", 0}, Case{9, "TYCOON", 5}}) {
     EXPECT_STREQ(rankName(c.rank), c.name) << c.rank;
     EXPECT_EQ(gleamingStars(c.rank), c.stars) << c.rank;
   }
@@ -57,13 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"ten twenty and five zeros", {10, 20, 0, 0, 0, 0, 0}, {0.5, 1, 0.01, 0.01, 0.01, 0.01, 0.01}, 0},
         ShapeCase{"seven zeros", {0, 0, 0, 0, 0, 0, 0}, std::vector<double>(7, 0.01), 0},
         ShapeCase{"the largest is the newest", {1, 2, 3, 4, 5, 6, 8}, {0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 1}, 0},
-        ShapeCase{"a loss hangs on the same scale", {100, -100, 0, 50, 0, 0, 0},
-                  {0.5, -0.5, 0.01, 0.25, 0.01, 0.01, 0.01}, 0.5},
-        ShapeCase{"only losses hang from the top", {-10, -5, 0, 0, 0, 0, 0},
-                  {-1, -0.5, 0.01, 0.01, 0.01, 0.01, 0.01}, 1},
+        ShapeCase{"a loss hangs on the same scale",
+                  {100, -100, 0, 50, 0, 0, 0},
+                  {0.5, -0.5, 0.01, 0.25, 0.01, 0.01, 0.01},
+                  0.5},
+        ShapeCase{
+            "only losses hang from the top", {-10, -5, 0, 0, 0, 0, 0}, {-1, -0.5, 0.01, 0.01, 0.01, 0.01, 0.01}, 1},
         ShapeCase{"largest zero beside a loss", {0, -20, 0, 0, 0, 0, 0}, {0.01, -1, 0.01, 0.01, 0.01, 0.01, 0.01}, 1},
-        ShapeCase{"a small loss beside a record day", {1000000, -1, 500000, 0, 0, 0, 0},
-                  {0.95, -0.05, 0.475, 0.01, 0.01, 0.01, 0.01}, 0.05},
+        ShapeCase{"a small loss beside a record day",
+                  {1000000, -1, 500000, 0, 0, 0, 0},
+                  {0.95, -0.05, 0.475, 0.01, 0.01, 0.01, 0.01},
+                  0.05},
         ShapeCase{"no values", {}, {}, 0}),
     NameOfCase{});
 
@@ -89,9 +93,9 @@ TEST(StatsRules, LifetimeListEmptyOnDayOneThenByItsConditions) {
   gs.num_days = 2;
   std::vector<std::string> titles;
   for (const LifetimeRow& r : lifetimeRows(gs)) titles.push_back(r.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"Total Time played:", "Customers served to date:", "Total Goods wasted:",
-                                              "Total Corndogs served:", "Total Fries served:", "Total Cartons used:",
-                                              "Total Sticks used:"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "Total Time played:", "Customers served to date:", "Total Goods wasted:",
+                        "Total Corndogs served:", "Total Fries served:", "Total Cartons used:", "Total Sticks used:"}));
 
   // Every condition holding: all seventeen rows in order, with their results and icons.
   Stats& s = gs.stats;
@@ -160,8 +164,12 @@ std::vector<std::string> labelTexts(StatsScreen& s) {
 
 TEST(StatsScreen, OnDayOneTheListIsEmptyAndEveryBarStandsAtTheFloor) {
   Harness h;
-  openScreen(h, "stats", {{"num_days", 1}, {"data_to_graph", 1}, {"graph_revenues", {0, 0, 0, 0, 0, 0, 0}},
-                          {"graph_ratings", {0, 0, 0, 0, 0, 0, 0}}, {"graph_items", {0, 0, 0, 0, 0, 0, 0}}});
+  openScreen(h, "stats",
+             {{"num_days", 1},
+              {"data_to_graph", 1},
+              {"graph_revenues", {0, 0, 0, 0, 0, 0, 0}},
+              {"graph_ratings", {0, 0, 0, 0, 0, 0, 0}},
+              {"graph_items", {0, 0, 0, 0, 0, 0, 0}}});
   StatsScreen& s = statsScreen(h);
   ASSERT_EQ(s.bars().size(), 7u);
   for (const auto& b : s.bars()) EXPECT_DOUBLE_EQ(b->yScale, 0.01);
@@ -191,8 +199,8 @@ TEST(StatsScreen, BarsStandOnOneBaseLineInDayOrderLabelledAtTheirFoot) {
 
 TEST(StatsScreen, ALossHangsBelowTheBaseLineAndAHugeDayKeepsItsLabelInItsSlot) {
   Harness h({.args = {"--screen-height", "960"}});
-  openScreen(h, "stats", {{"num_days", 9}, {"data_to_graph", 1},
-                          {"graph_revenues", {120, -60, 0, 250, 1234567890, 80, 310}}});
+  openScreen(h, "stats",
+             {{"num_days", 9}, {"data_to_graph", 1}, {"graph_revenues", {120, -60, 0, 250, 1234567890, 80, 310}}});
   StatsScreen& s = statsScreen(h);
   const auto& loss = s.bars()[1];
   EXPECT_DOUBLE_EQ(loss->contentBounds().yMin, s.baseLineY()) << "hangs from the base line";
@@ -225,8 +233,12 @@ TEST(StatsScreen, RankNameAndGleamingStarsAtBothEnds) {
 
 TEST(StatsScreen, TogglesSaveLogAndRedrawEvenWhenAlreadyChosen) {
   Harness h;
-  openScreen(h, "stats", {{"num_days", 4}, {"data_to_graph", 1}, {"sfx", 1},
-                          {"graph_revenues", {5, 6, 7, 0, 0, 0, 0}}, {"graph_items", {1, 2, 3, 0, 0, 0, 0}}});
+  openScreen(h, "stats",
+             {{"num_days", 4},
+              {"data_to_graph", 1},
+              {"sfx", 1},
+              {"graph_revenues", {5, 6, 7, 0, 0, 0, 0}},
+              {"graph_items", {1, 2, 3, 0, 0, 0, 0}}});
   EXPECT_TRUE(h.visible("art/toggle_revenues_down.png"));
   EXPECT_EQ(h.find("art/toggle_revenues_down.png").size(), 1u) << "only the chosen series looks held";
   EXPECT_FALSE(h.visible("art/toggle_items_down.png"));
@@ -305,8 +317,11 @@ TEST(StatsScreen, HoldingAStarShowsItsPageUntilTheFingerMovesOrLifts) {
 
 TEST(StatsScreen, HeaderShowsNetWorthAndRatingTwiceAndTheLifetimeList) {
   Harness h;
-  openScreen(h, "stats", {{"num_days", 5}, {"net_worth", -250}, {"overall_rating", 87.5},
-                          {"stats", {{"timeplayed", 61.25}, {"best_rating", 91}, {"best_rating_day", 4}}}});
+  openScreen(h, "stats",
+             {{"num_days", 5},
+              {"net_worth", -250},
+              {"overall_rating", 87.5},
+              {"stats", {{"timeplayed", 61.25}, {"best_rating", 91}, {"best_rating_day", 4}}}});
   json worth = h.findText("-250");
   json rating = h.findText("87.50%");
   ASSERT_EQ(worth.size(), 2u);

@@ -19,10 +19,17 @@ TEST(DailyChallenge, DrawGivesAKindAndATargetInItsRange) {
     kinds.insert(s.dailychallenge_id);
     EXPECT_FALSE(s.dailychallenge_done);
     switch (s.dailychallenge_id) {
-      case 1: EXPECT_TRUE(s.dailychallenge_number >= 40 && s.dailychallenge_number <= 43); break;
-      case 2: EXPECT_TRUE(s.dailychallenge_number >= 96 && s.dailychallenge_number <= 100); break;
-      case 3: EXPECT_TRUE(s.dailychallenge_number >= 4000 && s.dailychallenge_number <= 6000); break;
-      default: ADD_FAILURE() << "kind " << s.dailychallenge_id;
+      case 1:
+        EXPECT_TRUE(s.dailychallenge_number >= 40 && s.dailychallenge_number <= 43);
+        break;
+      case 2:
+        EXPECT_TRUE(s.dailychallenge_number >= 96 && s.dailychallenge_number <= 100);
+        break;
+      case 3:
+        EXPECT_TRUE(s.dailychallenge_number >= 4000 && s.dailychallenge_number <= 6000);
+        break;
+      default:
+        ADD_FAILURE() << "kind " << s.dailychallenge_id;
     }
   }
   EXPECT_EQ(kinds, (std::set<int>{1, 2, 3}));
@@ -63,18 +70,13 @@ struct MetCase {
 
 TEST(DailyChallenge, EndOfDayTest) {
   const MetCase cases[] = {
-      {1, 42, 42, 0, 6, 1, 0, true},      // exactly the orders
-      {1, 42, 41, 9999, 6, 1, 100, false},
-      {2, 100, 0, 0, 6, 1, 100.00, true},  // 100 is met only by a full rating
-      {2, 100, 0, 0, 6, 1, 99.99, false},
-      {2, 96, 0, 0, 6, 1, 95.995 + 0.005, true},
-      {3, 4000, 0, 4000, 6, 1, 0, true},
-      {3, 4000, 50, 3999, 6, 1, 100, false},
-      {3, 4000, 0, -20, 6, 1, 0, false},   // a day of losses
-      {4, 0, 0, 0, 12, 25, 0, true},
-      {4, 0, 99, 99999, 12, 26, 100, false},
-      {5, 0, 0, 0, 12, 31, 0, true},
-      {5, 0, 0, 0, 1, 31, 0, false},
+      {1, 42, 42, 0, 6, 1, 0, true},                                              // exactly the orders
+      {1, 42, 41, 9999, 6, 1, 100, false},   {2, 100, 0, 0, 6, 1, 100.00, true},  // 100 is met only by a full rating
+      {2, 100, 0, 0, 6, 1, 99.99, false},    {2, 96, 0, 0, 6, 1, 95.995 + 0.005, true},
+      {3, 4000, 0, 4000, 6, 1, 0, true},     {3, 4000, 50, 3999, 6, 1, 100, false},
+      {3, 4000, 0, -20, 6, 1, 0, false},  // a day of losses
+      {4, 0, 0, 0, 12, 25, 0, true},         {4, 0, 99, 99999, 12, 26, 100, false},
+      {5, 0, 0, 0, 12, 31, 0, true},         {5, 0, 0, 0, 1, 31, 0, false},
       {0, 0, 99, 99999, 12, 25, 100, false},  // no challenge drawn
       {9, 0, 99, 99999, 12, 25, 100, false},
   };
@@ -126,10 +128,9 @@ TEST(DailyChallenge, ReminderSpeaksOfFoodOrOfTheChallenge) {
     GameRandom random(seed);
     texts.insert(reminderText(s, random));
   }
-  EXPECT_EQ(texts, (std::set<std::string>{
-                       "Your customers are craving for some corndogs! Ready to start your day?",
-                       "Your customers are craving for some french fries! Ready to start your day?",
-                       "Your customers are craving for some fishballs! Ready to start your day?"}));
+  EXPECT_EQ(texts, (std::set<std::string>{"Your customers are craving for some corndogs! Ready to start your day?",
+                                          "Your customers are craving for some french fries! Ready to start your day?",
+                                          "Your customers are craving for some fishballs! Ready to start your day?"}));
 
   GameState owner = launchValues("iPhone OS");
   owner.sel_goldencat = 1;

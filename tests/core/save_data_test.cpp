@@ -17,53 +17,98 @@ struct SavedKey {
   bool real = false;
 };
 
-#define MV_INT(key, expr) SavedKey{key, [](const GameState& s) { return json(s.expr); }, false}
-#define MV_REAL(key, expr) SavedKey{key, [](const GameState& s) { return json(s.expr); }, true}
+#define MV_INT(key, expr)                                       \
+  SavedKey {                                                    \
+    key, [](const GameState& s) { return json(s.expr); }, false \
+  }
+#define MV_REAL(key, expr)                                     \
+  SavedKey {                                                   \
+    key, [](const GameState& s) { return json(s.expr); }, true \
+  }
 
 // Every key loadData reads, with its field, written out independently of the
 // loader so a misspelt key or a crossed field shows up.
 std::vector<SavedKey> allSavedKeys() {
   std::vector<SavedKey> keys = {
-      MV_INT("player_cash", player_cash), MV_INT("net_worth", net_worth),
-      MV_REAL("overall_rating", overall_rating), MV_INT("player_rank", player_rank),
-      MV_INT("num_days", num_days), MV_INT("rent_days", rent_days), MV_INT("rent_price", rent_price),
-      MV_INT("initial_debt", initial_debt), MV_INT("cash_source", cash_source),
-      MV_INT("data_to_graph", data_to_graph), MV_INT("viewed_ad", viewed_ad),
-      MV_INT("like_fbpage", like_fbpage), MV_INT("ratedapp", ratedapp), MV_INT("donated", donated),
-      MV_INT("permit", permit), MV_INT("timeLimit", timeLimit), MV_INT("foodcart_level", foodcart_level),
-      MV_INT("foodtray_level", foodtray_level), MV_INT("corndogs_level", corndogs_level),
-      MV_INT("fries_level", fries_level), MV_INT("kk_level", kk_level), MV_INT("staff_level", staff_level),
-      MV_INT("fishballs_level", fishballs_level), MV_INT("gravy_level", gravy_level),
-      MV_INT("hotsauce_level", hotsauce_level), MV_INT("speakers_level", speakers_level),
-      MV_INT("menu_level", menu_level), MV_INT("tipjar_level", tipjar_level),
-      MV_INT("storagebox_level", storagebox_level), MV_INT("charm_level", charm_level),
-      MV_INT("location_level", location_level), MV_INT("music_level", music_level),
-      MV_INT("followed_twitter", followed_twitter), MV_INT("selected_location", selected_location),
-      MV_INT("sel_speakers", sel_speakers), MV_INT("sel_teddy", sel_teddy), MV_INT("sel_menu", sel_menu),
-      MV_INT("sel_tipjar", sel_tipjar), MV_INT("sel_sbox", sel_sbox), MV_INT("sel_assistant", sel_assistant),
-      MV_INT("sel_music", sel_music), MV_INT("sel_goldencat", sel_goldencat),
-      MV_INT("supply_sticks", supply_sticks), MV_INT("supply_cartons", supply_cartons),
-      MV_INT("supply_corndogs", supply_corndogs), MV_INT("supply_fishballs", supply_fishballs),
-      MV_INT("supply_fries", supply_fries), MV_INT("supply_kk", supply_kk),
-      MV_INT("supply_gravy", supply_gravy), MV_INT("supply_hotsauce", supply_hotsauce),
-      MV_REAL("stats_timeplayed", stats.timeplayed), MV_INT("stats_itemssold", stats.itemssold),
-      MV_INT("stats_goodswasted", stats.goodswasted), MV_INT("stats_corndogs", stats.corndogs),
-      MV_INT("stats_fries", stats.fries), MV_INT("stats_fishballs", stats.fishballs),
-      MV_INT("stats_kk", stats.kk), MV_INT("stats_cartons", stats.cartons), MV_INT("stats_sticks", stats.sticks),
-      MV_INT("stats_best_items_day", stats.best_items_day), MV_INT("stats_best_items", stats.best_items),
-      MV_INT("stats_best_revenue_day", stats.best_revenue_day), MV_INT("stats_best_revenue", stats.best_revenue),
-      MV_INT("stats_best_rating_day", stats.best_rating_day), MV_REAL("stats_best_rating", stats.best_rating),
-      MV_INT("stats_worst_rating_day", stats.worst_rating_day), MV_REAL("stats_worst_rating", stats.worst_rating),
-      MV_INT("stats_suburbs", stats.suburbs), MV_INT("stats_downtown", stats.downtown),
-      MV_INT("stats_paiddebt", stats.paiddebt), MV_INT("stats_tycoon", stats.tycoon),
-      MV_INT("unlockedMaleCharCtr", unlockedMaleCharCtr), MV_INT("unlockedFemaleCharCtr", unlockedFemaleCharCtr),
+      MV_INT("player_cash", player_cash),
+      MV_INT("net_worth", net_worth),
+      MV_REAL("overall_rating", overall_rating),
+      MV_INT("player_rank", player_rank),
+      MV_INT("num_days", num_days),
+      MV_INT("rent_days", rent_days),
+      MV_INT("rent_price", rent_price),
+      MV_INT("initial_debt", initial_debt),
+      MV_INT("cash_source", cash_source),
+      MV_INT("data_to_graph", data_to_graph),
+      MV_INT("viewed_ad", viewed_ad),
+      MV_INT("like_fbpage", like_fbpage),
+      MV_INT("ratedapp", ratedapp),
+      MV_INT("donated", donated),
+      MV_INT("permit", permit),
+      MV_INT("timeLimit", timeLimit),
+      MV_INT("foodcart_level", foodcart_level),
+      MV_INT("foodtray_level", foodtray_level),
+      MV_INT("corndogs_level", corndogs_level),
+      MV_INT("fries_level", fries_level),
+      MV_INT("kk_level", kk_level),
+      MV_INT("staff_level", staff_level),
+      MV_INT("fishballs_level", fishballs_level),
+      MV_INT("gravy_level", gravy_level),
+      MV_INT("hotsauce_level", hotsauce_level),
+      MV_INT("speakers_level", speakers_level),
+      MV_INT("menu_level", menu_level),
+      MV_INT("tipjar_level", tipjar_level),
+      MV_INT("storagebox_level", storagebox_level),
+      MV_INT("charm_level", charm_level),
+      MV_INT("location_level", location_level),
+      MV_INT("music_level", music_level),
+      MV_INT("followed_twitter", followed_twitter),
+      MV_INT("selected_location", selected_location),
+      MV_INT("sel_speakers", sel_speakers),
+      MV_INT("sel_teddy", sel_teddy),
+      MV_INT("sel_menu", sel_menu),
+      MV_INT("sel_tipjar", sel_tipjar),
+      MV_INT("sel_sbox", sel_sbox),
+      MV_INT("sel_assistant", sel_assistant),
+      MV_INT("sel_music", sel_music),
+      MV_INT("sel_goldencat", sel_goldencat),
+      MV_INT("supply_sticks", supply_sticks),
+      MV_INT("supply_cartons", supply_cartons),
+      MV_INT("supply_corndogs", supply_corndogs),
+      MV_INT("supply_fishballs", supply_fishballs),
+      MV_INT("supply_fries", supply_fries),
+      MV_INT("supply_kk", supply_kk),
+      MV_INT("supply_gravy", supply_gravy),
+      MV_INT("supply_hotsauce", supply_hotsauce),
+      MV_REAL("stats_timeplayed", stats.timeplayed),
+      MV_INT("stats_itemssold", stats.itemssold),
+      MV_INT("stats_goodswasted", stats.goodswasted),
+      MV_INT("stats_corndogs", stats.corndogs),
+      MV_INT("stats_fries", stats.fries),
+      MV_INT("stats_fishballs", stats.fishballs),
+      MV_INT("stats_kk", stats.kk),
+      MV_INT("stats_cartons", stats.cartons),
+      MV_INT("stats_sticks", stats.sticks),
+      MV_INT("stats_best_items_day", stats.best_items_day),
+      MV_INT("stats_best_items", stats.best_items),
+      MV_INT("stats_best_revenue_day", stats.best_revenue_day),
+      MV_INT("stats_best_revenue", stats.best_revenue),
+      MV_INT("stats_best_rating_day", stats.best_rating_day),
+      MV_REAL("stats_best_rating", stats.best_rating),
+      MV_INT("stats_worst_rating_day", stats.worst_rating_day),
+      MV_REAL("stats_worst_rating", stats.worst_rating),
+      MV_INT("stats_suburbs", stats.suburbs),
+      MV_INT("stats_downtown", stats.downtown),
+      MV_INT("stats_paiddebt", stats.paiddebt),
+      MV_INT("stats_tycoon", stats.tycoon),
+      MV_INT("unlockedMaleCharCtr", unlockedMaleCharCtr),
+      MV_INT("unlockedFemaleCharCtr", unlockedFemaleCharCtr),
       MV_INT("dc_ctr", dailychallenge_ctr),
   };
   for (int i = 1; i <= 7; ++i) {
     keys.push_back({listKey("graph_revenues", i), [i](const GameState& s) { return json(s.graph_revenues[i]); }});
     keys.push_back({listKey("graph_items", i), [i](const GameState& s) { return json(s.graph_items[i]); }});
-    keys.push_back(
-        {listKey("graph_ratings", i), [i](const GameState& s) { return json(s.graph_ratings[i]); }, true});
+    keys.push_back({listKey("graph_ratings", i), [i](const GameState& s) { return json(s.graph_ratings[i]); }, true});
   }
   for (int i = 1; i <= 14; ++i)
     keys.push_back({listKey("unlockedMaleChar", i), [i](const GameState& s) { return json(s.unlockedMaleChar[i]); }});
@@ -120,9 +165,14 @@ TEST(SaveData, SavesTheEightCoreCountersAndNothingElse) {
   settings.commit();
   EXPECT_EQ(settings.writes(), 1u) << "the eight sets of one event are one write";
   const std::string text = test::readText(settings.path());
-  EXPECT_EQ(json::parse(text), (json{{"player_cash", 321}, {"net_worth", 999}, {"overall_rating", 100.0},
-                                     {"player_rank", 2}, {"num_days", 9}, {"rent_days", 14},
-                                     {"rent_price", 250}, {"dc_ctr", 3}}));
+  EXPECT_EQ(json::parse(text), (json{{"player_cash", 321},
+                                     {"net_worth", 999},
+                                     {"overall_rating", 100.0},
+                                     {"player_rank", 2},
+                                     {"num_days", 9},
+                                     {"rent_days", 14},
+                                     {"rent_price", 250},
+                                     {"dc_ctr", 3}}));
   EXPECT_NE(text.find("\"overall_rating\":100.0"), std::string::npos) << "a whole rating is still a real";
 
   GameState back = launchValues("iPhone OS");

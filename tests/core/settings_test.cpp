@@ -83,7 +83,9 @@ std::string nestedObjects(int levels) {
   return text;
 }
 
-Settings::Options stamped() { return {[] { return std::string("20260615-100000"); }}; }
+Settings::Options stamped() {
+  return {[] { return std::string("20260615-100000"); }};
+}
 
 class SettingsBadFile : public testing::TestWithParam<BadContent> {};
 
@@ -104,19 +106,16 @@ TEST_P(SettingsBadFile, IsKeptAsideWholeAndTheStoreStartsEmpty) {
   EXPECT_EQ(test::readText(aside), GetParam().text) << "never overwritten";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadSettingsFiles, SettingsBadFile,
-                         testing::Values(BadContent{"NotJson", "{\"player_cash\": 12, oops", "not JSON"},
-                                         BadContent{"Empty", "", "not JSON"},
-                                         BadContent{"Binary", std::string("\x01\xfe\x00garbage", 10), "not JSON"},
-                                         BadContent{"Array", "[1, 2, 3]", "not a JSON object"},
-                                         BadContent{"Number", "42", "not a JSON object"},
-                                         BadContent{"Null", "null", "not a JSON object"},
-                                         BadContent{"Text", "\"player_cash\"", "not a JSON object"},
-                                         BadContent{"NestedDeeperThanAnySave", nestedObjects(Settings::kMaxDepth + 1),
-                                                    "nested deeper than 64 levels"},
-                                         BadContent{"BracketBomb", std::string(140000, '['),
-                                                    "nested deeper than 64 levels"}),
-                         test::NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(
+    BadSettingsFiles, SettingsBadFile,
+    testing::Values(
+        BadContent{"NotJson", "{\"player_cash\": 12, oops", "not JSON"}, BadContent{"Empty", "", "not JSON"},
+        BadContent{"Binary", std::string("\x01\xfe\x00garbage", 10), "not JSON"},
+        BadContent{"Array", "[1, 2, 3]", "not a JSON object"}, BadContent{"Number", "42", "not a JSON object"},
+        BadContent{"Null", "null", "not a JSON object"}, BadContent{"Text", "\"player_cash\"", "not a JSON object"},
+        BadContent{"NestedDeeperThanAnySave", nestedObjects(Settings::kMaxDepth + 1), "nested deeper than 64 levels"},
+        BadContent{"BracketBomb", std::string(140000, '['), "nested deeper than 64 levels"}),
+    test::NameOfCase{});
 
 TEST(Settings, NestingUpToTheLimitStillLoads) {
   TempFolder folder;
@@ -135,10 +134,12 @@ TEST(Settings, WhatIsNotARegularFileIsNeverReadAndKeptAside) {
   const Case cases[] = {
       {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a regular file"},
-      {"over 64 MB", [](const std::string& p) {
+      {"over 64 MB",
+       [](const std::string& p) {
          test::writeText(p, "{}");
          std::filesystem::resize_file(p, Settings::kMaxFileBytes + 1);  // sparse: costs no disk
-       }, "larger than 67108864 bytes"},
+       },
+       "larger than 67108864 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -74,8 +74,10 @@ TEST(StateJson, EveryFieldSurvivesARoundTrip) {
 TEST(StateJson, PartialNestedObjectsChangeOnlyTheirNamedMembers) {
   GameState s = launchValues("iPhone OS");
   s.stats.itemssold = 9;
-  const std::string error = applyStateJson(
-      s, json{{"stats", {{"best_rating", 99.5}}}, {"price", {{"permit", 55}}}, {"oldnews", nullptr}, {"player_cash", 12.0}});
+  const std::string error = applyStateJson(s, json{{"stats", {{"best_rating", 99.5}}},
+                                                   {"price", {{"permit", 55}}},
+                                                   {"oldnews", nullptr},
+                                                   {"player_cash", 12.0}});
   ASSERT_EQ(error, "");
   EXPECT_EQ(s.stats.best_rating, 99.5);
   EXPECT_EQ(s.stats.itemssold, 9);
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFields{"UnknownField", R"({"player_cash": 1, "no_such_field": 3})", "unknown field: no_such_field"},
         BadFields{"UnknownStatsField", R"({"stats": {"itemsold": 3}})", "unknown field: stats.itemsold"},
-        BadFields{"TextForANumber", R"({"player_cash": 1, "num_days": "3"})", "wrong type for num_days: expected an integer"},
+        BadFields{"TextForANumber", R"({"player_cash": 1, "num_days": "3"})",
+                  "wrong type for num_days: expected an integer"},
         BadFields{"RealForAnInteger", R"({"player_cash": 2.5})", "wrong type for player_cash: expected an integer"},
         BadFields{"IntegerOutOfRange", R"({"player_cash": 1e12})", "wrong type for player_cash: expected an integer"},
         BadFields{"NumberForABoolean", R"({"online": 1})", "wrong type for online: expected true or false"},
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFields{"NullForAText", R"({"fontName": null})", "wrong type for fontName: expected a text"},
         BadFields{"NumberForAnOptionalText", R"({"oldnews": 4})", "wrong type for oldnews: expected a text or null"},
         BadFields{"NumberForTheStatsObject", R"({"stats": 4})", "wrong type for stats: expected an object"},
-        BadFields{"TextForAPrice", R"({"price": {"permit": "cheap"}})", "wrong type for price.permit: expected an integer"},
+        BadFields{"TextForAPrice", R"({"price": {"permit": "cheap"}})",
+                  "wrong type for price.permit: expected an integer"},
         BadFields{"GraphTooLong", R"({"graph_items": [1,2,3,4,5,6,7,8]})",
                   "wrong type for graph_items: expected an array of at most 7 of an integer"},
         BadFields{"CharacterListTooShort", R"({"unlockedMaleChar": [1]})",

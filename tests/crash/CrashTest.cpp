@@ -166,8 +166,7 @@ const json* fieldOf(const json& state, const std::string& key) {
   if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
     const std::string name = key.substr(0, open);
     const int index = std::atoi(key.c_str() + open + 1);
-    if (!state.contains(name) || !state[name].is_array() || index < 1 ||
-        index > static_cast<int>(state[name].size()))
+    if (!state.contains(name) || !state[name].is_array() || index < 1 || index > static_cast<int>(state[name].size()))
       return nullptr;
     return &state[name][static_cast<std::size_t>(index - 1)];
   }
@@ -228,7 +227,8 @@ int main(int argc, char** argv) {
     const char* marks[] = {nullptr, "autoplay: the day closes", "autoplay:   buying "};
     const char* names[] = {"during a day", "at a day's closing", "while buying"};
     const int nth = uniform(1, 3);
-    Game game(exe, {"--autoplay", "100000", "--seed", std::to_string(seed + k), "--now", kNow, "--data-dir", dir.string()});
+    Game game(exe,
+              {"--autoplay", "100000", "--seed", std::to_string(seed + k), "--now", kNow, "--data-dir", dir.string()});
     const auto started = Clock::now();
     const auto at = started + std::chrono::milliseconds(uniform(200, 4000));
     const auto giveUp = started + std::chrono::seconds(60);
@@ -313,13 +313,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     before = readSave(dir);  // as the check's launch left it
   }
-  std::printf("%d kills (%d during days, %d at closings of which %d after the closing's save, %d while buying): %s; "
-              "the career went from day %d to day %d\n",
-              kills, kinds[0], kinds[1], closingsSaved, kinds[2],
-              failures ? "FAILED"
-                       : "after every kill the save was one whole JSON object, a game started on it held it exactly, "
-                         "nothing saved before was lost",
-              firstDay, lastDay);
+  std::printf(
+      "%d kills (%d during days, %d at closings of which %d after the closing's save, %d while buying): %s; "
+      "the career went from day %d to day %d\n",
+      kills, kinds[0], kinds[1], closingsSaved, kinds[2],
+      failures ? "FAILED"
+               : "after every kill the save was one whole JSON object, a game started on it held it exactly, "
+                 "nothing saved before was lost",
+      firstDay, lastDay);
   std::error_code ec;
   if (failures == 0) fs::remove_all(work, ec);
   return failures == 0 ? 0 : 1;

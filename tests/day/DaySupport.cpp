@@ -7,28 +7,17 @@
 namespace mv::test {
 
 json newPlayer() {
-  return {{"player_cash", 200},
-          {"num_days", 1},
-          {"timeLimit", 1020},
-          {"foodcart_level", 1},
-          {"foodtray_level", 1},
-          {"corndogs_level", 1},
-          {"fries_level", 1},
-          {"kk_level", 1},
-          {"fishballs_level", 1},
-          {"gravy_level", 1},
-          {"hotsauce_level", 1},
-          {"location_level", 1},
-          {"selected_location", 1},
-          {"supply_sticks", 30},
-          {"supply_cartons", 15},
-          {"supply_corndogs", 30},
-          {"supply_fries", 120},
-          {"supply_gravy", 21},
-          {"supply_hotsauce", 21},
-          {"supply_fishballs", 0},
-          {"supply_kk", 0},
-          {"sfx", 1}};
+  return {{"player_cash", 200},     {"num_days", 1},
+          {"timeLimit", 1020},      {"foodcart_level", 1},
+          {"foodtray_level", 1},    {"corndogs_level", 1},
+          {"fries_level", 1},       {"kk_level", 1},
+          {"fishballs_level", 1},   {"gravy_level", 1},
+          {"hotsauce_level", 1},    {"location_level", 1},
+          {"selected_location", 1}, {"supply_sticks", 30},
+          {"supply_cartons", 15},   {"supply_corndogs", 30},
+          {"supply_fries", 120},    {"supply_gravy", 21},
+          {"supply_hotsauce", 21},  {"supply_fishballs", 0},
+          {"supply_kk", 0},         {"sfx", 1}};
 }
 
 json playerWith(const json& changes) {
@@ -64,9 +53,8 @@ void untilOrder(Harness& h) {
 }
 
 std::string trayPicture(TrayItem item, int foodtray_level) {
-  static const char* kFiles[] = {"art/table_tray01a_", "art/table_tray01b_", "art/table_tray01c_",
-                                 "art/table_tray01d_", "art/table_tray03_",  "art/table_tray02_",
-                                 "art/table_tray05_",  "art/table_tray04_"};
+  static const char* kFiles[] = {"art/table_tray01a_", "art/table_tray01b_", "art/table_tray01c_", "art/table_tray01d_",
+                                 "art/table_tray03_",  "art/table_tray02_",  "art/table_tray05_",  "art/table_tray04_"};
   return kFiles[static_cast<int>(item)] + std::to_string(foodtray_level) + ".png";
 }
 

@@ -21,8 +21,7 @@ void enterDay(Harness& h, const json& fields);
 // Enters the day with the game's generator seeded 1, 2, 3 ... until `accept` holds
 // (it may advance the clock); fails the test after `maxSeeds` tries. For draws a test
 // needs but cannot set, such as who comes first.
-void enterDayWhere(Harness& h, const json& fields, const std::function<bool(Harness&)>& accept,
-                   int maxSeeds = 400);
+void enterDayWhere(Harness& h, const json& fields, const std::function<bool(Harness&)>& accept, int maxSeeds = 400);
 
 // The day record ({"op":"day"}).
 json day(Harness& h);

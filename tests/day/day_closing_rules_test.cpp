@@ -68,21 +68,20 @@ TEST_P(ClosingRank, TestedFromTheTopDownOneStarAtMost) {
 // today's items and net change; then the rank after, a star, a paper and which.
 INSTANTIATE_TEST_SUITE_P(
     Day, ClosingRank,
-    ::testing::Values(RankCase{"first day earns apprentice", 0, 1, 0, 0, 1, 0, 0, 0, 1, true, false, 0},
-                      RankCase{"second day brings the first paper", 1, 2, 0, 0, 1, 0, 0, 0, 1, false, true, 1},
-                      RankCase{"day 13 is too early for entrepreneur", 1, 13, 0, 0, 1, 0, 0, 0, 1, false, false, 0},
-                      RankCase{"day 14 earns entrepreneur", 1, 14, 0, 0, 1, 0, 0, 0, 2, true, false, 0},
-                      RankCase{"499 items are not enough", 2, 30, 0, 489, 1, 0, 10, 0, 2, false, false, 0},
-                      RankCase{"the 500th item earns businessman", 2, 30, 0, 490, 1, 0, 10, 0, 3, true, true, 2},
-                      RankCase{"rich on day 24 waits", 3, 24, 24000, 900, 1, 0, 0, 1000, 3, false, false, 0},
-                      RankCase{"rich on day 25 is a big timer", 3, 25, 24000, 900, 1, 0, 0, 1000, 4, true, false, 0},
-                      RankCase{"24999 is not rich", 3, 40, 24000, 900, 1, 0, 0, 999, 3, false, false, 0},
-                      RankCase{"the jolly jeep without debt makes a tycoon", 4, 60, 90000, 3000, 5, 0, 0, 0, 5, true,
-                               true, 3},
-                      RankCase{"no tycoon in debt", 4, 60, 90000, 3000, 5, 500, 0, 0, 4, false, false, 0},
-                      RankCase{"no tycoon on another cart", 4, 60, 90000, 3000, 6, 0, 0, 0, 4, false, false, 0},
-                      RankCase{"every rule met still gives one star", 1, 40, 90000, 3000, 5, 0, 0, 0, 2, true, false,
-                               0}),
+    ::testing::Values(
+        RankCase{"first day earns apprentice", 0, 1, 0, 0, 1, 0, 0, 0, 1, true, false, 0},
+        RankCase{"second day brings the first paper", 1, 2, 0, 0, 1, 0, 0, 0, 1, false, true, 1},
+        RankCase{"day 13 is too early for entrepreneur", 1, 13, 0, 0, 1, 0, 0, 0, 1, false, false, 0},
+        RankCase{"day 14 earns entrepreneur", 1, 14, 0, 0, 1, 0, 0, 0, 2, true, false, 0},
+        RankCase{"499 items are not enough", 2, 30, 0, 489, 1, 0, 10, 0, 2, false, false, 0},
+        RankCase{"the 500th item earns businessman", 2, 30, 0, 490, 1, 0, 10, 0, 3, true, true, 2},
+        RankCase{"rich on day 24 waits", 3, 24, 24000, 900, 1, 0, 0, 1000, 3, false, false, 0},
+        RankCase{"rich on day 25 is a big timer", 3, 25, 24000, 900, 1, 0, 0, 1000, 4, true, false, 0},
+        RankCase{"24999 is not rich", 3, 40, 24000, 900, 1, 0, 0, 999, 3, false, false, 0},
+        RankCase{"the jolly jeep without debt makes a tycoon", 4, 60, 90000, 3000, 5, 0, 0, 0, 5, true, true, 3},
+        RankCase{"no tycoon in debt", 4, 60, 90000, 3000, 5, 500, 0, 0, 4, false, false, 0},
+        RankCase{"no tycoon on another cart", 4, 60, 90000, 3000, 6, 0, 0, 0, 4, false, false, 0},
+        RankCase{"every rule met still gives one star", 1, 40, 90000, 3000, 5, 0, 0, 0, 2, true, false, 0}),
     NameOfCase{});
 
 TEST(ClosingBooks, AchievementsReportTheirProgressInTheirOrder) {
@@ -101,11 +100,12 @@ TEST(ClosingBooks, AchievementsReportTheirProgressInTheirOrder) {
   const ClosingReport r = settleBooks(gs, day, random);
   // The lifetime figures include today; the net worth is the one before today's change.
   // Day 33 at rank 1 also passes entrepreneur's test, which reports its 100 last.
-  const std::vector<AchievementReport> expected = {
-      {"0302201009", 100},  {"0302201010", 100}, {"0302201027", 100},       {"0302201011", 25},
-      {"0302201012", 50},   {"0302201028", 100.0 * 33 / 99},                {"0302201029", 20},
-      {"0302201013", 100},  {"0302201014", 100}, {"0302201007", 100.0 * 10600 / 25000},
-      {"0302201006", 50},   {"0302201005", 100}};
+  const std::vector<AchievementReport> expected = {{"0302201009", 100}, {"0302201010", 100},
+                                                   {"0302201027", 100}, {"0302201011", 25},
+                                                   {"0302201012", 50},  {"0302201028", 100.0 * 33 / 99},
+                                                   {"0302201029", 20},  {"0302201013", 100},
+                                                   {"0302201014", 100}, {"0302201007", 100.0 * 10600 / 25000},
+                                                   {"0302201006", 50},  {"0302201005", 100}};
   ASSERT_EQ(r.achievements.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(r.achievements[i].id, expected[i].id) << i;
@@ -244,11 +244,11 @@ TEST(DayTutorialRules, FlagsArmedMarkedAndHeld) {
     BuiltOrder built;
     TimerSet holds;
   };
-  for (const Case& c : {Case{1, {}, {}}, Case{2, {}, order}, Case{3, {1, kCartons, 0, 0}, order},
-                        Case{3, {1, kSticks, 0, 0}, {}}, Case{4, {2, kCartons, kFries, kNoSauce}, order},
-                        Case{4, {2, kCartons, kCorndogs, kNoSauce}, {}}, Case{5, {3, kCartons, kCorndogs, kHotSauce}, order},
-                        Case{5, {3, kCartons, kCorndogs, kGravy}, {}}, Case{6, {}, handOver}, Case{7, {}, handOver},
-                        Case{8, {}, handOver}})
+  for (const Case& c :
+       {Case{1, {}, {}}, Case{2, {}, order}, Case{3, {1, kCartons, 0, 0}, order}, Case{3, {1, kSticks, 0, 0}, {}},
+        Case{4, {2, kCartons, kFries, kNoSauce}, order}, Case{4, {2, kCartons, kCorndogs, kNoSauce}, {}},
+        Case{5, {3, kCartons, kCorndogs, kHotSauce}, order}, Case{5, {3, kCartons, kCorndogs, kGravy}, {}},
+        Case{6, {}, handOver}, Case{7, {}, handOver}, Case{8, {}, handOver}})
     EXPECT_EQ(tutorialPageHolds(c.page, c.built), c.holds) << "page " << c.page;
   for (int page : {1, 2, 3, 4}) EXPECT_TRUE(tutorialPageReleases(page).empty()) << page;
   EXPECT_EQ(tutorialPageReleases(5), order);

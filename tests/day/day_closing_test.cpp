@@ -21,11 +21,14 @@ std::string continueFromSummary(Harness& h) {
 }
 
 TEST(DayClosingScreen, FirstDayEarnsAStarAndLeadsToTheStats) {
-  // Proves: closing day 1 gives rank 1 with "Level Up!", the star line and its animation, achievement 0302201001 and the score; Continue leads to "stats".
+  // Proves: closing day 1 gives rank 1 with "Level Up!", the star line and its animation, achievement 0302201001 and
+  // the score; Continue leads to "stats".
   Harness h;
   ASSERT_EQ(h.state()["loggedIntoGC"], true);
   // The tutorial is on with the day's pages read, so that the to-do list's second page falls due.
-  enterDay(h, playerWith({{"timeLimit", 545}, {"viewed_ad", 1}, {"music", 1},
+  enterDay(h, playerWith({{"timeLimit", 545},
+                          {"viewed_ad", 1},
+                          {"music", 1},
                           {"tutorial", {{"enabled", true}, {"game_done", {1, 1, 1, 1, 1, 1, 1}}}}}));
   h.log();
   closeTheDay(h);
@@ -56,9 +59,12 @@ TEST(DayClosingScreen, FirstDayEarnsAStarAndLeadsToTheStats) {
 }
 
 TEST(DayClosingScreen, SecondDayLeadsToTheFirstNewspaperPage) {
-  // Proves: closing day 2 gives no star, sets the first newspaper page and Continue shows it; signed out, nothing goes to the game network.
+  // Proves: closing day 2 gives no star, sets the first newspaper page and Continue shows it; signed out, nothing goes
+  // to the game network.
   Harness h({.args = {"--game-network", "signed-out"}});
-  enterDay(h, playerWith({{"timeLimit", 545}, {"num_days", 2}, {"player_rank", 1},
+  enterDay(h, playerWith({{"timeLimit", 545},
+                          {"num_days", 2},
+                          {"player_rank", 1},
                           {"tutorial", {{"enabled", true}, {"game_done", {1, 1, 1, 1, 1, 1, 1}}}}}));
   h.log();
   closeTheDay(h);
@@ -85,7 +91,8 @@ void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.name; }
 class DayGraphs : public ::testing::TestWithParam<GraphCase> {};
 
 TEST_P(DayGraphs, DaysOneToSevenFillTheirEntriesThenTheGraphsShift) {
-  // Proves: days 1 to 7 write their own graph entries; day 8 moves entries 2..7 down and writes entry 7; all three graphs alike, also on disk.
+  // Proves: days 1 to 7 write their own graph entries; day 8 moves entries 2..7 down and writes entry 7; all three
+  // graphs alike, also on disk.
   const GraphCase& c = GetParam();
   Harness h;
   enterDay(h, playerWith({{"timeLimit", 560},
@@ -131,8 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Day, DayGraphs,
 TEST(DayClosingScreen, NegativeEarningsAreRecordedButNeverTheBestRevenue) {
   // Proves: a day whose restock cost more than it took in shows and records negative earnings; the best revenue stays.
   Harness h;
-  enterDay(h, playerWith({{"timeLimit", 560}, {"num_days", 4}, {"player_rank", 1}, {"net_worth", 500},
-                          {"supply_gravy", 0}, {"sel_assistant", 1}, {"graph_revenues", {5, 6, 7, 8, 0, 0, 0}},
+  enterDay(h, playerWith({{"timeLimit", 560},
+                          {"num_days", 4},
+                          {"player_rank", 1},
+                          {"net_worth", 500},
+                          {"supply_gravy", 0},
+                          {"sel_assistant", 1},
+                          {"graph_revenues", {5, 6, 7, 8, 0, 0, 0}},
                           {"stats", {{"best_revenue", 0}, {"best_revenue_day", 0}}}}));
   h.tapImage("art/button_restock.png");
   h.advance(200);
@@ -152,7 +164,8 @@ TEST(DayClosingScreen, NegativeEarningsAreRecordedButNeverTheBestRevenue) {
 }
 
 TEST(DayClosingScreen, RecordsOnlyWhenBeatenAndAWorstRatingOfZeroIsReplaced) {
-  // Proves: the best figures move only when strictly beaten; a worst rating of 0 means none yet and takes today's, a real one only a lower rating.
+  // Proves: the best figures move only when strictly beaten; a worst rating of 0 means none yet and takes today's, a
+  // real one only a lower rating.
   struct Case {
     double worstBefore;
     int worstDayBefore;
@@ -185,10 +198,16 @@ TEST(DayClosingScreen, RecordsOnlyWhenBeatenAndAWorstRatingOfZeroIsReplaced) {
 }
 
 TEST(DayClosingScreen, TycoonAtTheNextClosingWithTheJeepAndNoDebt) {
-  // Proves: a rank-4 player with the level-5 cart and no debt becomes TYCOON at the closing, with its event, achievement and line, and Continue shows page 3.
+  // Proves: a rank-4 player with the level-5 cart and no debt becomes TYCOON at the closing, with its event,
+  // achievement and line, and Continue shows page 3.
   Harness h;
-  enterDay(h, playerWith({{"timeLimit", 545}, {"num_days", 60}, {"player_rank", 4}, {"foodcart_level", 5},
-                          {"initial_debt", 0}, {"net_worth", 90000}, {"stats", {{"itemssold", 4000}}}}));
+  enterDay(h, playerWith({{"timeLimit", 545},
+                          {"num_days", 60},
+                          {"player_rank", 4},
+                          {"foodcart_level", 5},
+                          {"initial_debt", 0},
+                          {"net_worth", 90000},
+                          {"stats", {{"itemssold", 4000}}}}));
   h.log();
   closeTheDay(h);
   const json s = h.state();
@@ -216,10 +235,14 @@ void PrintTo(const BigTimerCase& c, std::ostream* os) { *os << c.name; }
 class DayBigTimer : public ::testing::TestWithParam<BigTimerCase> {};
 
 TEST_P(DayBigTimer, RichBusinessmanWaitsForDayTwentyFive) {
-  // Proves: a rank-3 player worth more than 24999 keeps rank 3 until the closing of day 25, which gives rank 4 and leads to "stats".
+  // Proves: a rank-3 player worth more than 24999 keeps rank 3 until the closing of day 25, which gives rank 4 and
+  // leads to "stats".
   const BigTimerCase& c = GetParam();
   Harness h;
-  enterDay(h, playerWith({{"timeLimit", 545}, {"num_days", c.day}, {"player_rank", 3}, {"net_worth", 30000},
+  enterDay(h, playerWith({{"timeLimit", 545},
+                          {"num_days", c.day},
+                          {"player_rank", 3},
+                          {"net_worth", 30000},
                           {"stats", {{"itemssold", 900}}}}));
   h.log();
   closeTheDay(h);
@@ -235,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Day, DayBigTimer,
                          NameOfCase{});
 
 TEST(DayClosingScreen, TheAdvertFallsDueOnTheWayToTheListOnceTheCounterReachesTwo) {
-  // Proves: with the scene counter at 2 and no star or paper, Continue resets it and sets the interstitial advert; below 2 nothing changes.
+  // Proves: with the scene counter at 2 and no star or paper, Continue resets it and sets the interstitial advert;
+  // below 2 nothing changes.
   struct Case {
     int ctrBefore;  // before the day screen counts itself
     bool advert;
@@ -278,12 +302,17 @@ TEST(DayClosingScreen, ContinueActsFromOneAndAHalfSecondsAfterTheClosingAndOnlyO
 }
 
 TEST(DayClosingScreen, SavesTheResultsKeyByKeyInOrderOnTheFirstFiring) {
-  // Proves: nothing of the day is saved before the closing; 500 ms after it every result key is set once, in its order, with the closed books' values.
+  // Proves: nothing of the day is saved before the closing; 500 ms after it every result key is set once, in its order,
+  // with the closed books' values.
   Harness h;
   std::vector<std::string> keys;
   h.app().settings.watchSets([&keys](const std::string& key) { keys.push_back(key); });
-  enterDay(h, playerWith({{"timeLimit", 560}, {"num_days", 3}, {"player_rank", 1}, {"sel_assistant", 1},
-                          {"graph_revenues", {1, 2, 0, 0, 0, 0, 0}}, {"graph_items", {1, 1, 0, 0, 0, 0, 0}},
+  enterDay(h, playerWith({{"timeLimit", 560},
+                          {"num_days", 3},
+                          {"player_rank", 1},
+                          {"sel_assistant", 1},
+                          {"graph_revenues", {1, 2, 0, 0, 0, 0, 0}},
+                          {"graph_items", {1, 1, 0, 0, 0, 0, 0}},
                           {"graph_ratings", {50, 60, 0, 0, 0, 0, 0}}}));
   const double start = h.app().runtime.now();
   serveOrder(h);
@@ -294,14 +323,33 @@ TEST(DayClosingScreen, SavesTheResultsKeyByKeyInOrderOnTheFirstFiring) {
   h.advance(499);
   EXPECT_EQ(keys, std::vector<std::string>{}) << "nothing is saved during the day or before the first firing";
   h.advance(1);
-  std::vector<std::string> expected = {
-      "sel_assistant",          "stats_timeplayed",   "stats_itemssold",        "stats_goodswasted",
-      "stats_corndogs",         "stats_fries",        "stats_fishballs",        "stats_kk",
-      "stats_cartons",          "stats_sticks",       "stats_best_items_day",   "stats_best_items",
-      "stats_best_revenue_day", "stats_best_revenue", "stats_best_rating_day",  "stats_best_rating",
-      "stats_worst_rating_day", "stats_worst_rating", "stats_tycoon",           "supply_sticks",
-      "supply_cartons",         "supply_corndogs",    "supply_fishballs",       "supply_fries",
-      "supply_kk",              "supply_gravy",       "supply_hotsauce"};
+  std::vector<std::string> expected = {"sel_assistant",
+                                       "stats_timeplayed",
+                                       "stats_itemssold",
+                                       "stats_goodswasted",
+                                       "stats_corndogs",
+                                       "stats_fries",
+                                       "stats_fishballs",
+                                       "stats_kk",
+                                       "stats_cartons",
+                                       "stats_sticks",
+                                       "stats_best_items_day",
+                                       "stats_best_items",
+                                       "stats_best_revenue_day",
+                                       "stats_best_revenue",
+                                       "stats_best_rating_day",
+                                       "stats_best_rating",
+                                       "stats_worst_rating_day",
+                                       "stats_worst_rating",
+                                       "stats_tycoon",
+                                       "supply_sticks",
+                                       "supply_cartons",
+                                       "supply_corndogs",
+                                       "supply_fishballs",
+                                       "supply_fries",
+                                       "supply_kk",
+                                       "supply_gravy",
+                                       "supply_hotsauce"};
   for (const char* graph : {"graph_revenues", "graph_items", "graph_ratings"})
     for (int i = 1; i <= 7; ++i) expected.push_back(std::string(graph) + "[" + std::to_string(i) + "]");
   for (const char* key :
@@ -333,7 +381,8 @@ TEST(DayClosingScreen, SavesTheResultsKeyByKeyInOrderOnTheFirstFiring) {
 }
 
 TEST(DayClosingScreen, TheDailyChallengeIsTestedAtTheClosingWithTheBust) {
-  // Proves: with the bust and today's challenge open, a day that meets it says so on the summary, saves today's date and counts it; a star and the challenge share the line in turns.
+  // Proves: with the bust and today's challenge open, a day that meets it says so on the summary, saves today's date
+  // and counts it; a star and the challenge share the line in turns.
   Harness h;
   // Kind 1 with a target of 0 orders: any day meets it.
   enterDay(h, playerWith({{"timeLimit", 545},
@@ -358,8 +407,10 @@ TEST(DayClosingScreen, TheDailyChallengeIsTestedAtTheClosingWithTheBust) {
   EXPECT_TRUE(h.find("art/star_2x.png").empty());
 
   // Met already today: no test on the next day.
-  enterDay(h, playerWith({{"timeLimit", 545}, {"num_days", 2}, {"player_rank", 1}, {"sel_goldencat", 1},
-                          {"dailychallenge_ctr", 3}}));
+  enterDay(
+      h,
+      playerWith(
+          {{"timeLimit", 545}, {"num_days", 2}, {"player_rank", 1}, {"sel_goldencat", 1}, {"dailychallenge_ctr", 3}}));
   closeTheDay(h);
   EXPECT_EQ(day(h)["challenge_done"], false);
   EXPECT_EQ(h.state()["dailychallenge_ctr"], 3);

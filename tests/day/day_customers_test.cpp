@@ -12,8 +12,8 @@ namespace mv::test {
 namespace {
 
 std::string facePicture(const json& customer, const std::string& face) {
-  return std::string("art/char_") + (customer["gender"] == 1 ? "m" : "f") + std::to_string(customer["type"].get<int>()) +
-         "_" + face + ".png";
+  return std::string("art/char_") + (customer["gender"] == 1 ? "m" : "f") +
+         std::to_string(customer["type"].get<int>()) + "_" + face + ".png";
 }
 
 json customerPicture(Harness& h, const std::string& face) {
@@ -53,7 +53,8 @@ void PrintTo(const FirstOrderCase& c, std::ostream* os) { *os << c.name; }
 class DayFirstOrder : public ::testing::TestWithParam<FirstOrderCase> {};
 
 TEST_P(DayFirstOrder, StatedOnTheFirstOrThirdPatienceTick) {
-  // Proves: with the menu board the order comes 300 ms after arriving, without it 900 ms, with the talking face and a voice.
+  // Proves: with the menu board the order comes 300 ms after arriving, without it 900 ms, with the talking face and a
+  // voice.
   const FirstOrderCase& c = GetParam();
   Harness h;
   enterDay(h, playerWith({{"sel_menu", c.menu}}));
@@ -83,12 +84,16 @@ INSTANTIATE_TEST_SUITE_P(Day, DayFirstOrder,
                          NameOfCase{});
 
 TEST(DayCustomers, StatedOrdersKeepTheSupplyAndFoodRules) {
-  // Proves: on the screen, corndogs at a supply of 5 come on sticks, fries always in cartons, kwek kwek never with hot sauce.
+  // Proves: on the screen, corndogs at a supply of 5 come on sticks, fries always in cartons, kwek kwek never with hot
+  // sauce.
   Harness h;
   std::map<int, int> seen;
   for (int seed = 1; seed <= 40; ++seed) {
     h.app().random.seed(static_cast<std::uint32_t>(seed));
-    enterDay(h, playerWith({{"foodcart_level", 3}, {"sel_menu", 1}, {"supply_corndogs", 5}, {"supply_fishballs", 30},
+    enterDay(h, playerWith({{"foodcart_level", 3},
+                            {"sel_menu", 1},
+                            {"supply_corndogs", 5},
+                            {"supply_fishballs", 30},
                             {"supply_kk", 30}}));
     untilOrder(h);
     const json w = day(h)["wanted"];
@@ -133,8 +138,8 @@ TEST(DayCustomers, PatienceRunsOutThenTheCustomerWalksOffAndTheNextComes) {
   struct Step {
     double x, scale, bottom;
   };
-  const Step steps[] = {{180, 1, 400}, {150, 1, 400}, {120, 0.9, 400.5}, {90, 0.9, 400.5}, {60, 0.8, 398},
-                        {30, 0.7, 396.5}, {0, 0.7, 396.5}, {-30, 0.7, 396.5}};
+  const Step steps[] = {{180, 1, 400},  {150, 1, 400},    {120, 0.9, 400.5}, {90, 0.9, 400.5},
+                        {60, 0.8, 398}, {30, 0.7, 396.5}, {0, 0.7, 396.5},   {-30, 0.7, 396.5}};
   for (const Step& s : steps) {
     h.advance(100);
     const json pic = customerPicture(h, "back");
@@ -156,9 +161,14 @@ TEST(DayCustomers, PatienceRunsOutThenTheCustomerWalksOffAndTheNextComes) {
 TEST(DayCustomers, GlamGigiOrdersFiveTimesThenLeaves) {
   // Proves: Glam Gigi, served right each time, orders corndogs five times in a row and then says goodbye.
   Harness h;
-  const json fields = playerWith({{"foodcart_level", 5}, {"sel_music", 1}, {"selected_location", 4},
-                                  {"supply_corndogs", 200}, {"supply_sticks", 100}, {"supply_cartons", 100},
-                                  {"unlockedFemaleChar", {1, 0, 0, 0, 0, 0, 0, 0}}, {"unlockedFemaleCharCtr", 1}});
+  const json fields = playerWith({{"foodcart_level", 5},
+                                  {"sel_music", 1},
+                                  {"selected_location", 4},
+                                  {"supply_corndogs", 200},
+                                  {"supply_sticks", 100},
+                                  {"supply_cartons", 100},
+                                  {"unlockedFemaleChar", {1, 0, 0, 0, 0, 0, 0, 0}},
+                                  {"unlockedFemaleCharCtr", 1}});
   enterDayWhere(h, fields, [](Harness& hh) {
     const json c = day(hh)["customer"];
     return c["gender"] == 2 && c["type"] == 16;
@@ -185,14 +195,20 @@ TEST(DayCustomers, GlamGigiOrdersFiveTimesThenLeaves) {
 }
 
 TEST(DayCustomers, SpecialWithoutHerTrayOrdersByTheCart) {
-  // Proves: Chime, whose fishballs have no tray on a small cart, orders corndogs or fries there, and the order can be served.
+  // Proves: Chime, whose fishballs have no tray on a small cart, orders corndogs or fries there, and the order can be
+  // served.
   Harness h;
-  const json fields = playerWith({{"foodcart_level", 1}, {"sel_music", 1}, {"unlockedFemaleChar", {0, 0, 1, 0, 0, 0, 0, 0}},
+  const json fields = playerWith({{"foodcart_level", 1},
+                                  {"sel_music", 1},
+                                  {"unlockedFemaleChar", {0, 0, 1, 0, 0, 0, 0, 0}},
                                   {"unlockedFemaleCharCtr", 1}});
-  enterDayWhere(h, fields, [](Harness& hh) {
-    const json c = day(hh)["customer"];
-    return c["gender"] == 2 && c["type"] == 18;
-  }, 800);
+  enterDayWhere(
+      h, fields,
+      [](Harness& hh) {
+        const json c = day(hh)["customer"];
+        return c["gender"] == 2 && c["type"] == 18;
+      },
+      800);
   untilOrder(h);
   const json w = day(h)["wanted"];
   EXPECT_TRUE(w["type"] == 2 || w["type"] == 3) << w.dump();

@@ -21,7 +21,8 @@ void enterDayWithRain(Harness& h, const json& fields, bool rain) {
 }
 
 TEST(DayPause, HoldsTheClockThePatienceTheWalkTheLeaveStepAndTheRestock) {
-  // Proves: the strip pauses and resumes; while paused the clock, the walk, the patience, the leave step and the restock stand still and touches do nothing.
+  // Proves: the strip pauses and resumes; while paused the clock, the walk, the patience, the leave step and the
+  // restock stand still and touches do nothing.
   Harness h;
   enterDayWithRain(h, playerWith({{"supply_gravy", 0}}), false);
   const int channel = h.state()["availableChannel"];
@@ -96,7 +97,8 @@ TEST(DayPause, HoldsTheClockThePatienceTheWalkTheLeaveStepAndTheRestock) {
 }
 
 TEST(DayPause, TheStripDoesNothingBeforeTheClockStartsOrAfterTheClosing) {
-  // Proves: while tutorial page 1 waits, and once the day has closed, touching the strip neither pauses nor plays a sound.
+  // Proves: while tutorial page 1 waits, and once the day has closed, touching the strip neither pauses nor plays a
+  // sound.
   Harness h;
   enterDay(h, playerWith({{"timeLimit", 545}, {"tutorial", {{"enabled", true}}}}));
   ASSERT_EQ(day(h)["tutorial_page"], 1);
@@ -132,7 +134,8 @@ TEST(DayRain, OneDayInFourAndNeverAtTheFoodExpo) {
 }
 
 TEST(DayRain, DropsFallSlantedThroughTheDayAndStopWithThePauseAndTheClosing) {
-  // Proves: a rainy day tints the background, loops the rain sound and moves 50 drops 10 down and 0.87 left a frame; pause and closing stop both.
+  // Proves: a rainy day tints the background, loops the rain sound and moves 50 drops 10 down and 0.87 left a frame;
+  // pause and closing stop both.
   Harness h;
   enterDayWithRain(h, playerWith({{"timeLimit", 560}}), true);
   const json bg = h.find("art/bg_sim1.png")[0];
@@ -185,7 +188,8 @@ TEST(DayRain, DropsFallSlantedThroughTheDayAndStopWithThePauseAndTheClosing) {
 }
 
 TEST(DayRain, TheRainSoundLoopsOnlyWithSoundEffectsOnAndStopsWithThePause) {
-  // Proves: the rain loops on its own channel, stops on pause and loops anew on resume, stops at the closing; with effects off it never plays.
+  // Proves: the rain loops on its own channel, stops on pause and loops anew on resume, stops at the closing; with
+  // effects off it never plays.
   for (int sfx : {1, 0}) {
     Harness h;
     h.log();

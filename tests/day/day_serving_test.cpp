@@ -33,7 +33,8 @@ void PrintTo(const PaymentCase& c, std::ostream* os) { *os << c.name; }
 class DayPayment : public ::testing::TestWithParam<PaymentCase> {};
 
 TEST_P(DayPayment, CorrectOrderPaysItsValueAndTheQuickServeBonus) {
-  // Proves: a correct order pays container + food (+2 before the fifth tick after the order) into cash, earnings and net change.
+  // Proves: a correct order pays container + food (+2 before the fifth tick after the order) into cash, earnings and
+  // net change.
   const PaymentCase& c = GetParam();
   Harness h;
   enterDay(h, playerWith({{"sel_menu", c.menu}}));
@@ -115,7 +116,7 @@ struct TrayCase {
   bool waitForOrder;
   std::vector<TrayItem> taps;
   const char* lastSound;
-  int level;  // the built order's level after the taps
+  int level;                            // the built order's level after the taps
   std::map<std::string, int> supplies;  // after the taps
 };
 void PrintTo(const TrayCase& c, std::ostream* os) { *os << c.name; }
@@ -144,25 +145,59 @@ INSTANTIATE_TEST_SUITE_P(
     Day, DayTrayTouch,
     ::testing::Values(
         TrayCase{"no order yet", json::object(), false, {T::kSticks}, "sfx_notallowed", 0, {{"supply_sticks", 30}}},
-        TrayCase{"fries before a container", json::object(), true, {T::kFries}, "sfx_notallowed", 0,
+        TrayCase{"fries before a container",
+                 json::object(),
+                 true,
+                 {T::kFries},
+                 "sfx_notallowed",
+                 0,
                  {{"supply_fries", 120}}},
-        TrayCase{"fries on sticks", json::object(), true, {T::kSticks, T::kFries}, "sfx_notallowed", 1,
+        TrayCase{"fries on sticks",
+                 json::object(),
+                 true,
+                 {T::kSticks, T::kFries},
+                 "sfx_notallowed",
+                 1,
                  {{"supply_fries", 120}, {"supply_sticks", 29}}},
-        TrayCase{"an empty supply", {{"supply_gravy", 0}}, true, {T::kCartons, T::kCorndogs, T::kGravy},
-                 "sfx_notallowed", 2, {{"supply_gravy", 0}, {"supply_corndogs", 24}}},
-        TrayCase{"hot sauce on kwek kwek", {{"foodcart_level", 3}, {"supply_kk", 24}}, true,
-                 {T::kSticks, T::kKwekKwek, T::kHotSauce}, "sfx_notallowed", 2,
+        TrayCase{"an empty supply",
+                 {{"supply_gravy", 0}},
+                 true,
+                 {T::kCartons, T::kCorndogs, T::kGravy},
+                 "sfx_notallowed",
+                 2,
+                 {{"supply_gravy", 0}, {"supply_corndogs", 24}}},
+        TrayCase{"hot sauce on kwek kwek",
+                 {{"foodcart_level", 3}, {"supply_kk", 24}},
+                 true,
+                 {T::kSticks, T::kKwekKwek, T::kHotSauce},
+                 "sfx_notallowed",
+                 2,
                  {{"supply_hotsauce", 21}, {"supply_kk", 21}}},
-        TrayCase{"food before a container", json::object(), true, {T::kCorndogs}, "sfx_pop", 0,
-                 {{"supply_corndogs", 30}}},
-        TrayCase{"a second container", json::object(), true, {T::kSticks, T::kCartons}, "sfx_pop", 1,
+        TrayCase{
+            "food before a container", json::object(), true, {T::kCorndogs}, "sfx_pop", 0, {{"supply_corndogs", 30}}},
+        TrayCase{"a second container",
+                 json::object(),
+                 true,
+                 {T::kSticks, T::kCartons},
+                 "sfx_pop",
+                 1,
                  {{"supply_sticks", 29}, {"supply_cartons", 15}}},
-        TrayCase{"a second food", json::object(), true, {T::kCartons, T::kFries, T::kCorndogs}, "sfx_pop", 2,
+        TrayCase{"a second food",
+                 json::object(),
+                 true,
+                 {T::kCartons, T::kFries, T::kCorndogs},
+                 "sfx_pop",
+                 2,
                  {{"supply_fries", 100}, {"supply_corndogs", 30}}},
-        TrayCase{"a second sauce", json::object(), true, {T::kCartons, T::kFries, T::kGravy, T::kHotSauce}, "sfx_pop",
-                 3, {{"supply_gravy", 20}, {"supply_hotsauce", 21}}},
-        TrayCase{"sauce before food", json::object(), true, {T::kSticks, T::kGravy}, "sfx_pop", 1,
-                 {{"supply_gravy", 21}}}),
+        TrayCase{"a second sauce",
+                 json::object(),
+                 true,
+                 {T::kCartons, T::kFries, T::kGravy, T::kHotSauce},
+                 "sfx_pop",
+                 3,
+                 {{"supply_gravy", 20}, {"supply_hotsauce", 21}}},
+        TrayCase{
+            "sauce before food", json::object(), true, {T::kSticks, T::kGravy}, "sfx_pop", 1, {{"supply_gravy", 21}}}),
     NameOfCase{});
 
 TEST(DayServing, StepsTakeFromTheSuppliesAndRedrawThem) {
@@ -259,7 +294,8 @@ TEST(DayServing, TrashThrowsTheOrderAwayButNotInTheHalfSecondAfterAHandOver) {
 }
 
 TEST(DayServing, PatienceEndingDuringADragWastesTheOrder) {
-  // Proves: when the patience runs out mid-drag the order is discarded and counted as wasted; the release then hands over nothing.
+  // Proves: when the patience runs out mid-drag the order is discarded and counted as wasted; the release then hands
+  // over nothing.
   Harness h;
   enterDay(h, playerWith({{"sel_menu", 1}}));
   untilOrder(h);
@@ -312,7 +348,8 @@ void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
 class DaySheets : public ::testing::TestWithParam<DensityCase> {};
 
 TEST_P(DaySheets, AreTheDoubleOnesAtHalfScaleOnEveryScreenDenserThanOnePixelAUnit) {
-  // Proves: the quick-serve banner and the summary's star come from the "_2x" sheets at half scale whenever a content unit has more than one pixel, from the plain ones otherwise.
+  // Proves: the quick-serve banner and the summary's star come from the "_2x" sheets at half scale whenever a content
+  // unit has more than one pixel, from the plain ones otherwise.
   const DensityCase& c = GetParam();
   Harness h(HarnessOptions{{"--content-scale", c.scale}});
   enterDay(h, playerWith(json::object()));

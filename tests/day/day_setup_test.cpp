@@ -82,13 +82,15 @@ void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 class DayStall : public ::testing::TestWithParam<StallCase> {};
 
 TEST_P(DayStall, PicturesForTheCartAndTrays) {
-  // Proves: the stall's pictures follow the cart and tray levels; small carts have no row 3 and never touch its supplies.
+  // Proves: the stall's pictures follow the cart and tray levels; small carts have no row 3 and never touch its
+  // supplies.
   const StallCase& c = GetParam();
   for (int height : {1136, 960}) {
     Harness h({.args = {"--screen-height", std::to_string(height)}});
     const double dy = h.app().contentHeight() - 568;
-    enterDay(h, playerWith({{"foodcart_level", c.cart}, {"foodtray_level", c.trays}, {"supply_fishballs", 0},
-                            {"supply_kk", 0}}));
+    enterDay(h,
+             playerWith(
+                 {{"foodcart_level", c.cart}, {"foodtray_level", c.trays}, {"supply_fishballs", 0}, {"supply_kk", 0}}));
     const std::string n = std::to_string(c.cart);
     for (const std::string part : {"art/bg_simtable0", "art/bg_simroof0", "art/bg_simposts0"})
       EXPECT_FALSE(h.find(part + n + ".png").empty()) << part << n;
@@ -128,14 +130,24 @@ TEST(DaySetup, CarriedItemsByTheirFlagsAndLevels) {
     int level;
     std::vector<std::string> pictures;
   };
-  for (const Case& c : {Case{1, {"art/item_menu.png", "art/item_speakers.png", "art/item_cat.png",
-                                 "art/item_storagebox.png", "art/item_charm.png", "art/item_tipjar1.png"}},
-                        Case{2, {"art/item_menu.png", "art/item_sspeakers.png", "art/item_cat.png",
-                                 "art/item_storagebox.png", "art/item_supercharm.png", "art/item_tikitipjar1.png"}}}) {
+  for (const Case& c : {Case{1,
+                             {"art/item_menu.png", "art/item_speakers.png", "art/item_cat.png",
+                              "art/item_storagebox.png", "art/item_charm.png", "art/item_tipjar1.png"}},
+                        Case{2,
+                             {"art/item_menu.png", "art/item_sspeakers.png", "art/item_cat.png",
+                              "art/item_storagebox.png", "art/item_supercharm.png", "art/item_tikitipjar1.png"}}}) {
     Harness h;
-    enterDay(h, playerWith({{"sel_menu", 1}, {"sel_speakers", 1}, {"speakers_level", c.level}, {"sel_goldencat", 1},
-                            {"sel_sbox", 1}, {"sel_teddy", 1}, {"charm_level", c.level}, {"sel_tipjar", 1},
-                            {"tipjar_level", c.level}, {"sel_assistant", 1}, {"sel_music", 1}}));
+    enterDay(h, playerWith({{"sel_menu", 1},
+                            {"sel_speakers", 1},
+                            {"speakers_level", c.level},
+                            {"sel_goldencat", 1},
+                            {"sel_sbox", 1},
+                            {"sel_teddy", 1},
+                            {"charm_level", c.level},
+                            {"sel_tipjar", 1},
+                            {"tipjar_level", c.level},
+                            {"sel_assistant", 1},
+                            {"sel_music", 1}}));
     for (const auto& p : c.pictures) EXPECT_EQ(h.find(p).size(), 1u) << p;
   }
   Harness h;
@@ -194,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Day, DayClosing,
                          NameOfCase{});
 
 TEST(DaySetup, SuspendHoldsTheDayAndResumeRunsItOn) {
-  // Proves: while the app is suspended the clock, the patience, the walking, the leave step and the restock stand still.
+  // Proves: while the app is suspended the clock, the patience, the walking, the leave step and the restock stand
+  // still.
   Harness h;
   enterDay(h, playerWith({{"supply_gravy", 0}}));
   untilOrder(h);
@@ -238,7 +251,8 @@ TEST(DaySetup, SpeakersPulseEveryEleventhTickWithFourNotes) {
 }
 
 TEST(DaySetup, TiltMovesOnlyTheBackgroundAndAtMostTenUnits) {
-  // Proves: gyroscope readings move the background one unit per reading within 10 units of rest; without one it never moves.
+  // Proves: gyroscope readings move the background one unit per reading within 10 units of rest; without one it never
+  // moves.
   for (bool gyro : {true, false}) {
     std::vector<std::string> args;
     if (gyro) args.push_back("--gyroscope");

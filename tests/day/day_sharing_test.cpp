@@ -21,15 +21,17 @@ void tweet(Harness& h) { h.tapImage("art/button_twitter.png"); }
 void closeTweetWindow(Harness& h) { h.tapImage("art/button_close.png"); }
 
 TEST(DaySharing, OfflineTheTweetButtonSaysSoEvenBeforeContinueActs) {
-  // Proves: offline, the tweet button plays the error sound and shows the connection alert at once after the closing; nothing opens and nothing is paid.
+  // Proves: offline, the tweet button plays the error sound and shows the connection alert at once after the closing;
+  // nothing opens and nothing is paid.
   Harness h;
   enterDay(h, playerWith({{"timeLimit", 545}}));
   h.advance(1200);
   ASSERT_EQ(day(h)["continue_enabled"], false);
   h.log();
   tweet(h);
-  EXPECT_EQ(h.alert(), json({{"title", "Munchvale"}, {"message", "Oops! Please check your internet connection."},
-                             {"buttons", {"OK"}}}));
+  EXPECT_EQ(
+      h.alert(),
+      json({{"title", "Munchvale"}, {"message", "Oops! Please check your internet connection."}, {"buttons", {"OK"}}}));
   const json log = h.log();
   EXPECT_TRUE(has(log["sounds"], "sfx_error"));
   EXPECT_EQ(log["urls"], json::array());
@@ -47,7 +49,8 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class DayTweetText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DayTweetText, OpensTheComposerWithTheTextEscapedAsItStands) {
-  // Proves: online and once Continue acts, the tweet window opens the composer on the web view with the day's text, spaces, "#" and "&" escaped and nothing else.
+  // Proves: online and once Continue acts, the tweet window opens the composer on the web view with the day's text,
+  // spaces, "#" and "&" escaped and nothing else.
   const TextCase& c = GetParam();
   Harness h;
   goOnline(h);
@@ -60,8 +63,8 @@ TEST_P(DayTweetText, OpensTheComposerWithTheTextEscapedAsItStands) {
   tweet(h);
   const json log = h.log();
   EXPECT_TRUE(has(log["sounds"], "sfx_tap"));
-  const std::string expected = std::string(build::kTweetIntentUrl) + "intent/tweet?text=" + c.escapedText +
-                               build::kStoreLinkIos;
+  const std::string expected =
+      std::string(build::kTweetIntentUrl) + "intent/tweet?text=" + c.escapedText + build::kStoreLinkIos;
   EXPECT_EQ(log["urls"], json::array({expected}));
   EXPECT_TRUE(h.app().services->webView().isOpen());
   EXPECT_TRUE(h.visible("art/twitter_top.png"));
@@ -98,7 +101,8 @@ TEST(DaySharing, OnAndroidTheTextLinksTheAndroidStorePage) {
 }
 
 TEST(DaySharing, ClosingTheWindowPaysTheBonusOnceAndSavesTheCash) {
-  // Proves: closing the window pays 5 % of the earnings, saves "player_cash" and "net_worth", reports its achievement, shows the new figures; a second try only alerts.
+  // Proves: closing the window pays 5 % of the earnings, saves "player_cash" and "net_worth", reports its achievement,
+  // shows the new figures; a second try only alerts.
   Harness h;
   goOnline(h);
   enterDay(h, playerWith({{"timeLimit", 560}, {"num_days", 5}, {"player_rank", 1}, {"net_worth", 1000}}));
@@ -191,7 +195,8 @@ void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 class DayTweetBonus : public ::testing::TestWithParam<BonusCase> {};
 
 TEST_P(DayTweetBonus, HalvesAreTakenUpwards) {
-  // Proves: the bonus is the earnings times 0.05 taken to the whole number with halves upwards: 130 gives 7, -30 gives -1, which lowers the cash.
+  // Proves: the bonus is the earnings times 0.05 taken to the whole number with halves upwards: 130 gives 7, -30 gives
+  // -1, which lowers the cash.
   const BonusCase& c = GetParam();
   Harness h;
   goOnline(h);
@@ -214,28 +219,28 @@ TEST_P(DayTweetBonus, HalvesAreTakenUpwards) {
   EXPECT_FALSE(h.findText(std::to_string(cashAtClosing + c.bonus)).empty()) << "the HUD's cash";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Day, DayTweetBonus,
-    ::testing::Values(BonusCase{"earnings of 130",
-                                {{"timeLimit", 1200},
-                                 {"sel_menu", 1},
-                                 {"supply_cartons", 900},
-                                 {"supply_corndogs", 900},
-                                 {"supply_gravy", 900},
-                                 {"tutorial", {{"enabled", true}, {"game_done", {1, 0, 1, 1, 1, 1, 1}}}}},
-                                earnExactly130,
-                                130,
-                                7},
-                      BonusCase{"earnings of minus 30",
-                                {{"timeLimit", 560},
-                                 {"sel_assistant", 1},
-                                 {"supply_gravy", 0},
-                                 {"supply_corndogs", 0},
-                                 {"supply_fries", 0}},
-                                spendExactly30,
-                                -30,
-                                -1}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Day, DayTweetBonus,
+                         ::testing::Values(BonusCase{"earnings of 130",
+                                                     {{"timeLimit", 1200},
+                                                      {"sel_menu", 1},
+                                                      {"supply_cartons", 900},
+                                                      {"supply_corndogs", 900},
+                                                      {"supply_gravy", 900},
+                                                      {"tutorial",
+                                                       {{"enabled", true}, {"game_done", {1, 0, 1, 1, 1, 1, 1}}}}},
+                                                     earnExactly130,
+                                                     130,
+                                                     7},
+                                           BonusCase{"earnings of minus 30",
+                                                     {{"timeLimit", 560},
+                                                      {"sel_assistant", 1},
+                                                      {"supply_gravy", 0},
+                                                      {"supply_corndogs", 0},
+                                                      {"supply_fries", 0}},
+                                                     spendExactly30,
+                                                     -30,
+                                                     -1}),
+                         NameOfCase{});
 
 }  // namespace
 }  // namespace mv::test

@@ -26,11 +26,14 @@ void PrintTo(const RestockCase& c, std::ostream* os) { *os << c.name; }
 class DayRestock : public ::testing::TestWithParam<RestockCase> {};
 
 TEST_P(DayRestock, RunsItsStepsThenFillsAndCharges) {
-  // Proves: a restock's bar grows in 100 ms steps (faster with the box, at once with the assistant), then it fills and charges.
+  // Proves: a restock's bar grows in 100 ms steps (faster with the box, at once with the assistant), then it fills and
+  // charges.
   const RestockCase& c = GetParam();
   Harness h;
-  enterDay(h, playerWith({{"supply_corndogs", 0}, {"sel_sbox", c.sbox}, {"sel_assistant", c.assistant},
-                          {"foodtray_level", c.trays}}));
+  enterDay(
+      h,
+      playerWith(
+          {{"supply_corndogs", 0}, {"sel_sbox", c.sbox}, {"sel_assistant", c.assistant}, {"foodtray_level", c.trays}}));
   const int price = day(h)["prices"]["pack_corndogs"];
   h.log();
   tapCorndogsRestock(h);
@@ -41,7 +44,8 @@ TEST_P(DayRestock, RunsItsStepsThenFillsAndCharges) {
   EXPECT_EQ(d["restock_item"], 2);
   EXPECT_FALSE(h.visible("art/button_restock.png"));
   ASSERT_TRUE(h.visible("art/pbar.png"));
-  EXPECT_EQ(h.find("art/pbar.png")[0]["bounds"][2].get<double>() - h.find("art/pbar.png")[0]["bounds"][0].get<double>(), 2);
+  EXPECT_EQ(h.find("art/pbar.png")[0]["bounds"][2].get<double>() - h.find("art/pbar.png")[0]["bounds"][0].get<double>(),
+            2);
   EXPECT_TRUE(h.visible("art/pbar_border.png"));
   h.advance(c.doneMs - 100);
   d = day(h);

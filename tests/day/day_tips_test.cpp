@@ -17,8 +17,12 @@ bool has(const json& list, const json& item) { return std::find(list.begin(), li
 
 // Plenty of every supply, so that a long run of orders never waits for a restock.
 json stocked(const json& changes = json::object()) {
-  json fields = playerWith({{"supply_sticks", 900}, {"supply_cartons", 900}, {"supply_corndogs", 900},
-                            {"supply_fries", 9000}, {"supply_gravy", 900}, {"supply_hotsauce", 900}});
+  json fields = playerWith({{"supply_sticks", 900},
+                            {"supply_cartons", 900},
+                            {"supply_corndogs", 900},
+                            {"supply_fries", 9000},
+                            {"supply_gravy", 900},
+                            {"supply_hotsauce", 900}});
   fields.merge_patch(changes);
   return fields;
 }
@@ -38,8 +42,8 @@ Served serveMeasured(Harness& h) {
   handOver(h);
   const json after = day(h);
   Served s;
-  s.paid = after["earnings"].get<int>() - before["earnings"].get<int>() - before["order_value"].get<int>() -
-           (quick ? 2 : 0);
+  s.paid =
+      after["earnings"].get<int>() - before["earnings"].get<int>() - before["order_value"].get<int>() - (quick ? 2 : 0);
   s.counted = after["tips_total"].get<int>() - before["tips_total"].get<int>();
   s.sounds = sounds(h);
   h.advance(600);
@@ -59,16 +63,17 @@ bool isSpecialMan(Harness& h, int type) {
 struct TipCase {
   std::string name;
   json fields;
-  bool special;        // Baron Bigtip comes first
-  int low, high;       // the tips paid
-  const char* sound;   // of a tip in the upper range
+  bool special;       // Baron Bigtip comes first
+  int low, high;      // the tips paid
+  const char* sound;  // of a tip in the upper range
 };
 void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
 
 class DayTips : public ::testing::TestWithParam<TipCase> {};
 
 TEST_P(DayTips, ByKindOfCustomerWithTheJarsSound) {
-  // Proves: with a jar regulars tip 1..3 (money sound) or 6..10 (tip sound), Baron Bigtip 26..75; without a jar nobody tips, not even with the bust.
+  // Proves: with a jar regulars tip 1..3 (money sound) or 6..10 (tip sound), Baron Bigtip 26..75; without a jar nobody
+  // tips, not even with the bust.
   const TipCase& c = GetParam();
   Harness h;
   const json fields = stocked(c.fields);
@@ -99,15 +104,17 @@ const json kUnlockedBaron = {{"unlockedMaleChar", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 
 INSTANTIATE_TEST_SUITE_P(
     Day, DayTips,
-    ::testing::Values(TipCase{"regulars with the jar", {{"sel_tipjar", 1}, {"tipjar_level", 1}}, false, 1, 10, "sfx_tip"},
-                      TipCase{"baron bigtip with the jar",
-                              merged({{"sel_tipjar", 1}, {"tipjar_level", 2}}, kUnlockedBaron), true, 26, 75, "sfx_tip"},
-                      TipCase{"baron bigtip without a jar", kUnlockedBaron, true, 0, 0, "sfx_money"},
-                      TipCase{"the bust without a jar", {{"sel_goldencat", 1}}, false, 0, 0, "sfx_money"}),
+    ::testing::Values(
+        TipCase{"regulars with the jar", {{"sel_tipjar", 1}, {"tipjar_level", 1}}, false, 1, 10, "sfx_tip"},
+        TipCase{"baron bigtip with the jar", merged({{"sel_tipjar", 1}, {"tipjar_level", 2}}, kUnlockedBaron), true, 26,
+                75, "sfx_tip"},
+        TipCase{"baron bigtip without a jar", kUnlockedBaron, true, 0, 0, "sfx_money"},
+        TipCase{"the bust without a jar", {{"sel_goldencat", 1}}, false, 0, 0, "sfx_money"}),
     NameOfCase{});
 
 TEST(DayTips, TheJarFillsUpAndWobblesAfterABigTip) {
-  // Proves: the jar's picture follows the day's tips; a big tip turns it +10, -20, +20, -10 on the next four clock ticks.
+  // Proves: the jar's picture follows the day's tips; a big tip turns it +10, -20, +20, -10 on the next four clock
+  // ticks.
   Harness h;
   enterDayWhere(h, stocked(merged({{"sel_tipjar", 1}, {"tipjar_level", 1}}, kUnlockedBaron)),
                 [](Harness& hh) { return isSpecialMan(hh, 16); });
@@ -131,7 +138,8 @@ TEST(DayTips, TheJarFillsUpAndWobblesAfterABigTip) {
 }
 
 TEST(DayTips, TheBustDoublesSomeTipsCountedOnceAndSparklesOnTheNextTick) {
-  // Proves: with the jar and the bust a tip is paid either as it is or doubled, the day's tips counting it once; after a doubling six gleams appear on the next tick.
+  // Proves: with the jar and the bust a tip is paid either as it is or doubled, the day's tips counting it once; after
+  // a doubling six gleams appear on the next tick.
   Harness h;
   enterDayWhere(h, stocked({{"sel_tipjar", 1}, {"tipjar_level", 1}, {"sel_goldencat", 1}}),
                 [](Harness& hh) { return day(hh)["customer"]["type"].get<int>() < 16; });
@@ -145,8 +153,8 @@ TEST(DayTips, TheBustDoublesSomeTipsCountedOnceAndSparklesOnTheNextTick) {
     handOver(h);
     const json after = day(h);
     const int counted = after["tips_total"].get<int>() - before["tips_total"].get<int>();
-    const int paid = after["earnings"].get<int>() - before["earnings"].get<int>() -
-                     before["order_value"].get<int>() - (quick ? 2 : 0);
+    const int paid = after["earnings"].get<int>() - before["earnings"].get<int>() - before["order_value"].get<int>() -
+                     (quick ? 2 : 0);
     ASSERT_GT(counted, 0);
     if (paid == 2 * counted) {
       ++doubled;
@@ -179,7 +187,8 @@ std::vector<int> visibleSmudges(Harness& h) {
 }
 
 TEST(DayCleanliness, SmudgesAtEveryThirdServeAndTheCleanButtonWipesThemInOrder) {
-  // Proves: smudges show at dirt 3, 6, 9, 12, 15 and 18 (badge and alarm from 9); clean wipes the first one on show with its gleam, 3 dirt at a time, the sixth wiped last clears the dirt.
+  // Proves: smudges show at dirt 3, 6, 9, 12, 15 and 18 (badge and alarm from 9); clean wipes the first one on show
+  // with its gleam, 3 dirt at a time, the sixth wiped last clears the dirt.
   Harness h;
   enterDay(h, stocked());
   h.log();
@@ -260,7 +269,8 @@ void runCycle(Harness& h, Cycle c, int trays) {
 class DayRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(DayRating, EachCycleFoldsItsScoreIntoTheDaysRating) {
-  // Proves: each order cycle's score is folded into the rating at its end: taken whole while the rating is 0, else averaged with it.
+  // Proves: each order cycle's score is folded into the rating at its end: taken whole while the rating is 0, else
+  // averaged with it.
   const RatingCase& c = GetParam();
   Harness h;
   enterDay(h, stocked(c.fields));
@@ -280,14 +290,19 @@ INSTANTIATE_TEST_SUITE_P(
     Day, DayRating,
     ::testing::Values(
         RatingCase{"a clean first serve scores 100", json::object(), {}, Cycle::kServe, 100},
-        RatingCase{"failures before the first success leave no trace", json::object(),
-                   {Cycle::kTimeout, Cycle::kWrong}, Cycle::kServe, 100},
+        RatingCase{"failures before the first success leave no trace",
+                   json::object(),
+                   {Cycle::kTimeout, Cycle::kWrong},
+                   Cycle::kServe,
+                   100},
         RatingCase{"one wrong order halves it", json::object(), {Cycle::kServe}, Cycle::kWrong, 0},
-        RatingCase{"fourteen trash presses leave the cleanliness part", json::object(), {},
-                   Cycle::kTrashFourteenThenServe, 30},
+        RatingCase{"fourteen trash presses leave the cleanliness part",
+                   json::object(),
+                   {},
+                   Cycle::kTrashFourteenThenServe,
+                   30},
         RatingCase{"one trash and two smudges score 85", json::object(), kSixServes, Cycle::kTrashOnceThenServe, 85},
-        RatingCase{"with all three items they score 93.33", kAllItems, kSixServes, Cycle::kTrashOnceThenServe,
-                   93.33}),
+        RatingCase{"with all three items they score 93.33", kAllItems, kSixServes, Cycle::kTrashOnceThenServe, 93.33}),
     NameOfCase{});
 
 }  // namespace

@@ -31,7 +31,8 @@ Running runningOver(Harness& h, double ms) {
 }
 
 TEST(DayTutorial, FirstDayPagesHoldTheFirstOrderAndASecondDayArmsOnlyThoseUnread) {
-  // Proves: pages 1 to 5 and 7 come at their steps with their holds (page 1 the whole day, 2 to 5 the clock and patience until 5 closes, 7 the clock and leave step); the next day arms only page 8's flag.
+  // Proves: pages 1 to 5 and 7 come at their steps with their holds (page 1 the whole day, 2 to 5 the clock and
+  // patience until 5 closes, 7 the clock and leave step); the next day arms only page 8's flag.
   Harness h;
   enterDay(h, playerWith({{"tutorial", {{"enabled", true}}}}));
   EXPECT_EQ(h.state()["tutorial"]["game"], json({true, true, true, true, true, true, true}));
@@ -116,7 +117,8 @@ TEST(DayTutorial, FirstDayPagesHoldTheFirstOrderAndASecondDayArmsOnlyThoseUnread
 }
 
 TEST(DayTutorial, AWrongOrderOpensPageSixWhichAlsoMarksTheSaucePage) {
-  // Proves: with the hand-over page armed, a wrong order opens page 6, holding the clock and the leave step; closing it marks flags 5 and 6 read.
+  // Proves: with the hand-over page armed, a wrong order opens page 6, holding the clock and the leave step; closing it
+  // marks flags 5 and 6 read.
   Harness h;
   enterDay(h, playerWith({{"tutorial", {{"enabled", true}, {"game_done", {1, 1, 1, 1, 0, 0, 1}}}}}));
   untilOrder(h);

@@ -26,7 +26,7 @@ struct DoubleTapCase {
   bool toResult;            // play on to the funding result screen first
   std::vector<Step> steps;  // all within one frame
   const char* sceneAfter;
-  bool keepsSave;           // the game in progress must still be on disk
+  bool keepsSave;  // the game in progress must still be on disk
 };
 
 void PrintTo(const DoubleTapCase& c, std::ostream* os) { *os << c.name; }
@@ -49,9 +49,15 @@ TEST_P(DoubleTap, LeavesNoAlertOfTheScreenThatWent) {
   }
   for (const Step& s : c.steps) {
     switch (s.kind) {
-      case Step::kImage: h.tapImage(s.what); break;
-      case Step::kText: h.tapText(s.what); break;
-      case Step::kPress: h.pressAlert(s.what); break;
+      case Step::kImage:
+        h.tapImage(s.what);
+        break;
+      case Step::kText:
+        h.tapText(s.what);
+        break;
+      case Step::kPress:
+        h.pressAlert(s.what);
+        break;
     }
   }
   h.advance(500);  // the switch and its cross-fade: the screen that asked for it is gone
@@ -70,16 +76,23 @@ TEST_P(DoubleTap, LeavesNoAlertOfTheScreenThatWent) {
 INSTANTIATE_TEST_SUITE_P(
     AlertScreens, DoubleTap,
     testing::Values(
-        DoubleTapCase{"continue then new game", true, false,
-                      {{Step::kImage, kContinue}, {Step::kImage, kNewGame}}, "todo", true},
-        DoubleTapCase{"continue then rate", true, false, {{Step::kImage, kContinue}, {Step::kImage, kRate}}, "todo",
-                      true},
-        DoubleTapCase{"mascot then new game", true, false, {{Step::kImage, kMascot}, {Step::kImage, kNewGame}},
-                      "cast", true},
-        DoubleTapCase{"new game yes then new game again", true, false,
-                      {{Step::kImage, kNewGame}, {Step::kPress, "Yes"}, {Step::kImage, kNewGame}}, "cash", false},
-        DoubleTapCase{"tutorial yes then lets go again", false, true,
-                      {{Step::kText, "Let's go!"}, {Step::kPress, "Yes"}, {Step::kText, "Let's go!"}}, "todo",
+        DoubleTapCase{
+            "continue then new game", true, false, {{Step::kImage, kContinue}, {Step::kImage, kNewGame}}, "todo", true},
+        DoubleTapCase{
+            "continue then rate", true, false, {{Step::kImage, kContinue}, {Step::kImage, kRate}}, "todo", true},
+        DoubleTapCase{
+            "mascot then new game", true, false, {{Step::kImage, kMascot}, {Step::kImage, kNewGame}}, "cast", true},
+        DoubleTapCase{"new game yes then new game again",
+                      true,
+                      false,
+                      {{Step::kImage, kNewGame}, {Step::kPress, "Yes"}, {Step::kImage, kNewGame}},
+                      "cash",
+                      false},
+        DoubleTapCase{"tutorial yes then lets go again",
+                      false,
+                      true,
+                      {{Step::kText, "Let's go!"}, {Step::kPress, "Yes"}, {Step::kText, "Let's go!"}},
+                      "todo",
                       false}),
     NameOfCase{});
 

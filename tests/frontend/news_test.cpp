@@ -165,9 +165,9 @@ TEST(NewsTicker, APictureBombIsRefusedBeforeItIsDecoded) {
   EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());
   EXPECT_FALSE(bandShown(h, server)) << "without its icon the ticker stays hidden";
   const json console = h.log()["console"];
-  EXPECT_NE(std::find(console.begin(), console.end(),
-                      "Refused the news icon: 16000 x 16000 pixels is over 2048 x 2048"),
-            console.end())
+  EXPECT_NE(
+      std::find(console.begin(), console.end(), "Refused the news icon: 16000 x 16000 pixels is over 2048 x 2048"),
+      console.end())
       << console.dump();
   EXPECT_TRUE(h.ok({{"op", "screenshot"}, {"path", h.dataDir() + "/shot.png"}})["ok"]);
 }
@@ -177,8 +177,8 @@ TEST(NewsTicker, TheIconKeepsToItsCornerWhateverItsSize) {
     int width, height;
     std::vector<double> bounds;
   };
-  for (const Case& c : {Case{10, 10, {0, 0, 10, 10}}, Case{600, 300, {0, 0, 40, 20}},
-                        Case{2048, 2048, {0, 0, 40, 40}}}) {
+  for (const Case& c :
+       {Case{10, 10, {0, 0, 10, 10}}, Case{600, 300, {0, 0, 40, 20}}, Case{2048, 2048, {0, 0, 40, 40}}}) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     NewsServer server;
     server.icon = NewsServer::pictureOfSize(c.width, c.height);

@@ -149,7 +149,7 @@ TEST(TitleScreen, NewGameYesResetsTheSaveToExactlyTheFundingKeys) {
   for (auto& [k, v] : file.items()) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"cash_source", "initial_debt", "lastchallengedate", "location_level",
-                                             "music", "sel_music", "selected_location", "sfx"}));
+                                            "music", "sel_music", "selected_location", "sfx"}));
   EXPECT_EQ(file["location_level"], 1);
   EXPECT_EQ(file["selected_location"], 1);
   EXPECT_EQ(file["cash_source"], 1);
@@ -202,8 +202,9 @@ TEST(Credits, WebAddressLineOnlyForAReachableHost) {
     const char* address;
     bool shown;
   };
-  for (const Case& c : {Case{"", false}, Case{"www.munchvale.invalid", false}, Case{"http://shop.munchvale.INVALID/", false},
-                        Case{"www.example.com", true}, Case{"https://example.org/games", true}}) {
+  for (const Case& c :
+       {Case{"", false}, Case{"www.munchvale.invalid", false}, Case{"http://shop.munchvale.INVALID/", false},
+        Case{"www.example.com", true}, Case{"https://example.org/games", true}}) {
     const auto lines = CastScreen::lines("1.5.2", c.address);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1].text == c.address, c.shown) << c.address;

@@ -37,8 +37,7 @@ void Scratch::clear() const {
 }
 
 Game::Game(const std::string& dataDir, std::vector<std::string> extra) {
-  std::vector<std::string> args = {"--headless", "--data-dir", dataDir,
-                                   "--seed", "1", "--now", "2026-06-15T10:00:00"};
+  std::vector<std::string> args = {"--headless", "--data-dir", dataDir, "--seed", "1", "--now", "2026-06-15T10:00:00"};
   if (std::find(extra.begin(), extra.end(), "--connect-host") == extra.end()) args.push_back("--offline");
   args.insert(args.end(), extra.begin(), extra.end());
   std::string error;

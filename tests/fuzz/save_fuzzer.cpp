@@ -24,7 +24,9 @@ const mv::fuzz::Scratch& scratch() {
   return folder;
 }
 
-mv::Settings::Options stamped() { return {[] { return std::string(kStamp); }}; }
+mv::Settings::Options stamped() {
+  return {[] { return std::string(kStamp); }};
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@ TEST(ParticleDesigner, TheStarBurstRunsFromItsCreationAsItsFileSays) {
   Stage stage(320, 568);
   std::vector<std::string> lines;
   Resources resources(std::filesystem::path(MV_BINARY_DIR) / "assets");
-  auto e = particleDesigner::newEmitter(stage, "npstars.json", resources,
-                                        [&](const std::string& l) { lines.push_back(l); });
+  auto e =
+      particleDesigner::newEmitter(stage, "npstars.json", resources, [&](const std::string& l) { lines.push_back(l); });
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->parent(), &stage);
   EXPECT_TRUE(lines.empty());

@@ -37,7 +37,13 @@ struct SlideFixture {
   }
 
   ui::SlideViewHost host() {
-    return ui::SlideViewHost{runtime, scope, images, 320, 568, selected, level,
+    return ui::SlideViewHost{runtime,
+                             scope,
+                             images,
+                             320,
+                             568,
+                             selected,
+                             level,
                              [this](const std::string& k, int v) { saves.emplace_back(k, v); },
                              [this](const std::string& s) { sounds.push_back(s); }};
   }
@@ -115,8 +121,8 @@ struct SwipeCase {
   const char* name;
   int slides, selected;
   double dx, dy;
-  int current;           // slide shown afterwards
-  int savedSelection;    // 0: nothing saved and no sound
+  int current;         // slide shown afterwards
+  int savedSelection;  // 0: nothing saved and no sound
 };
 
 void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
@@ -145,18 +151,18 @@ TEST_P(Swipe, PagesOnlyBeyondTheThresholdAndWithinTheSlides) {
   if (f.view->slide(c.current + 1)) EXPECT_EQ(f.xOf(c.current + 1), 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SlideView, Swipe,
-    ::testing::Values(SwipeCase{"left by exactly 40 springs back", 4, 2, -40, 0, 2, 0},
-                      SwipeCase{"left by 41 pages forward", 4, 2, -41, 0, 3, 3},
-                      SwipeCase{"right by exactly 40 springs back", 4, 2, 40, 0, 2, 0},
-                      SwipeCase{"right by 41 pages back", 4, 2, 41, 0, 1, 1},
-                      SwipeCase{"right on the first slide springs back", 4, 1, 120, 0, 1, 0},
-                      SwipeCase{"left on the last slide springs back", 4, 4, -120, 0, 4, 0},
-                      SwipeCase{"a single slide only springs back", 1, 1, -120, 0, 1, 0},
-                      SwipeCase{"vertical movement does nothing", 4, 2, 0, 200, 2, 0},
-                      SwipeCase{"a drag ending far below the band still pages", 4, 2, -100, 300, 3, 3}),
-    test::NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(SlideView, Swipe,
+                         ::testing::Values(SwipeCase{"left by exactly 40 springs back", 4, 2, -40, 0, 2, 0},
+                                           SwipeCase{"left by 41 pages forward", 4, 2, -41, 0, 3, 3},
+                                           SwipeCase{"right by exactly 40 springs back", 4, 2, 40, 0, 2, 0},
+                                           SwipeCase{"right by 41 pages back", 4, 2, 41, 0, 1, 1},
+                                           SwipeCase{"right on the first slide springs back", 4, 1, 120, 0, 1, 0},
+                                           SwipeCase{"left on the last slide springs back", 4, 4, -120, 0, 4, 0},
+                                           SwipeCase{"a single slide only springs back", 1, 1, -120, 0, 1, 0},
+                                           SwipeCase{"vertical movement does nothing", 4, 2, 0, 200, 2, 0},
+                                           SwipeCase{"a drag ending far below the band still pages", 4, 2, -100, 300, 3,
+                                                     3}),
+                         test::NameOfCase{});
 
 TEST(SlideView, SnapEasesOutExponentiallyOver400Ms) {
   SlideFixture f;

@@ -33,8 +33,14 @@ struct ButtonFixture : ::testing::Test {
     if (withOver) p.over = "art/button_down.png";
     p.x = 160;
     p.y = 100;  // the button covers x 110..210, y 80..120
-    p.onPress = [this](const TouchEvent&) { calls.push_back("press"); return true; };
-    p.onRelease = [this](const TouchEvent&) { calls.push_back("release"); return true; };
+    p.onPress = [this](const TouchEvent&) {
+      calls.push_back("press");
+      return true;
+    };
+    p.onRelease = [this](const TouchEvent&) {
+      calls.push_back("release");
+      return true;
+    };
     return p;
   }
   void touch(Phase ph, double x, double y) { stage.dispatchTouch(ph, 1, x, y); }
@@ -125,7 +131,10 @@ TEST_F(ButtonFixture, CapturedTouchEndingOutsideStillReachesScreenHandlers) {
 TEST_F(ButtonFixture, HandledUnlessCallbackDeclines) {
   bool below = false;
   auto under = newRect(stage, 160, 100, 320, 200);
-  under->addTouchListener([&](const TouchEvent&) { below = true; return true; });
+  under->addTouchListener([&](const TouchEvent&) {
+    below = true;
+    return true;
+  });
   auto p = params();
   p.onPress = [](const TouchEvent&) { return false; };  // a callback that returns nothing
   ui::newButton(stage, images, p);

@@ -225,8 +225,10 @@ TEST_F(SoundAssets, VoicesOneToFiveAreMenAndSixToTenWomen) {
       ASSERT_TRUE(d);
       auto pitch = medianPitch(*d);
       ASSERT_TRUE(pitch) << "no voiced speech found";
-      if (n <= 5) EXPECT_LT(*pitch, kSplitHz);
-      else EXPECT_GT(*pitch, kSplitHz);
+      if (n <= 5)
+        EXPECT_LT(*pitch, kSplitHz);
+      else
+        EXPECT_GT(*pitch, kSplitHz);
     }
   }
 }

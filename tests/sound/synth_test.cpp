@@ -72,17 +72,18 @@ TEST(SynthParse, SequencesInBeatsHoldTiesChordsAndRepeats) {
   auto r = parse("tempo 120\nbeats 8\npatch p\nseq p 1 0.5 gate=1 repeat=2 every=4 : C4 _ . E4+G4");
   ASSERT_TRUE(r.score) << r.error;
   const auto& n = r.score->notes;
-  ASSERT_EQ(n.size(), 6u);               // 3 notes per pass, two passes
-  EXPECT_DOUBLE_EQ(n[0].start, 0.5);     // beat 1 at 120 bpm
-  EXPECT_DOUBLE_EQ(n[0].dur, 0.5);       // held over two half-beat steps
-  EXPECT_DOUBLE_EQ(n[1].start, 1.25);    // the chord on step 3
+  ASSERT_EQ(n.size(), 6u);             // 3 notes per pass, two passes
+  EXPECT_DOUBLE_EQ(n[0].start, 0.5);   // beat 1 at 120 bpm
+  EXPECT_DOUBLE_EQ(n[0].dur, 0.5);     // held over two half-beat steps
+  EXPECT_DOUBLE_EQ(n[1].start, 1.25);  // the chord on step 3
   EXPECT_DOUBLE_EQ(n[2].start, 1.25);
-  EXPECT_DOUBLE_EQ(n[3].start, 2.5);     // the repeat, four beats later
+  EXPECT_DOUBLE_EQ(n[3].start, 2.5);  // the repeat, four beats later
   EXPECT_EQ(r.score->fixedFrames(), 4 * 44100);
 }
 
 TEST(SynthRender, TheSameSourceGivesTheSameSamples) {
-  const char* src = "seed 5\npatch n wave=noise filter=bp cutoff=900 d=0.05 s=0\nscatter n 0 0.2 10 1 1 0.01 0.03 0.2 0.8";
+  const char* src =
+      "seed 5\npatch n wave=noise filter=bp cutoff=900 d=0.05 s=0\nscatter n 0 0.2 10 1 1 0.01 0.03 0.2 0.8";
   auto a = render(*parse(src).score), b = render(*parse(src).score);
   EXPECT_EQ(a.samples, b.samples);
   auto c = render(*parse(std::string(src).replace(5, 1, "6")).score);

@@ -33,9 +33,9 @@ std::string NewsServer::pictureOfSize(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
   std::string bytes;
-  const std::string path = std::filesystem::temp_directory_path() /
-                           ("mv-picture-" + std::to_string(::getpid()) + "-" + std::to_string(width) + "x" +
-                            std::to_string(height) + ".png");
+  const std::string path =
+      std::filesystem::temp_directory_path() / ("mv-picture-" + std::to_string(::getpid()) + "-" +
+                                                std::to_string(width) + "x" + std::to_string(height) + ".png");
   if (IMG_SavePNG(s, path.c_str()) == 0) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

@@ -88,8 +88,7 @@ void cell(cairo_t* cr, const fs::path& assets, const std::string& name, double x
     double pixel = 1.0;
     std::string twin = name.substr(0, name.size() - 4) + "_2x.png";
     cairo_surface_t* sharp = cairo_image_surface_create_from_png((assets / twin).string().c_str());
-    if (s > 1 && cairo_surface_status(sharp) == CAIRO_STATUS_SUCCESS &&
-        cairo_image_surface_get_width(sharp) == 2 * w) {
+    if (s > 1 && cairo_surface_status(sharp) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(sharp) == 2 * w) {
       cairo_surface_destroy(img);
       img = sharp;
       pixel = 0.5;
@@ -130,7 +129,8 @@ int main(int argc, char** argv) {
       }
   }
   if (args.size() < 2 || args.size() > 3) {
-    std::fprintf(stderr, "usage: mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text] [--list file]\n");
+    std::fprintf(stderr,
+                 "usage: mv_contact_sheet <assets dir> <out dir> [manifest dir] [--filter text] [--list file]\n");
     return 2;
   }
   const fs::path assets = args[0], out = args[1];
@@ -154,8 +154,7 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    std::string head = "Munchvale pictures - sheet " + std::to_string(s + 1) + " of " +
-                       std::to_string(sheets);
+    std::string head = "Munchvale pictures - sheet " + std::to_string(s + 1) + " of " + std::to_string(sheets);
     label(cr, head, W / 2.0, 24, W - 20, 16);
     for (size_t i = 0; i < perSheet && s * perSheet + i < names.size(); ++i) {
       double x = (i % kCols) * kCellW, y = kHeader + (i / kCols) * kCellH;

@@ -57,7 +57,7 @@ struct AudioCall {
   std::string file;  // the sound's file (empty for channel operations)
   int channel = -1;  // the channel acted on (-1 when the call failed)
   int loops = 0;
-  double atMs = 0;   // simulated time of the call
+  double atMs = 0;  // simulated time of the call
 };
 
 // How long a sound file plays once, in ms; nullopt when unknown.

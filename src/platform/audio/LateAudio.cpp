@@ -57,7 +57,8 @@ int LateAudio::play(SoundId sound, int loops) {
 int LateAudio::findFreeChannel() { return device_ ? device_->findFreeChannel() : waiting_.findFreeChannel(); }
 
 int LateAudio::playOnChannel(int channel, SoundId sound, int loops) {
-  return device_ ? device_->playOnChannel(channel, onDevice(sound), loops) : waiting_.playOnChannel(channel, sound, loops);
+  return device_ ? device_->playOnChannel(channel, onDevice(sound), loops)
+                 : waiting_.playOnChannel(channel, sound, loops);
 }
 
 void LateAudio::pause(int channel) { device_ ? device_->pause(channel) : waiting_.pause(channel); }

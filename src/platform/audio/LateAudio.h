@@ -42,12 +42,12 @@ class LateAudio final : public Audio {
   SoundId onDevice(SoundId sound) const;
 
   SoundPathResolver resolve_;
-  RecordingAudio waiting_;               // the channels until the device opens
-  std::unique_ptr<Audio> device_;        // once open
+  RecordingAudio waiting_;         // the channels until the device opens
+  std::unique_ptr<Audio> device_;  // once open
   bool tried_ = false;
-  std::vector<std::string> files_;       // ours, by id
+  std::vector<std::string> files_;  // ours, by id
   std::vector<bool> streams_;
-  std::vector<SoundId> deviceIds_;       // the device's ids, by ours
+  std::vector<SoundId> deviceIds_;  // the device's ids, by ours
 };
 
 }  // namespace mv

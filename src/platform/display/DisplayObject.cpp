@@ -62,9 +62,7 @@ Transform DisplayObject::contentTransform() const {
 
 Point DisplayObject::localToContent(double lx, double ly) const { return contentTransform().apply(lx, ly); }
 
-Point DisplayObject::contentToLocal(double cx, double cy) const {
-  return contentTransform().inverse().apply(cx, cy);
-}
+Point DisplayObject::contentToLocal(double cx, double cy) const { return contentTransform().inverse().apply(cx, cy); }
 
 Bounds DisplayObject::contentBounds() const { return contentTransform().applyBox(localBox()); }
 

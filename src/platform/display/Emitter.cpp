@@ -39,8 +39,8 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 // A whole-number parameter: the number without its fraction, within int's range.
 int whole(double v) {
-  return static_cast<int>(std::clamp(std::trunc(v), double(std::numeric_limits<int>::min()),
-                                     double(std::numeric_limits<int>::max())));
+  return static_cast<int>(
+      std::clamp(std::trunc(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 }  // namespace

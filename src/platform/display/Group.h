@@ -32,7 +32,7 @@ class Group : public DisplayObject {
   Bounds localBox() const override;
   Bounds contentBounds() const override;
 
- ~Group() override;
+  ~Group() override;
 
  protected:
   explicit Group(ObjectKind kind);

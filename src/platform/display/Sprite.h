@@ -16,7 +16,7 @@ struct FrameRect {
 };
 
 struct ImageSheetOptions {
-  int width = 0;   // one frame, pixels
+  int width = 0;  // one frame, pixels
   int height = 0;
   int numFrames = 0;
   int sheetContentWidth = 0;  // the whole sheet, pixels
@@ -49,8 +49,8 @@ struct SequenceData {
   std::string name;
   int start = 1;  // first sheet frame, 1-based
   int count = 1;
-  double time = 0;    // ms for one pass through the frames; 0 = one frame per runtime frame
-  int loopCount = 0;  // passes before it ends; 0 = forever
+  double time = 0;          // ms for one pass through the frames; 0 = one frame per runtime frame
+  int loopCount = 0;        // passes before it ends; 0 = forever
   std::vector<int> frames;  // explicit sheet frames; when set, start/count are ignored
 };
 
@@ -75,9 +75,9 @@ class Sprite : public DisplayObject {
   void setFrame(int n);
 
   const std::string& sequence() const;
-  int frame() const { return frame_; }          // 1-based within the sequence
-  int sheetFrame() const;                       // 1-based within the sheet
-  int numFrames() const;                        // of the current sequence
+  int frame() const { return frame_; }  // 1-based within the sequence
+  int sheetFrame() const;               // 1-based within the sheet
+  int numFrames() const;                // of the current sequence
   bool isPlaying() const { return playing_; }
   const ImageSheet& sheet() const { return *sheet_; }
   const Ref<ImageSheet>& sheetRef() const { return sheet_; }
@@ -106,7 +106,7 @@ class Sprite : public DisplayObject {
   bool justStarted_ = false;
   bool finished_ = false;
   std::uint64_t generation_ = 0;  // bumped by every state change, to stop a step midway
-  double elapsed_ = 0;  // ms into the current frame
+  double elapsed_ = 0;            // ms into the current frame
   double lastStep_ = -1;
   ListenerId nextListenerId_ = 1;
   std::vector<std::pair<ListenerId, std::shared_ptr<SpriteListener>>> listeners_;

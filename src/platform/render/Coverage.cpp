@@ -24,8 +24,9 @@ CoverageMap::CoverageMap(const std::uint8_t* alpha, int width, int height, int p
           hi = std::max(hi, *p);
         }
       }
-      cells_[static_cast<std::size_t>(row * cols_ + col)] =
-          hi == 0 ? CellCover::kEmpty : lo == 255 ? CellCover::kOpaque : CellCover::kPartial;
+      cells_[static_cast<std::size_t>(row * cols_ + col)] = hi == 0     ? CellCover::kEmpty
+                                                            : lo == 255 ? CellCover::kOpaque
+                                                                        : CellCover::kPartial;
     }
   }
 }
@@ -42,9 +43,7 @@ CoverageMap CoverageMap::opaque(int width, int height, int cell) {
   return m;
 }
 
-int CoverageMap::count(CellCover c) const {
-  return static_cast<int>(std::count(cells_.begin(), cells_.end(), c));
-}
+int CoverageMap::count(CellCover c) const { return static_cast<int>(std::count(cells_.begin(), cells_.end(), c)); }
 
 bool CoverageMap::opaqueOver(const Bounds& t) const {
   const int kCell = cell_;

@@ -109,8 +109,7 @@ class OcclusionGrid {
         const Bounds b = cellBox(col, row);
         if (b.xMax > within.xMax) break;
         if (hidden(col, row)) continue;
-        if (opaque(b))
-          hidden_[static_cast<std::size_t>(row * cols_ + col)] = 1;
+        if (opaque(b)) hidden_[static_cast<std::size_t>(row * cols_ + col)] = 1;
       }
     }
   }

@@ -27,9 +27,7 @@ constexpr std::size_t kTextCacheLimit = 512;
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-SDL_Color toSdl(Color c, double alpha) {
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
-}
+SDL_Color toSdl(Color c, double alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)}; }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -66,7 +64,8 @@ CoverageMap coverageOf(SDL_Surface* s) {
   if (f->BytesPerPixel == 4 && f->Amask == (0xFFu << f->Ashift) && f->Ashift % 8 == 0)
     return CoverageMap(static_cast<const std::uint8_t*>(s->pixels) + f->Ashift / 8, s->w, s->h, s->pitch, 4,
                        kPictureCell);
-  if (f->Amask == 0 && !f->palette && SDL_GetColorKey(s, &key) != 0) return CoverageMap::opaque(s->w, s->h, kPictureCell);
+  if (f->Amask == 0 && !f->palette && SDL_GetColorKey(s, &key) != 0)
+    return CoverageMap::opaque(s->w, s->h, kPictureCell);
   // Palettes, colour keys and other layouts: read the alpha through a copy.
   CoverageMap map;
   if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
@@ -183,9 +182,8 @@ void StageRenderer::draw(const Group& root, const RenderView& view) {
   if (!culling_ || view.scale <= 0) SDL_RenderClear(renderer_);
   if (view.scale <= 0) return;
   // Nothing spills into the letterbox bars.
-  const SDL_Rect content = toPixelRect(
-      {view.offsetX, view.offsetY, view.offsetX + view.contentWidth * view.scale,
-       view.offsetY + view.contentHeight * view.scale});
+  const SDL_Rect content = toPixelRect({view.offsetX, view.offsetY, view.offsetX + view.contentWidth * view.scale,
+                                        view.offsetY + view.contentHeight * view.scale});
   if (culling_) {
     drawCulled(root, content);
     trimTextCache();
@@ -309,8 +307,7 @@ void StageRenderer::fillPolygons(const std::vector<SDL_Vertex>& verts) {
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bounds& local, const Paint& p,
-                                Color color) {
+void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bounds& local, const Paint& p, Color color) {
   if (!tex.texture) return;
   const Color c = times(color, p.tint);
   const SDL_Color mod = toSdl(c, p.alpha);
@@ -344,10 +341,9 @@ void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bound
     v1 = static_cast<float>(src->y + src->h) / tex.h;
   }
   const SDL_Color white{255, 255, 255, 255};
-  const SDL_Vertex q[4] = {vertex(m.apply(local.xMin, local.yMin), white, u0, v0),
-                           vertex(m.apply(local.xMax, local.yMin), white, u1, v0),
-                           vertex(m.apply(local.xMax, local.yMax), white, u1, v1),
-                           vertex(m.apply(local.xMin, local.yMax), white, u0, v1)};
+  const SDL_Vertex q[4] = {
+      vertex(m.apply(local.xMin, local.yMin), white, u0, v0), vertex(m.apply(local.xMax, local.yMin), white, u1, v0),
+      vertex(m.apply(local.xMax, local.yMax), white, u1, v1), vertex(m.apply(local.xMin, local.yMax), white, u0, v1)};
   std::vector<SDL_Vertex> verts;
   pushQuad(verts, q);
   for (auto& vx : verts) vx.color = mod;
@@ -472,9 +468,7 @@ void StageRenderer::drawText(const Text& text, const Paint& p) {
 void StageRenderer::drawEmitter(const Emitter& emitter, const Paint& p) {
   const auto& particles = emitter.particles();
   if (particles.empty()) return;
-  Tex* tex = emitter.textureFileName().empty()
-                 ? &dot()
-                 : imageTexture(emitter.textureFileName(), imagesTier());
+  Tex* tex = emitter.textureFileName().empty() ? &dot() : imageTexture(emitter.textureFileName(), imagesTier());
   std::vector<SDL_Vertex> verts;
   verts.reserve(particles.size() * 6);
   for (const Particle& pt : particles) {
@@ -521,7 +515,6 @@ StageRenderer::Tex& StageRenderer::dot() {
   return dot_;
 }
 
-
 // ---- culled frames ----
 
 StageRenderer::Item::Item(const DisplayObject* o, const Paint& paint, int x, int y, int w, int h)
@@ -563,7 +556,8 @@ void StageRenderer::drawCulled(const Group& root, const SDL_Rect& content) {
   // whole clear when nothing is.
   std::vector<SDL_Rect> clear;
   bool anyHidden = false;
-  for (const CellRect& r : cellRects(grid_.cols(), grid_.rows(), [this](int c, int w) { return !grid_.hidden(c, w); })) {
+  for (const CellRect& r :
+       cellRects(grid_.cols(), grid_.rows(), [this](int c, int w) { return !grid_.hidden(c, w); })) {
     const Bounds a = grid_.cellBox(r.col0, r.row0), b = grid_.cellBox(r.col1 - 1, r.row1 - 1);
     clear.push_back(toPixelRect({a.xMin, a.yMin, b.xMax, b.yMax}));
   }
@@ -595,7 +589,6 @@ void StageRenderer::drawCulled(const Group& root, const SDL_Rect& content) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   dropLayers(false);
 }
-
 
 void StageRenderer::fingerprint(Item& item) {
   const DisplayObject& obj = *item.obj;
@@ -632,7 +625,8 @@ void StageRenderer::useLayers(const SDL_Rect& content) {
     }
     const bool bottom = atBottom;
     key.num(static_cast<std::uint64_t>(bottom));
-    Layer* layer = run.size() >= 2 && cover >= kLayerMinCoverage ? layerFor(run, key.value(), bottom, mayBuild) : nullptr;
+    Layer* layer =
+        run.size() >= 2 && cover >= kLayerMinCoverage ? layerFor(run, key.value(), bottom, mayBuild) : nullptr;
     if (layer) {
       if (layer->lastUsed == 0) mayBuild = false;  // built just now
       layer->lastUsed = frame_;
@@ -998,8 +992,7 @@ struct PreloadWalk {
     const Bounds box = m.applyBox(obj.localBox()).intersect(clip);
     const bool shows = box.width() > 0 && box.height() > 0;
     if (auto* img = dynamic_cast<const Image*>(&obj)) {
-      if (shows && !img->file().empty())
-        paths.insert(resources.imagePath(img->file(), tier));
+      if (shows && !img->file().empty()) paths.insert(resources.imagePath(img->file(), tier));
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&obj)) {
       if (shows) paths.insert(resources.imagePath(sprite->sheet().file(), 1));
     } else if (auto* text = dynamic_cast<const Text*>(&obj)) {
@@ -1034,8 +1027,7 @@ std::vector<std::string> FramePreload::pictureFiles() const {
   return files;
 }
 
-FramePreload::FramePreload(FramePreload&& o) noexcept
-    : pictures_(std::move(o.pictures_)), texts_(std::move(o.texts_)) {
+FramePreload::FramePreload(FramePreload&& o) noexcept : pictures_(std::move(o.pictures_)), texts_(std::move(o.texts_)) {
   o.pictures_.clear();
   o.texts_.clear();
 }

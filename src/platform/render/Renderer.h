@@ -119,8 +119,8 @@ class StageRenderer {
   // One leaf of the tree in a culled frame.
   // A run of unchanged objects drawn once into a texture of the target's size.
   struct Layer {
-    Tex tex;                   // the texture and what it covers
-    std::uint64_t key = 0;     // the run it holds
+    Tex tex;                // the texture and what it covers
+    std::uint64_t key = 0;  // the run it holds
     std::uint64_t lastUsed = 0;
   };
   struct Item {
@@ -191,7 +191,7 @@ class StageRenderer {
     if (!forcedDouble_) return imageTier(view_.scale);
     return *forcedDouble_ ? std::max(2, imageTier(view_.scale)) : 1;
   }
-  std::map<std::string, Tex> images_;                     // by resolved path
+  std::map<std::string, Tex> images_;                            // by resolved path
   std::map<std::pair<std::string, int>, std::string> variants_;  // (game file, tier) -> path
   std::set<std::string> missing_;
   std::map<TextKey, TextEntry> texts_;

@@ -52,8 +52,7 @@ std::uint64_t appearanceHash(const Group& root) {
   return h.value();
 }
 
-WindowHost::WindowHost(const WindowOptions& options, const Resources& resources, Fonts& fonts)
-    : options_(options) {
+WindowHost::WindowHost(const WindowOptions& options, const Resources& resources, Fonts& fonts) : options_(options) {
   if (options_.framesPerSecond <= 0) options_.framesPerSecond = 30;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
@@ -62,8 +61,8 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
   sdlVideoInit_ = true;
   SDL_Rect usable{0, 0, 640, 1136};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  WindowSize size = fitWindow(options_.contentWidth, options_.contentHeight, usable.w,
-                              std::max(1, usable.h - kDecorationAllowance));
+  WindowSize size =
+      fitWindow(options_.contentWidth, options_.contentHeight, usable.w, std::max(1, usable.h - kDecorationAllowance));
   if (options_.width > 0 && options_.height > 0) size = {options_.width, options_.height};
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options_.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;

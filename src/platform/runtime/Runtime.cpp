@@ -154,32 +154,56 @@ struct Runtime::Core {
 
   static double get(const DisplayObject& o, int k) {
     switch (k) {
-      case 0: return o.x;
-      case 1: return o.y;
-      case 2: return o.xScale;
-      case 3: return o.yScale;
-      case 4: return o.rotation;
-      default: return o.alpha;
+      case 0:
+        return o.x;
+      case 1:
+        return o.y;
+      case 2:
+        return o.xScale;
+      case 3:
+        return o.yScale;
+      case 4:
+        return o.rotation;
+      default:
+        return o.alpha;
     }
   }
   static void set(DisplayObject& o, int k, double v) {
     switch (k) {
-      case 0: o.x = v; break;
-      case 1: o.y = v; break;
-      case 2: o.xScale = v; break;
-      case 3: o.yScale = v; break;
-      case 4: o.rotation = v; break;
-      default: o.alpha = v; break;
+      case 0:
+        o.x = v;
+        break;
+      case 1:
+        o.y = v;
+        break;
+      case 2:
+        o.xScale = v;
+        break;
+      case 3:
+        o.yScale = v;
+        break;
+      case 4:
+        o.rotation = v;
+        break;
+      default:
+        o.alpha = v;
+        break;
     }
   }
   static const std::optional<double>& goal(const TweenParams& p, int k) {
     switch (k) {
-      case 0: return p.x;
-      case 1: return p.y;
-      case 2: return p.xScale;
-      case 3: return p.yScale;
-      case 4: return p.rotation;
-      default: return p.alpha;
+      case 0:
+        return p.x;
+      case 1:
+        return p.y;
+      case 2:
+        return p.xScale;
+      case 3:
+        return p.yScale;
+      case 4:
+        return p.rotation;
+      default:
+        return p.alpha;
     }
   }
   static void capture(Tween& tw, const DisplayObject& o) {
@@ -278,7 +302,13 @@ TimerHandle Runtime::performWithDelay(Scope& scope, double delayMs, TimerCallbac
   Core& c = *core_;
   const std::uint64_t id = c.nextId++;
   const double delay = std::isfinite(delayMs) ? std::max(1.0, delayMs) : 1.0;
-  Core::Timer t{scope.id_, delay, std::max(0, iterations), 0, c.now + delay, false, 0,
+  Core::Timer t{scope.id_,
+                delay,
+                std::max(0, iterations),
+                0,
+                c.now + delay,
+                false,
+                0,
                 std::make_shared<TimerCallback>(std::move(fn))};
   c.queue.insert({t.due, id});
   c.timers.emplace(id, std::move(t));

@@ -16,9 +16,9 @@ using ListenerId = std::uint64_t;
 struct TouchEvent {
   enum class Phase { Began, Moved, Ended, Cancelled };
   Phase phase = Phase::Began;
-  int id = 1;  // the mouse is touch 1
-  double x = 0, y = 0;            // content units
-  double xStart = 0, yStart = 0;  // where this touch began
+  int id = 1;                       // the mouse is touch 1
+  double x = 0, y = 0;              // content units
+  double xStart = 0, yStart = 0;    // where this touch began
   DisplayObject* target = nullptr;  // the object whose listener is running
 };
 

@@ -49,7 +49,8 @@ Ref<Group> drawAlertView(OverlayHost& host, const AlertInfo& a, std::function<vo
   if (!message.empty()) {
     addThemedText(*view, t, message, false, kMessageSize, t.ink, cx, panel.bodyTop + kGap + messageH / 2);
   }
-  const double rowW = bw * static_cast<double>(a.buttons.size()) + kButtonGap * static_cast<double>(a.buttons.size() - 1);
+  const double rowW =
+      bw * static_cast<double>(a.buttons.size()) + kButtonGap * static_cast<double>(a.buttons.size() - 1);
   const double by = panel.top + panel.height - kFootRoom - bh / 2;
   for (std::size_t i = 0; i < a.buttons.size(); ++i) {
     const double bx = cx - rowW / 2 + bw / 2 + (bw + kButtonGap) * static_cast<double>(i);

@@ -25,8 +25,7 @@ class Browser {
 // opened is recorded in the log's `urls` list.
 class DesktopBrowser : public Browser {
  public:
-  DesktopBrowser(EventLog& log, Console& console, bool headless)
-      : log_(log), console_(console), headless_(headless) {}
+  DesktopBrowser(EventLog& log, Console& console, bool headless) : log_(log), console_(console), headless_(headless) {}
   bool openUrl(const std::string& url) override;
 
  private:

@@ -40,8 +40,7 @@ int createFolders(const std::string& path) {
 
 bool makeFolders(const std::string& path) { return createFolders(path) == 0; }
 
-DataFolder::DataFolder(const std::optional<std::string>& dataDir)
-    : path_(DesktopFiles(dataDir).documentsPath()) {
+DataFolder::DataFolder(const std::optional<std::string>& dataDir) : path_(DesktopFiles(dataDir).documentsPath()) {
   auto unusable = [this](int error) {
     error_ = "Munchvale can't use its data folder " + path_ + ": " + errorText(error);
   };

@@ -36,7 +36,8 @@ void LocalGameNetwork::load() {
   }
   if (const auto a = doc.find("achievements"); a != doc.end() && a->is_object()) {
     for (const auto& [id, pct] : a->items()) {
-      if (pct.is_number() && std::isfinite(pct.get<double>())) achievements_[id] = std::clamp(pct.get<double>(), 0.0, 100.0);
+      if (pct.is_number() && std::isfinite(pct.get<double>()))
+        achievements_[id] = std::clamp(pct.get<double>(), 0.0, 100.0);
     }
   }
   if (const auto s = doc.find("scores"); s != doc.end() && s->is_object()) {

@@ -11,11 +11,11 @@ namespace mv {
 
 namespace {
 
-constexpr double kPageMargin = 16;    // between the screen's edges and the page's panel
-constexpr double kFootRoom = 20;      // under the page's button, the panel's rim included
-constexpr double kListInset = 12;     // between the panel's sides and its list
-constexpr double kBadgeSize = 40;     // badges in the list
-constexpr double kBannerBadge = 46;   // the badge on the banner
+constexpr double kPageMargin = 16;   // between the screen's edges and the page's panel
+constexpr double kFootRoom = 20;     // under the page's button, the panel's rim included
+constexpr double kListInset = 12;    // between the panel's sides and its list
+constexpr double kBadgeSize = 40;    // badges in the list
+constexpr double kBannerBadge = 46;  // the badge on the banner
 constexpr double kNameSize = 15, kLineSize = 12;
 
 std::string shortNumber(double v) {
@@ -138,7 +138,8 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
     const double pct = it == achievements.end() ? -1 : it->second;
     if (pct >= 100) ++done;
     const std::string description = joinLines(wrapText(a.description, t.font, kLineSize, textWidth, m));
-    const double textH = m.measure(a.name, t.boldFont, kNameSize).height + m.measure(description, t.font, kLineSize).height;
+    const double textH =
+        m.measure(a.name, t.boldFont, kNameSize).height + m.measure(description, t.font, kLineSize).height;
     rows->push_back({&a, pct, description, std::max(kBadgeSize + 10, textH + 12)});
   }
 

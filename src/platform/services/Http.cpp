@@ -24,8 +24,7 @@ HttpHandle Http::get(Scope& owner, const std::string& url, HttpCallback callback
   return ownedBy(owner, get(url, std::move(callback)));
 }
 
-HttpHandle Http::download(Scope& owner, const std::string& url, const std::string& fileName,
-                          HttpCallback callback) {
+HttpHandle Http::download(Scope& owner, const std::string& url, const std::string& fileName, HttpCallback callback) {
   return ownedBy(owner, download(url, fileName, std::move(callback)));
 }
 

@@ -16,7 +16,7 @@ namespace mv {
 // no reply came).
 struct HttpReply {
   long status = 0;
-  std::string body;   // a GET's body; a download's saved file path (empty unless saved)
+  std::string body;  // a GET's body; a download's saved file path (empty unless saved)
   std::string error;
 };
 using HttpCallback = std::function<void(const HttpReply&)>;

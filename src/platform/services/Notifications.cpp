@@ -60,7 +60,8 @@ void FileNotifications::save() {
 
 NotificationHandle FileNotifications::schedule(const std::string& text, double seconds, int badge,
                                                const std::string& sound) {
-  log_.add(LogList::kNotifications, {{"text", text}, {"seconds", numberJson(seconds)}, {"badge", badge}, {"sound", sound}});
+  log_.add(LogList::kNotifications,
+           {{"text", text}, {"seconds", numberJson(seconds)}, {"badge", badge}, {"sound", sound}});
   if (!std::isfinite(seconds)) seconds = 0;
   PendingNotification p{nextId_++, text, clock_() + std::max(0.0, seconds), badge, sound};
   const NotificationHandle handle{p.id};

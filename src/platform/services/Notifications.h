@@ -33,8 +33,7 @@ using WallClock = std::function<double()>;
 class Notifications {
  public:
   virtual ~Notifications() = default;
-  virtual NotificationHandle schedule(const std::string& text, double seconds, int badge,
-                                      const std::string& sound) = 0;
+  virtual NotificationHandle schedule(const std::string& text, double seconds, int badge, const std::string& sound) = 0;
   virtual void cancelAll() = 0;
   virtual void setBadge(int number) = 0;
   virtual int badge() const = 0;

@@ -19,8 +19,8 @@ struct OverlayTheme {
   Color softInk{0.35, 0.35, 0.38, 1};   // second lines on the panel
   Color headingInk{1, 1, 1, 1};         // the title in the panel's header band
   Color buttonInk{1, 1, 1, 1};
-  Color goodInk{0.1, 0.45, 0.15, 1};    // "done" marks
-  Color accentInk{1, 0.8, 0.25, 1};     // the banner's first line
+  Color goodInk{0.1, 0.45, 0.15, 1};  // "done" marks
+  Color accentInk{1, 0.8, 0.25, 1};   // the banner's first line
   Color dimmer{0, 0, 0, 0.45};
   // Plain shapes, used for a picture that is not given.
   Color panelFill{0.96, 0.96, 0.96, 1};

@@ -35,9 +35,7 @@ std::string temporaryPrefix(const std::string& target) { return baseName(target)
 
 WriteResult failure(WriteStep step, int error) { return WriteResult{step, error}; }
 
-int probed(const WriteProbe& probe, WriteStep step, const std::string& path) {
-  return probe ? probe(step, path) : 0;
-}
+int probed(const WriteProbe& probe, WriteStep step, const std::string& path) { return probe ? probe(step, path) : 0; }
 
 // fsync of a folder; file systems that cannot flush a folder say EINVAL, which is no
 // failure of ours.

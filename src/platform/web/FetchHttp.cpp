@@ -106,8 +106,8 @@ std::size_t FetchHttp::waitIdle(long) {
 }
 
 std::size_t FetchHttp::pending() const {
-  return static_cast<std::size_t>(std::count_if(transfers_.begin(), transfers_.end(),
-                                                [](const std::unique_ptr<Transfer>& t) { return !t->state->cancelled; }));
+  return static_cast<std::size_t>(std::count_if(
+      transfers_.begin(), transfers_.end(), [](const std::unique_ptr<Transfer>& t) { return !t->state->cancelled; }));
 }
 
 }  // namespace mv

@@ -8,11 +8,11 @@
 namespace mv {
 
 namespace {
-constexpr double kFriction = 0.92;       // share of the speed kept per frame
-constexpr double kMaxSpeed = 3.0;        // units per ms
-constexpr double kStopSpeed = 0.01;      // units per ms
-constexpr double kStaleMoveMs = 100;     // a pause this long before release means no fling
-constexpr double kSpringKeep = 0.6;      // share of the overshoot kept per frame
+constexpr double kFriction = 0.92;    // share of the speed kept per frame
+constexpr double kMaxSpeed = 3.0;     // units per ms
+constexpr double kStopSpeed = 0.01;   // units per ms
+constexpr double kStaleMoveMs = 100;  // a pause this long before release means no fling
+constexpr double kSpringKeep = 0.6;   // share of the overshoot kept per frame
 }  // namespace
 
 TableView::TableView(Scope& scope, const TableViewOptions& options)
@@ -112,9 +112,7 @@ void TableView::scrollToY(double y) {
   content_->y = std::clamp(std::isfinite(y) ? y : 0.0, minScroll(), 0.0);
 }
 
-Bounds TableView::contentBounds() const {
-  return contentTransform().applyBox(Bounds{0, 0, opt_.width, opt_.height});
-}
+Bounds TableView::contentBounds() const { return contentTransform().applyBox(Bounds{0, 0, opt_.width, opt_.height}); }
 
 void TableView::fire(RowTouchEvent::Phase phase, TableRow* row, double x, double y) {
   if (!row || !opt_.onRowTouch) return;

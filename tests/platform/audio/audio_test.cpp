@@ -57,10 +57,8 @@ struct OccupancyCase {
 
 TEST(RecordingAudio, ChannelStaysOccupiedForTheSoundsPlayTime) {
   const OccupancyCase cases[] = {
-      {"known, once", 500, 0, 499, 500},
-      {"known, two extra loops", 400, 2, 1199, 1200},
-      {"unknown, once", std::nullopt, 0, -1, 0},
-      {"unknown, forever", std::nullopt, -1, 1e9, -1},
+      {"known, once", 500, 0, 499, 500},         {"known, two extra loops", 400, 2, 1199, 1200},
+      {"unknown, once", std::nullopt, 0, -1, 0}, {"unknown, forever", std::nullopt, -1, 1e9, -1},
       {"known, forever", 300, -1, 1e9, -1},
   };
   for (const auto& c : cases) {

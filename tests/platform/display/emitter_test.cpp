@@ -12,20 +12,32 @@ namespace mv {
 namespace {
 
 nlohmann::json burst() {
-  return {{"emitterType", 0},      {"maxParticles", 50},       {"duration", 0.5},
-          {"particleLifespan", 1}, {"speed", 100},             {"angleVariance", 360},
-          {"gravityy", 60},        {"startParticleSize", 20},  {"finishParticleSize", 4},
-          {"startColorAlpha", 1},  {"finishColorAlpha", 0},    {"blendFuncSource", 770},
-          {"blendFuncDestination", 1}, {"textureFileName", "art/particle_star.png"}};
+  return {{"emitterType", 0},
+          {"maxParticles", 50},
+          {"duration", 0.5},
+          {"particleLifespan", 1},
+          {"speed", 100},
+          {"angleVariance", 360},
+          {"gravityy", 60},
+          {"startParticleSize", 20},
+          {"finishParticleSize", 4},
+          {"startColorAlpha", 1},
+          {"finishColorAlpha", 0},
+          {"blendFuncSource", 770},
+          {"blendFuncDestination", 1},
+          {"textureFileName", "art/particle_star.png"}};
 }
 
 TEST(EmitterParams, MissingOrMistypedKeysTakeDefaults) {
   const EmitterParams d;
   const EmitterParams fromNull = EmitterParams::fromJson(nullptr);
   EXPECT_EQ(fromNull.maxParticles, d.maxParticles);
-  const EmitterParams odd = EmitterParams::fromJson(
-      {{"maxParticles", "30"}, {"speed", "fast"}, {"angle", nullptr}, {"textureFileName", 5}, {"finishParticleSize", -1},
-       {"startParticleSize", 12}});
+  const EmitterParams odd = EmitterParams::fromJson({{"maxParticles", "30"},
+                                                     {"speed", "fast"},
+                                                     {"angle", nullptr},
+                                                     {"textureFileName", 5},
+                                                     {"finishParticleSize", -1},
+                                                     {"startParticleSize", 12}});
   EXPECT_EQ(odd.maxParticles, 30);
   EXPECT_EQ(odd.speed, d.speed);
   EXPECT_EQ(odd.angle, 0);
@@ -34,8 +46,8 @@ TEST(EmitterParams, MissingOrMistypedKeysTakeDefaults) {
 }
 
 TEST(EmitterParams, WholeNumbersBeyondAnIntAreClampedNotCast) {
-  const EmitterParams big = EmitterParams::fromJson(
-      {{"emitterType", 1e300}, {"blendFuncSource", -1e300}, {"blendFuncDestination", 1e300}});
+  const EmitterParams big =
+      EmitterParams::fromJson({{"emitterType", 1e300}, {"blendFuncSource", -1e300}, {"blendFuncDestination", 1e300}});
   EXPECT_EQ(big.emitterType, 0);
   EXPECT_EQ(big.blendFuncSource, std::numeric_limits<int>::min());
   EXPECT_EQ(big.blendFuncDestination, std::numeric_limits<int>::max());
@@ -96,8 +108,12 @@ TEST(Emitter, NeverHoldsMoreThanMaxParticles) {
 }
 
 TEST(Emitter, RadialParticlesCircleTheirOriginBetweenTheRadii) {
-  auto params = EmitterParams::fromJson({{"emitterType", 1}, {"maxParticles", 20}, {"particleLifespan", 2},
-                                         {"maxRadius", 100}, {"minRadius", 10}, {"rotatePerSecond", 90},
+  auto params = EmitterParams::fromJson({{"emitterType", 1},
+                                         {"maxParticles", 20},
+                                         {"particleLifespan", 2},
+                                         {"maxRadius", 100},
+                                         {"minRadius", 10},
+                                         {"rotatePerSecond", 90},
                                          {"angleVariance", 180}});
   Emitter e(params, 3);
   for (int i = 0; i < 30; ++i) e.update(1.0 / 30);

@@ -12,8 +12,8 @@ namespace {
 
 // Six 36 x 34 frames in two columns and three rows.
 Ref<ImageSheet> starSheet() {
-  return newImageSheet("art/star.png", {.width = 36, .height = 34, .numFrames = 6,
-                                        .sheetContentWidth = 72, .sheetContentHeight = 102});
+  return newImageSheet("art/star.png",
+                       {.width = 36, .height = 34, .numFrames = 6, .sheetContentWidth = 72, .sheetContentHeight = 102});
 }
 
 TEST(ImageSheet, LaysFramesOutRowByRow) {

@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"two three and four bytes", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\xA2",
                              "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\xA2"},
                     Utf8Case{"latin 1 byte", "caf\xE9!", "caf" + kR + "!"},
-                    Utf8Case{"stray continuation", "a\x80" "b", "a" + kR + "b"},
+                    Utf8Case{"stray continuation",
+                             "a\x80"
+                             "b",
+                             "a" + kR + "b"},
                     Utf8Case{"cut short at the end", "ok\xE2\x82", "ok" + kR + kR},
                     Utf8Case{"overlong slash", "\xC0\xAF", kR + kR},
                     Utf8Case{"overlong three bytes", "\xE0\x80\xAF", kR + kR + kR},

@@ -36,9 +36,7 @@ CoverageMap mapOf(const std::vector<std::string>& rows, int cell) {
 TEST(CoverageMap, CellsCountTheTexelAroundThemAsBilinearFilteringReadsIt) {
   // Cells of 2 x 2; the margin makes the cells next to a change partial.
   // Cells of 2 x 2 texels; the margin makes both cells beside the edge partial.
-  const CoverageMap m = mapOf({"....####",
-                               "....####"},
-                              2);
+  const CoverageMap m = mapOf({"....####", "....####"}, 2);
   ASSERT_EQ(m.cols(), 4);
   ASSERT_EQ(m.rows(), 1);
   const CellCover want[4] = {CellCover::kEmpty, CellCover::kPartial, CellCover::kPartial, CellCover::kOpaque};
@@ -54,24 +52,23 @@ TEST(CoverageMap, CellsCountTheTexelAroundThemAsBilinearFilteringReadsIt) {
 TEST(CellRects, JoinRunsAndEqualRunsOfConsecutiveRows) {
   const std::vector<std::string> cells = {"##..#", "##..#", "###.#", "....."};
   auto rects = cellRects(5, 4, [&](int c, int r) { return cells[r][c] == '#'; });
-  std::sort(rects.begin(), rects.end(), [](const CellRect& a, const CellRect& b) {
-    return std::tie(a.row0, a.col0) < std::tie(b.row0, b.col0);
-  });
+  std::sort(rects.begin(), rects.end(),
+            [](const CellRect& a, const CellRect& b) { return std::tie(a.row0, a.col0) < std::tie(b.row0, b.col0); });
   const std::vector<CellRect> want = {{0, 0, 2, 2}, {4, 0, 5, 3}, {0, 2, 3, 3}};
   EXPECT_EQ(rects, want);
 }
 
 TEST(OcclusionGrid, HidesOnlyWhatLiesWhollyUnderOpaquePixels) {
   OcclusionGrid g;
-  g.reset(64, 48);  // 4 x 3 cells of 16
+  g.reset(64, 48);                                                             // 4 x 3 cells of 16
   g.hideWhere({10, 0, 64, 48}, [](const Bounds& b) { return b.yMax <= 32; });  // cells 1..3 of rows 0..1
   EXPECT_FALSE(g.hidden(0, 0));
   EXPECT_TRUE(g.hidden(1, 0));
   EXPECT_TRUE(g.hidden(3, 1));
   EXPECT_FALSE(g.hidden(1, 2));
   EXPECT_TRUE(g.hides({20, 4, 60, 30}));
-  EXPECT_FALSE(g.hides({12, 4, 60, 30}));  // pixels 12..15 of cell 0 show
-  EXPECT_TRUE(g.hides({15.6, 4, 60, 30}));  // pixel 15's centre lies outside the box
+  EXPECT_FALSE(g.hides({12, 4, 60, 30}));      // pixels 12..15 of cell 0 show
+  EXPECT_TRUE(g.hides({15.6, 4, 60, 30}));     // pixel 15's centre lies outside the box
   EXPECT_TRUE(g.hides({100, 100, 120, 120}));  // off the target
 }
 
@@ -211,7 +208,8 @@ TEST_P(CulledFrames, TitleWhileItOpensAndWhenIdle) {
 
 TEST_P(CulledFrames, AlertOverTheTitle) {
   h.advance(3000);
-  h.app().services->alerts().show(h.app().scenes.current()->scope(), {"Munchvale", "Would you like to rate the game?", {"Yes", "No"}}, nullptr);
+  h.app().services->alerts().show(h.app().scenes.current()->scope(),
+                                  {"Munchvale", "Would you like to rate the game?", {"Yes", "No"}}, nullptr);
   expectSameFrame("alert");
 }
 

@@ -62,16 +62,16 @@ class ArtFolder {
 }
 
 TEST(ImageVariant, NearestVariantOfTheDrawScaleThatExists) {
-  const std::set<std::string> files = {"art/a.png", "art/a_2x.png", "art/a_4x.png", "art/b.png", "art/b_2x.png",
-                                       "art/d.png"};
+  const std::set<std::string> files = {"art/a.png", "art/a_2x.png", "art/a_4x.png",
+                                       "art/b.png", "art/b_2x.png", "art/d.png"};
   auto exists = [&](const std::string& f) { return files.count(f) > 0; };
   struct Case {
     const char* file;
     double scale;
     const char* drawn;
   } cases[] = {
-      {"art/a.png", 1.0, "art/a.png"},    {"art/a.png", 1.49, "art/a.png"},   {"art/a.png", 1.5, "art/a_2x.png"},
-      {"art/a.png", 2.0, "art/a_2x.png"}, {"art/a.png", 2.99, "art/a_2x.png"}, {"art/a.png", 3.0, "art/a_4x.png"},
+      {"art/a.png", 1.0, "art/a.png"},     {"art/a.png", 1.49, "art/a.png"},    {"art/a.png", 1.5, "art/a_2x.png"},
+      {"art/a.png", 2.0, "art/a_2x.png"},  {"art/a.png", 2.99, "art/a_2x.png"}, {"art/a.png", 3.0, "art/a_4x.png"},
       {"art/a.png", 4.27, "art/a_4x.png"},  // a 2048-pixel screen with 480 units
       {"art/b.png", 4.27, "art/b_2x.png"},  // no _4x file: the next one down
       {"art/d.png", 2.0, "art/d.png"},      // no _2x file: the base one
@@ -114,11 +114,10 @@ TEST(Letterbox, FitsTheContentUniformlyAndCentresIt) {
     int pw, ph;
     double scale, ox, oy;
   } cases[] = {
-      {640, 1136, 2, 0, 0},     // same shape
-      {640, 1236, 2, 0, 50},    // taller: bars above and below
-      {740, 1136, 2, 50, 0},    // wider: bars left and right
-      {320, 568, 1, 0, 0},
-      {0, 568, 0, 0, 0},        // degenerate
+      {640, 1136, 2, 0, 0},                      // same shape
+      {640, 1236, 2, 0, 50},                     // taller: bars above and below
+      {740, 1136, 2, 50, 0},                     // wider: bars left and right
+      {320, 568, 1, 0, 0},   {0, 568, 0, 0, 0},  // degenerate
   };
   for (const auto& c : cases) {
     const RenderView v = letterbox(320, 568, c.pw, c.ph);
@@ -348,13 +347,21 @@ TEST_F(SoftwareFrame, TextIsDrawnInsideItsMeasuredBox) {
 TEST_F(SoftwareFrame, AdditiveParticlesBrightenWhatIsBelow) {
   auto r = newRect(stage, 50, 50, 100, 100);
   r->fillColor = {0.5, 0, 0, 1};
-  auto e = newEmitter(stage, nlohmann::json{{"maxParticles", 1}, {"particleLifespan", 1}, {"speed", 0},
-                                            {"startParticleSize", 40}, {"finishParticleSize", 40},
-                                            {"startColorRed", 0.5}, {"startColorGreen", 0},
-                                            {"startColorBlue", 0}, {"startColorAlpha", 1},
-                                            {"finishColorRed", 0.5}, {"finishColorGreen", 0},
-                                            {"finishColorBlue", 0}, {"finishColorAlpha", 1},
-                                            {"blendFuncSource", 770}, {"blendFuncDestination", 1}});
+  auto e = newEmitter(stage, nlohmann::json{{"maxParticles", 1},
+                                            {"particleLifespan", 1},
+                                            {"speed", 0},
+                                            {"startParticleSize", 40},
+                                            {"finishParticleSize", 40},
+                                            {"startColorRed", 0.5},
+                                            {"startColorGreen", 0},
+                                            {"startColorBlue", 0},
+                                            {"startColorAlpha", 1},
+                                            {"finishColorRed", 0.5},
+                                            {"finishColorGreen", 0},
+                                            {"finishColorBlue", 0},
+                                            {"finishColorAlpha", 1},
+                                            {"blendFuncSource", 770},
+                                            {"blendFuncDestination", 1}});
   e->x = 50, e->y = 50;
   e->update(1.0);
   ASSERT_FALSE(e->particles().empty());

@@ -37,7 +37,8 @@ TEST_F(TimerTest, FireAtTheirDueTimesInOrderWithTiesInCreationOrder) {
 
 TEST_F(TimerTest, SeesTheClockAtItsDueTimeEvenInsideALongAdvance) {
   std::vector<double> seen;
-  runtime_.performWithDelay(scope_, 250, [&](TimerEvent&) { seen.push_back(runtime_.now()); }, 2);
+  runtime_.performWithDelay(
+      scope_, 250, [&](TimerEvent&) { seen.push_back(runtime_.now()); }, 2);
   runtime_.advanceTo(10000);
   EXPECT_EQ(seen, (std::vector<double>{250, 500}));
   EXPECT_EQ(runtime_.now(), 10000);
@@ -87,7 +88,8 @@ TEST_F(TimerTest, DestroyingAScopeCancelsEverythingItOwns) {
   Stage stage(320, 480);
   auto r = newRect(stage, 0, 0, 10, 10);
   int fired = 0;
-  runtime_.performWithDelay(*owned, 100, [&](TimerEvent&) { ++fired; }, 0);
+  runtime_.performWithDelay(
+      *owned, 100, [&](TimerEvent&) { ++fired; }, 0);
   runtime_.transitionTo(*owned, r, {.x = 100, .time = 1000});
   runtime_.addFrameListener(*owned, [&](double) { ++fired; });
   record("survivor", 300);
@@ -125,10 +127,13 @@ TEST_F(TimerTest, EndListenersRunOnceWhenTheirScopeEnds) {
 TEST_F(TimerTest, ATimerMayDestroyItsOwnScope) {
   auto owned = std::make_unique<Scope>(runtime_);
   int fired = 0;
-  runtime_.performWithDelay(*owned, 100, [&](TimerEvent&) {
-    ++fired;
-    owned.reset();
-  }, 0);
+  runtime_.performWithDelay(
+      *owned, 100,
+      [&](TimerEvent&) {
+        ++fired;
+        owned.reset();
+      },
+      0);
   runtime_.advanceTo(1000);
   EXPECT_EQ(fired, 1);
 }
@@ -183,16 +188,17 @@ TEST_P(Easings, HaveTheirCurveValues) {
   EXPECT_NEAR(GetParam().fn(GetParam().t), GetParam().expected, 1e-12) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, Easings,
-    testing::Values(EaseCase{"linear", easing::linear, 0.3, 0.3}, EaseCase{"outExpo start", easing::outExpo, 0, 0},
-                    EaseCase{"outExpo tenth", easing::outExpo, 0.1, 0.5},
-                    EaseCase{"outExpo half", easing::outExpo, 0.5, 1 - 1.0 / 32},
-                    EaseCase{"outExpo end", easing::outExpo, 1, 1}, EaseCase{"inQuad", easing::inQuad, 0.5, 0.25},
-                    EaseCase{"outQuad", easing::outQuad, 0.5, 0.75},
-                    EaseCase{"inOutQuad early", easing::inOutQuad, 0.25, 0.125},
-                    EaseCase{"inOutQuad late", easing::inOutQuad, 0.75, 0.875}),
-    test::NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Curves, Easings,
+                         testing::Values(EaseCase{"linear", easing::linear, 0.3, 0.3},
+                                         EaseCase{"outExpo start", easing::outExpo, 0, 0},
+                                         EaseCase{"outExpo tenth", easing::outExpo, 0.1, 0.5},
+                                         EaseCase{"outExpo half", easing::outExpo, 0.5, 1 - 1.0 / 32},
+                                         EaseCase{"outExpo end", easing::outExpo, 1, 1},
+                                         EaseCase{"inQuad", easing::inQuad, 0.5, 0.25},
+                                         EaseCase{"outQuad", easing::outQuad, 0.5, 0.75},
+                                         EaseCase{"inOutQuad early", easing::inOutQuad, 0.25, 0.125},
+                                         EaseCase{"inOutQuad late", easing::inOutQuad, 0.75, 0.875}),
+                         test::NameOfCase{});
 
 TEST(Easings, OutExpoIsExactlyOneAtTheEnd) { EXPECT_EQ(easing::outExpo(1.0), 1.0); }
 
@@ -207,8 +213,14 @@ TEST_F(TransitionTest, EndsExactlyOnItsTargetsAndThenCompletes) {
   auto r = newRect(stage_, 0.1, 0, 10, 10);
   int done = 0;
   runtime_.transitionTo(scope_, r,
-                        {.x = 123.456, .y = -7.7, .xScale = 0.3, .rotation = 33.3, .alpha = 0.2, .time = 400,
-                         .easing = easing::outExpo, .onComplete = [&] { ++done; }});
+                        {.x = 123.456,
+                         .y = -7.7,
+                         .xScale = 0.3,
+                         .rotation = 33.3,
+                         .alpha = 0.2,
+                         .time = 400,
+                         .easing = easing::outExpo,
+                         .onComplete = [&] { ++done; }});
   runtime_.advanceTo(200);
   EXPECT_GT(r->x, 100);  // outExpo covers most of the way early
   EXPECT_LT(r->x, 123.456);
@@ -229,7 +241,7 @@ TEST_F(TransitionTest, ADelayedTransitionStartsFromWhereTheObjectIsThen) {
   runtime_.transitionTo(scope_, r, {.x = 100, .time = 300, .delay = 200});
   runtime_.advanceTo(150);
   EXPECT_EQ(r->x, 0);
-  r->x = 50;  // moved before the transition starts
+  r->x = 50;                                // moved before the transition starts
   runtime_.advanceTo(1000.0 / 30 * 6 + 1);  // first frame at or after 200 ms
   EXPECT_EQ(r->x, 50);
   runtime_.advanceTo(350);
@@ -257,7 +269,7 @@ TEST_F(TransitionTest, AnObjectThatIsGoneEndsItsTransitionsQuietly) {
   runtime_.transitionTo(scope_, r, {.x = 100, .time = 300, .onComplete = [&] { done = true; }});
   runtime_.transitionTo(scope_, removed, {.alpha = 0, .time = 300});
   r->removeSelf();
-  r.reset();  // destroyed
+  r.reset();              // destroyed
   removed->removeSelf();  // detached but still referenced: it still moves
   runtime_.advanceTo(1000);
   EXPECT_FALSE(done);
@@ -266,10 +278,9 @@ TEST_F(TransitionTest, AnObjectThatIsGoneEndsItsTransitionsQuietly) {
 
 TEST_F(TransitionTest, OnCompleteMayStartTheNextTransition) {
   auto r = newRect(stage_, 0, 0, 10, 10);
-  runtime_.transitionTo(scope_, r,
-                        {.x = 10, .time = 100, .onComplete = [&] {
-                           runtime_.transitionTo(scope_, r, {.x = 20, .time = 100});
-                         }});
+  runtime_.transitionTo(scope_, r, {.x = 10, .time = 100, .onComplete = [&] {
+                                      runtime_.transitionTo(scope_, r, {.x = 20, .time = 100});
+                                    }});
   runtime_.advanceTo(1000);
   EXPECT_EQ(r->x, 20);
 }

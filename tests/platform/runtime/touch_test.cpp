@@ -143,7 +143,7 @@ TEST_F(TouchTest, ListenerChangesDuringADispatchApplyAfterIt) {
   ListenerId belowId = listen(*below, "below");
   top->addTouchListener([&](const TouchEvent& e) {
     if (e.phase == Phase::Began) {
-      listen(*top, "added");          // not heard by this event
+      listen(*top, "added");                // not heard by this event
       below->removeTouchListener(belowId);  // still hears this event
     }
     return false;

@@ -17,7 +17,8 @@ class LoggingScene : public Scene {
   LoggingScene(const SceneSetup& s, std::vector<std::string>& log) : Scene(s), log_(log) {
     log_.push_back("build " + name());
     newRect(view(), 160, 240, 320, 480);
-    runtime().performWithDelay(scope(), 100, [this](TimerEvent&) { ++ticks; }, 0);
+    runtime().performWithDelay(
+        scope(), 100, [this](TimerEvent&) { ++ticks; }, 0);
   }
   ~LoggingScene() override { log_.push_back("destroy " + name()); }
   int ticks = 0;
@@ -101,8 +102,8 @@ TEST_F(SceneTest, ANewRequestDuringAFadeEndsItFirst) {
   changer_.applyPending();
   changer_.gotoScene("sim");
   changer_.applyPending();
-  EXPECT_EQ(log_, (std::vector<std::string>{"build title", "build todo", "destroy title", "build sim",
-                                            "destroy todo"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"build title", "build todo", "destroy title", "build sim", "destroy todo"}));
   EXPECT_EQ(changer_.host().numChildren(), 1u);
 }
 

@@ -115,9 +115,12 @@ TEST(AlertKeysTest, EnterPressesTheLastButtonEscapeTheCancellingOne) {
     std::optional<std::size_t> pressed;
   };
   const Case cases[] = {
-      {{"OK"}, Key::kEnter, 0},         {{"OK"}, Key::kEscape, 0},
-      {{"Yes", "No"}, Key::kEnter, 1},  {{"Yes", "No"}, Key::kEscape, 1},
-      {{"Cancel", "Buy"}, Key::kEnter, 1}, {{"Cancel", "Buy"}, Key::kEscape, 0},
+      {{"OK"}, Key::kEnter, 0},
+      {{"OK"}, Key::kEscape, 0},
+      {{"Yes", "No"}, Key::kEnter, 1},
+      {{"Yes", "No"}, Key::kEscape, 1},
+      {{"Cancel", "Buy"}, Key::kEnter, 1},
+      {{"Cancel", "Buy"}, Key::kEscape, 0},
       {{"Share", "Later"}, Key::kEscape, std::nullopt},  // nothing cancels: Escape does nothing
       {{}, Key::kEnter, std::nullopt},
   };

@@ -13,12 +13,12 @@ TEST(ParseHostPortTest, AcceptsHostAndPortRejectsTheRest) {
     const char* host;
     int port;
   };
-  for (const Case& c : {Case{"example.invalid:80", true, "example.invalid", 80},
-                        Case{"127.0.0.1:65535", true, "127.0.0.1", 65535}, Case{"[::1]:8080", true, "::1", 8080},
-                        Case{"host", false, "", 0}, Case{"host:", false, "", 0}, Case{":80", false, "", 0},
-                        Case{"host:0", false, "", 0}, Case{"host:65536", false, "", 0},
-                        Case{"host:80x", false, "", 0}, Case{"host:-1", false, "", 0}, Case{"::1:80", false, "", 0},
-                        Case{"[::1]80", false, "", 0}, Case{"", false, "", 0}}) {
+  for (const Case& c :
+       {Case{"example.invalid:80", true, "example.invalid", 80}, Case{"127.0.0.1:65535", true, "127.0.0.1", 65535},
+        Case{"[::1]:8080", true, "::1", 8080}, Case{"host", false, "", 0}, Case{"host:", false, "", 0},
+        Case{":80", false, "", 0}, Case{"host:0", false, "", 0}, Case{"host:65536", false, "", 0},
+        Case{"host:80x", false, "", 0}, Case{"host:-1", false, "", 0}, Case{"::1:80", false, "", 0},
+        Case{"[::1]80", false, "", 0}, Case{"", false, "", 0}}) {
     SCOPED_TRACE(c.text);
     const auto hp = parseHostPort(c.text);
     ASSERT_EQ(hp.has_value(), c.ok);

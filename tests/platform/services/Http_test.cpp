@@ -40,7 +40,8 @@ class HttpTest : public ::testing::Test {
       r.set_content(std::string(1024 * 1024 + 1, 'z'), "image/png");
     });
     s.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
-    s.Get("/to-hello", [this](const httplib::Request&, httplib::Response& r) { r.set_redirect(server_.url("/hello")); });
+    s.Get("/to-hello",
+          [this](const httplib::Request&, httplib::Response& r) { r.set_redirect(server_.url("/hello")); });
     server_.start();
   }
 
@@ -67,9 +68,9 @@ TEST_F(HttpTest, RepliesCarryStatusAndBodyAsServed) {
     long status;
     const char* body;
   };
-  for (const Case& c : {Case{"/hello", 200, "hello body"}, Case{"/empty", 200, ""}, Case{"/missing", 404, nullptr},
-                        Case{"/fail", 500, "server broke"}, Case{"/to-hello", 200, "hello body"},
-                        Case{"/exact", 200, nullptr}}) {
+  for (const Case& c :
+       {Case{"/hello", 200, "hello body"}, Case{"/empty", 200, ""}, Case{"/missing", 404, nullptr},
+        Case{"/fail", 500, "server broke"}, Case{"/to-hello", 200, "hello body"}, Case{"/exact", 200, nullptr}}) {
     SCOPED_TRACE(c.path);
     const auto r = fetch(c.path);
     ASSERT_TRUE(r.has_value());
@@ -89,7 +90,8 @@ TEST_F(HttpTest, EveryRequestedAddressIsLogged) {
 
 TEST_F(HttpTest, RefusedConnectionIsAnErrorReply) {
   std::optional<HttpReply> got;
-  http_.get("http://127.0.0.1:" + std::to_string(test::closedLoopbackPort()) + "/", [&](const HttpReply& r) { got = r; });
+  http_.get("http://127.0.0.1:" + std::to_string(test::closedLoopbackPort()) + "/",
+            [&](const HttpReply& r) { got = r; });
   http_.waitIdle(10000);
   ASSERT_TRUE(got);
   EXPECT_EQ(got->status, 0);

@@ -19,7 +19,8 @@ using nlohmann::json;
 class NotificationsTest : public ::testing::Test {
  protected:
   std::unique_ptr<FileNotifications> launch(std::optional<std::string> simulated = std::nullopt) {
-    return std::make_unique<FileNotifications>(files_, log_, console_, [this] { return now_; }, simulated);
+    return std::make_unique<FileNotifications>(
+        files_, log_, console_, [this] { return now_; }, simulated);
   }
 
   test::ScratchDir dir_;

@@ -30,7 +30,8 @@ struct OverlayStage {
 inline Text* findText(Group& root, const std::string& text) {
   for (const auto& child : root.children()) {
     if (!child->isEffectivelyVisible()) continue;
-    if (child->kind() == ObjectKind::Text && static_cast<Text&>(*child).text == text) return static_cast<Text*>(child.get());
+    if (child->kind() == ObjectKind::Text && static_cast<Text&>(*child).text == text)
+      return static_cast<Text*>(child.get());
     if (auto* g = dynamic_cast<Group*>(child.get())) {
       if (Text* t = findText(*g, text)) return t;
     }

@@ -61,9 +61,8 @@ TEST_P(SafeFileBrokenAt, LeavesTheOldFileOrTheNewOneAndNoTemporaryFile) {
   ScratchDir dir;
   const std::string target = dir.path() + "/save.json";
   writeFile(target, "old");
-  const WriteResult r = replaceFileDurably(target, "new", [&](WriteStep step, const std::string&) {
-    return step == GetParam().step ? EIO : 0;
-  });
+  const WriteResult r = replaceFileDurably(
+      target, "new", [&](WriteStep step, const std::string&) { return step == GetParam().step ? EIO : 0; });
   EXPECT_EQ(r.failedAt, GetParam().step);
   EXPECT_EQ(r.error, EIO);
   EXPECT_EQ(readFile(target), GetParam().fileAfter);

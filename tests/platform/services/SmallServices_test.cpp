@@ -26,8 +26,8 @@ TEST(EventLogTest, TakeGivesEveryListOnceThenEmpties) {
   log.add(LogList::kScores, json::array({"MNV03022010", 120}));
   const json first = log.take();
   EXPECT_EQ(first.size(), 9u);
-  for (const char* field : {"sounds", "analytics", "achievements", "scores", "console", "urls", "notifications",
-                            "adverts", "http"}) {
+  for (const char* field :
+       {"sounds", "analytics", "achievements", "scores", "console", "urls", "notifications", "adverts", "http"}) {
     EXPECT_TRUE(first.contains(field)) << field;
   }
   EXPECT_EQ(first["analytics"], json({"a", "b"}));
@@ -39,7 +39,8 @@ TEST(EventLogTest, TakeGivesEveryListOnceThenEmpties) {
 TEST(FilesTest, NamesThatCouldLeaveTheFolderHaveNoPath) {
   test::ScratchDir dir;
   DesktopFiles files(dir.path());
-  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../x", "a/b", "/etc/passwd", "x..y", std::string("a\0b", 3)}) {
+  for (const std::string& bad :
+       std::vector<std::string>{"", ".", "..", "../x", "a/b", "/etc/passwd", "x..y", std::string("a\0b", 3)}) {
     EXPECT_FALSE(files.path(Folder::kDocuments, bad)) << bad;
     EXPECT_FALSE(files.write(Folder::kDocuments, bad, "x")) << bad;
     EXPECT_FALSE(files.read(Folder::kDocuments, bad)) << bad;
@@ -81,11 +82,11 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
     const char* url;
     bool ok;
   };
-  for (const Case& c : {Case{"http://www.munchvale.invalid/mobile/games/?game=MNV", true},
-                        Case{"HTTPS://x.invalid", true}, Case{"file:///etc/passwd", false},
-                        Case{"javascript:alert(1)", false}, Case{"ftp://x.invalid/", false}, Case{"", false},
-                        Case{"http://", false}, Case{"http:///path", false}, Case{"http://a b.invalid/", false},
-                        Case{"http://x.invalid/\n--help", false}, Case{"--new-window", false}}) {
+  for (const Case& c :
+       {Case{"http://www.munchvale.invalid/mobile/games/?game=MNV", true}, Case{"HTTPS://x.invalid", true},
+        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"ftp://x.invalid/", false},
+        Case{"", false}, Case{"http://", false}, Case{"http:///path", false}, Case{"http://a b.invalid/", false},
+        Case{"http://x.invalid/\n--help", false}, Case{"--new-window", false}}) {
     SCOPED_TRACE(c.url);
     EventLog log;
     StderrConsole console(log, false);
@@ -99,8 +100,9 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
 TEST(BrowserTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   test::ScratchDir dir;
   const std::string opener = dir.path() + "/xdg-open";
-  test::writeFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$(dirname \"$0\")/opened.part\"\n"
-                          "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
+  test::writeFile(opener,
+                  "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$(dirname \"$0\")/opened.part\"\n"
+                  "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   const char* oldPath = std::getenv("PATH");
   const std::string keep = oldPath ? oldPath : "/usr/bin:/bin";

@@ -57,9 +57,9 @@ TEST_F(AdvertsTest, CloseButtonEndsTheAdvertOnceAndBlocksTheScreenWhileUp) {
   test::tapText(s_, "Close");
   EXPECT_FALSE(adverts_.showing());
   s_.runtime.advanceTo(10000);
-  EXPECT_EQ(events(), (std::vector<std::pair<AdvertKind, AdvertPhase>>{
-                          {AdvertKind::kInterstitial, AdvertPhase::kShown},
-                          {AdvertKind::kInterstitial, AdvertPhase::kClosed}}));
+  EXPECT_EQ(events(),
+            (std::vector<std::pair<AdvertKind, AdvertPhase>>{{AdvertKind::kInterstitial, AdvertPhase::kShown},
+                                                             {AdvertKind::kInterstitial, AdvertPhase::kClosed}}));
   EXPECT_EQ(log_.entries(LogList::kAdverts), (json{"interstitial", "video"}));
 }
 
@@ -109,7 +109,8 @@ TEST_F(GameNetworkTest, AchievementsAndScoresSurviveARestart) {
   EXPECT_EQ(net->scores().at("MNV03022010"), (std::vector<double>{3400.5, 1200, -50}));
   EXPECT_EQ(log_.entries(LogList::kAchievements).dump(),
             R"([["0302201005",40],["0302201005",25.5],["0302201001",100]])");
-  EXPECT_EQ(log_.entries(LogList::kScores).dump(), R"([["MNV03022010",1200],["MNV03022010",-50],["MNV03022010",3400.5]])");
+  EXPECT_EQ(log_.entries(LogList::kScores).dump(),
+            R"([["MNV03022010",1200],["MNV03022010",-50],["MNV03022010",3400.5]])");
 }
 
 TEST_F(GameNetworkTest, SignedOutNetworkTakesNothingAndAnswersNothing) {
@@ -148,8 +149,9 @@ TEST_F(GameNetworkTest, BannerSlidesInOnlyWhenAnAchievementFirstReachesFull) {
 }
 
 TEST_F(GameNetworkTest, PagesShowTheStoredStateAndCloseBesideThePanelOrByKey) {
-  test::writeFile(dir_.path() + "/gamenetwork.json",
-                  R"({"achievements":{"0302201002":33.5,"bad":"x","0302201003":500},"scores":{"MNV03022010":[7,"x",9]}})");
+  test::writeFile(
+      dir_.path() + "/gamenetwork.json",
+      R"({"achievements":{"0302201002":33.5,"bad":"x","0302201003":500},"scores":{"MNV03022010":[7,"x",9]}})");
   auto net = open();
   EXPECT_EQ(net->achievements().at("0302201003"), 100);  // out-of-range values are clamped
   EXPECT_FALSE(net->achievements().contains("bad"));
@@ -194,11 +196,11 @@ TEST(QueryValueTest, FindsAndDecodesOneKey) {
     const char* key;
     const char* value;
   };
-  for (const Case& c : {Case{"https://t.invalid/intent/tweet?text=I%20made%2012%20coins%20%23munch", "text",
-                             "I made 12 coins #munch"},
-                        Case{"http://x/?a=1&text=b%26c&z=2", "text", "b&c"}, Case{"http://x/?texts=1", "text", ""},
-                        Case{"http://x/", "text", ""}, Case{"http://x/?text=100%", "text", "100%"},
-                        Case{"http://x/?text=%zz+1", "text", "%zz+1"}, Case{"http://x/?text=a#frag", "text", "a"}}) {
+  for (const Case& c :
+       {Case{"https://t.invalid/intent/tweet?text=I%20made%2012%20coins%20%23munch", "text", "I made 12 coins #munch"},
+        Case{"http://x/?a=1&text=b%26c&z=2", "text", "b&c"}, Case{"http://x/?texts=1", "text", ""},
+        Case{"http://x/", "text", ""}, Case{"http://x/?text=100%", "text", "100%"},
+        Case{"http://x/?text=%zz+1", "text", "%zz+1"}, Case{"http://x/?text=a#frag", "text", "a"}}) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(queryValue(c.url, c.key), c.value);
   }

@@ -28,12 +28,18 @@ void fillOnly(cairo_t* cr, const Rgb& c) {
 
 const char* faceName(Face f) {
   switch (f) {
-    case Face::Def: return "def";
-    case Face::Talk: return "talk";
-    case Face::Idle: return "idle";
-    case Face::Smile: return "smile";
-    case Face::Argh: return "argh";
-    case Face::Back: return "back";
+    case Face::Def:
+      return "def";
+    case Face::Talk:
+      return "talk";
+    case Face::Idle:
+      return "idle";
+    case Face::Smile:
+      return "smile";
+    case Face::Argh:
+      return "argh";
+    case Face::Back:
+      return "back";
   }
   return "def";
 }
@@ -138,25 +144,27 @@ void bareArms(const Ctx& c, double hemY, bool hemLine = true) {
   cairo_t* cr = c.cr;
   const double sw = c.shoulder();
   for (int side : {-1, 1}) {
-    clipped(cr, [&] { torsoPath(cr, sw); }, [&] {
-      armPath(cr, sw, side);
-      cairo_clip(cr);
-      cairo_rectangle(cr, 0, hemY, kWidth, kHeight);
-      fillOnly(cr, c.look.skin);
-      cairo_rectangle(cr, 0, hemY, kWidth, kHeight);
-      cairo_pattern_t* p = cairo_pattern_create_linear(kCx + side * (sw + 3), 0, kCx + side * (sw - 14), 0);
-      Rgb d = skinShade(c.look.skin);
-      cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 0.55);
-      cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, 0.0);
-      cairo_set_source(cr, p);
-      cairo_fill(cr);
-      cairo_pattern_destroy(p);
-      if (hemLine) {
-        cairo_move_to(cr, 0, hemY);
-        cairo_line_to(cr, kWidth, hemY);
-        strokeLine(cr, 2.0);
-      }
-    });
+    clipped(
+        cr, [&] { torsoPath(cr, sw); },
+        [&] {
+          armPath(cr, sw, side);
+          cairo_clip(cr);
+          cairo_rectangle(cr, 0, hemY, kWidth, kHeight);
+          fillOnly(cr, c.look.skin);
+          cairo_rectangle(cr, 0, hemY, kWidth, kHeight);
+          cairo_pattern_t* p = cairo_pattern_create_linear(kCx + side * (sw + 3), 0, kCx + side * (sw - 14), 0);
+          Rgb d = skinShade(c.look.skin);
+          cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 0.55);
+          cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, 0.0);
+          cairo_set_source(cr, p);
+          cairo_fill(cr);
+          cairo_pattern_destroy(p);
+          if (hemLine) {
+            cairo_move_to(cr, 0, hemY);
+            cairo_line_to(cr, kWidth, hemY);
+            strokeLine(cr, 2.0);
+          }
+        });
   }
 }
 
@@ -258,14 +266,20 @@ void drawTop(const Ctx& c) {
   // Sleeve length: where the bare forearms begin (none: long sleeves).
   double hem = 0;
   switch (L.top) {
-    case Top::Tee: case Top::Polo: case Top::Blouse: case Top::Floral: case Top::Stripes:
+    case Top::Tee:
+    case Top::Polo:
+    case Top::Blouse:
+    case Top::Floral:
+    case Top::Stripes:
     case Top::Uniform:
       hem = 160;
       break;
-    case Top::Overalls: case Top::Vest:
+    case Top::Overalls:
+    case Top::Vest:
       hem = 162;
       break;
-    default: break;
+    default:
+      break;
   }
 
   if (L.top == Top::Tank || L.top == Top::Dress) {
@@ -276,13 +290,16 @@ void drawTop(const Ctx& c) {
     const double dip = back ? 6 : (dress ? 22 : 14);
     cairo_new_path(cr);
     cairo_move_to(cr, kCx - neckW, kShoulderY - 3);
-    cairo_curve_to(cr, kCx - neckW + 2, kShoulderY + dip, kCx + neckW - 2, kShoulderY + dip, kCx + neckW, kShoulderY - 3);
+    cairo_curve_to(cr, kCx - neckW + 2, kShoulderY + dip, kCx + neckW - 2, kShoulderY + dip, kCx + neckW,
+                   kShoulderY - 3);
     cairo_line_to(cr, kCx + neckW + strapW, kShoulderY - 3);
-    cairo_curve_to(cr, kCx + neckW + strapW, kShoulderY + 16, kCx + sw - 16, kShoulderY + 22, kCx + sw - 14, kShoulderY + 34);
+    cairo_curve_to(cr, kCx + neckW + strapW, kShoulderY + 16, kCx + sw - 16, kShoulderY + 22, kCx + sw - 14,
+                   kShoulderY + 34);
     cairo_line_to(cr, kCx + sw - 14, kHeight + 4);
     cairo_line_to(cr, kCx - sw + 14, kHeight + 4);
     cairo_line_to(cr, kCx - sw + 14, kShoulderY + 34);
-    cairo_curve_to(cr, kCx - sw + 16, kShoulderY + 22, kCx - neckW - strapW, kShoulderY + 16, kCx - neckW - strapW, kShoulderY - 3);
+    cairo_curve_to(cr, kCx - sw + 16, kShoulderY + 22, kCx - neckW - strapW, kShoulderY + 16, kCx - neckW - strapW,
+                   kShoulderY - 3);
     cairo_close_path(cr);
     fillAndOutline(cr, g);
     if (dress && !back) {
@@ -310,7 +327,9 @@ void drawTop(const Ctx& c) {
 
   // Necklines and front details.
   switch (L.top) {
-    case Top::Tee: case Top::Stripes: case Top::Floral:
+    case Top::Tee:
+    case Top::Stripes:
+    case Top::Floral:
       if (L.top == Top::Floral) {
         if (!back) {
           collarV(cr, 16, 13, L.skin);
@@ -344,8 +363,10 @@ void drawTop(const Ctx& c) {
       shirtCollar(c, L.color);
       break;
     case Top::Blouse:
-      if (!back) collarV(cr, 20, 14, L.skin);
-      else crewNeck(c, L.color);
+      if (!back)
+        collarV(cr, 20, 14, L.skin);
+      else
+        crewNeck(c, L.color);
       break;
     case Top::Uniform:
       if (!back) {
@@ -399,7 +420,8 @@ void drawTop(const Ctx& c) {
       }
       break;
     }
-    case Top::Cardigan: case Top::Blazer: {
+    case Top::Cardigan:
+    case Top::Blazer: {
       if (!back) {
         // Undershirt between the two open fronts.
         cairo_new_path(cr);
@@ -435,12 +457,15 @@ void drawTop(const Ctx& c) {
           }
         }
       } else {
-        if (L.top == Top::Blazer) shirtCollar(c, L.color);
-        else crewNeck(c, L.color);
+        if (L.top == Top::Blazer)
+          shirtCollar(c, L.color);
+        else
+          crewNeck(c, L.color);
       }
       break;
     }
-    case Top::Overalls: case Top::Vest: {
+    case Top::Overalls:
+    case Top::Vest: {
       crewNeck(c, L.color2);
       const Rgb g = L.color;
       if (L.top == Top::Overalls) {
@@ -483,7 +508,8 @@ void drawTop(const Ctx& c) {
           cairo_new_path(cr);
           cairo_move_to(cr, kCx + side * 16, kShoulderY - 4);
           cairo_line_to(cr, kCx + side * 30, kShoulderY - 4);
-          cairo_curve_to(cr, kCx + side * (sw - 8), kShoulderY + 10, kCx + side * (sw - 14), kShoulderY + 24, kCx + side * (sw - 13), kShoulderY + 32);
+          cairo_curve_to(cr, kCx + side * (sw - 8), kShoulderY + 10, kCx + side * (sw - 14), kShoulderY + 24,
+                         kCx + side * (sw - 13), kShoulderY + 32);
           cairo_line_to(cr, kCx + side * (sw - 13), kHeight + 4);
           cairo_line_to(cr, kCx + side * (back ? 0 : 4), kHeight + 4);
           cairo_line_to(cr, kCx + side * (back ? 0 : 4), kShoulderY + 26);
@@ -514,7 +540,8 @@ void drawTop(const Ctx& c) {
         for (double y : {kShoulderY + 14, kShoulderY + 24}) button(cr, kCx, y, 1.4, pal::kSun);
       }
       break;
-    case Top::Tank: case Top::Dress:
+    case Top::Tank:
+    case Top::Dress:
       break;
   }
 }
@@ -653,9 +680,11 @@ void drawBodyExtras(const Ctx& c) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * 24, kShoulderY - 4);
-        cairo_curve_to(cr, kCx + side * 30, kShoulderY + 10, kCx + side * 30, kShoulderY + 40, kCx + side * 30, kHeight + 4);
+        cairo_curve_to(cr, kCx + side * 30, kShoulderY + 10, kCx + side * 30, kShoulderY + 40, kCx + side * 30,
+                       kHeight + 4);
         cairo_line_to(cr, kCx + side * 38, kHeight + 4);
-        cairo_curve_to(cr, kCx + side * 38, kShoulderY + 40, kCx + side * 37, kShoulderY + 6, kCx + side * 32, kShoulderY - 4);
+        cairo_curve_to(cr, kCx + side * 38, kShoulderY + 40, kCx + side * 37, kShoulderY + 6, kCx + side * 32,
+                       kShoulderY - 4);
         cairo_close_path(cr);
         fillAndOutline(cr, hex(0x3d4b8f), 1.6);
         cairo_new_path(cr);
@@ -777,7 +806,9 @@ void hairBehind(const Ctx& c) {
   const Rgb& h = L.hairColor;
   const double cx = kCx, cy = kHeadY;
   switch (L.hair) {
-    case Hair::Long: case Hair::Wavy: case Hair::Volume: {
+    case Hair::Long:
+    case Hair::Wavy:
+    case Hair::Volume: {
       const double w = L.hair == Hair::Volume ? 42 : 34;
       const double bottom = L.hair == Hair::Volume ? 138 : 134;
       cairo_new_path(cr);
@@ -798,7 +829,8 @@ void hairBehind(const Ctx& c) {
         cairo_line_to(cr, cx + w - 4, bottom);
         cairo_curve_to(cr, cx + w - 2, bottom - 6, cx + w, bottom - 20, cx + w, cy + 30);
       }
-      cairo_curve_to(cr, cx + w + 2, cy + 10, cx + w + 4, cy - kHeadRy, cx, cy - kHeadRy - (L.hair == Hair::Volume ? 10 : 4));
+      cairo_curve_to(cr, cx + w + 2, cy + 10, cx + w + 4, cy - kHeadRy, cx,
+                     cy - kHeadRy - (L.hair == Hair::Volume ? 10 : 4));
       cairo_close_path(cr);
       hairStroke(cr, darker(h, 0.08));
       break;
@@ -864,7 +896,8 @@ void hairBehind(const Ctx& c) {
       fillOnly(cr, h);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -927,8 +960,10 @@ void hairFront(const Ctx& c) {
   };
   cairo_new_path(cr);
   switch (L.hair) {
-    case Hair::None: return;
-    case Hair::Crop: case Hair::ManBun: {
+    case Hair::None:
+      return;
+    case Hair::Crop:
+    case Hair::ManBun: {
       cap(4, cy - 2);
       cairo_curve_to(cr, cx + 24, cy - 12, cx + 18, cy - 16, cx + 10, cy - 15);
       cairo_curve_to(cr, cx + 4, cy - 20, cx - 4, cy - 14, cx - 10, cy - 18);
@@ -964,7 +999,7 @@ void hairFront(const Ctx& c) {
     case Hair::Spiky: {
       cairo_move_to(cr, cx - kHeadRx - 1, cy - 2);
       const double pts[][2] = {{-31, -20}, {-26, -34}, {-22, -28}, {-16, -44}, {-8, -32}, {0, -47},
-                               {6, -33}, {15, -45}, {18, -30}, {27, -37}, {26, -24}, {32, -22}};
+                               {6, -33},   {15, -45},  {18, -30},  {27, -37},  {26, -24}, {32, -22}};
       for (auto& p : pts) cairo_line_to(cr, cx + p[0], cy + p[1]);
       cairo_line_to(cr, cx + kHeadRx + 1, cy - 2);
       cairo_curve_to(cr, cx + 24, cy - 14, cx + 16, cy - 12, cx + 12, cy - 18);
@@ -992,8 +1027,10 @@ void hairFront(const Ctx& c) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * (kHeadRx + 2), cy + 4);
-        cairo_curve_to(cr, cx + side * (kHeadRx + 6), cy - 8, cx + side * (kHeadRx + 2), cy - 18, cx + side * (kHeadRx - 6), cy - 22);
-        cairo_curve_to(cr, cx + side * (kHeadRx - 4), cy - 12, cx + side * (kHeadRx - 4), cy - 4, cx + side * (kHeadRx - 2), cy + 4);
+        cairo_curve_to(cr, cx + side * (kHeadRx + 6), cy - 8, cx + side * (kHeadRx + 2), cy - 18,
+                       cx + side * (kHeadRx - 6), cy - 22);
+        cairo_curve_to(cr, cx + side * (kHeadRx - 4), cy - 12, cx + side * (kHeadRx - 4), cy - 4,
+                       cx + side * (kHeadRx - 2), cy + 4);
         cairo_close_path(cr);
         hairStroke(cr, h);
       }
@@ -1039,7 +1076,10 @@ void hairFront(const Ctx& c) {
       hairShine(cr, cx - 8, top - 1, 12, h);
       break;
     }
-    case Hair::Long: case Hair::Wavy: case Hair::Bob: case Hair::Volume: {
+    case Hair::Long:
+    case Hair::Wavy:
+    case Hair::Bob:
+    case Hair::Volume: {
       const double lift = L.hair == Hair::Volume ? 12 : 6;
       cap(lift, cy + 10);
       if (L.hair == Hair::Bob) {
@@ -1057,7 +1097,10 @@ void hairFront(const Ctx& c) {
       hairShine(cr, cx + 10, top + 1, 14, h, 0.35);
       break;
     }
-    case Hair::Ponytail: case Hair::Pigtails: case Hair::Bun: case Hair::Puffs: {
+    case Hair::Ponytail:
+    case Hair::Pigtails:
+    case Hair::Bun:
+    case Hair::Puffs: {
       cap(3, cy - 2);
       cairo_curve_to(cr, cx + 24, cy - 14, cx + 16, cy - 20, cx + 4, cy - 20);
       cairo_curve_to(cr, cx - 8, cy - 20, cx - 20, cy - 16, cx - 24, cy - 24);
@@ -1135,7 +1178,8 @@ void hairBackView(const Ctx& c) {
   const double cx = kCx, cy = kHeadY, top = kHeadY - kHeadRy;
   cairo_new_path(cr);
   switch (L.hair) {
-    case Hair::None: return;
+    case Hair::None:
+      return;
     case Hair::Balding: {
       // The fringe round the back of the head, from ear to ear down to the nape, under
       // the bald crown.
@@ -1147,7 +1191,9 @@ void hairBackView(const Ctx& c) {
       backStrands(cr, h, cy + 2);
       return;
     }
-    case Hair::Long: case Hair::Wavy: case Hair::Volume: {
+    case Hair::Long:
+    case Hair::Wavy:
+    case Hair::Volume: {
       const double w = L.hair == Hair::Volume ? 42 : 34;
       const double bottom = L.hair == Hair::Volume ? 150 : 146;
       cairo_move_to(cr, cx, top - (L.hair == Hair::Volume ? 12 : 5));
@@ -1190,14 +1236,15 @@ void hairBackView(const Ctx& c) {
       hairShine(cr, cx + 10, top - 8, 14, h, 0.3);
       return;
     }
-    default: break;
+    default:
+      break;
   }
   // Short and tied styles: a cap over the skull with a nape edge.
   const double lift = L.hair == Hair::Spiky ? 10 : L.hair == Hair::Buzz ? 2 : 5;
   if (L.hair == Hair::Spiky) {
     cairo_move_to(cr, cx - kHeadRx - 1, cy + 4);
     const double pts[][2] = {{-31, -20}, {-26, -34}, {-20, -28}, {-14, -44}, {-6, -32}, {2, -47},
-                             {8, -33}, {16, -45}, {19, -30}, {27, -37}, {26, -24}, {32, -20}};
+                             {8, -33},   {16, -45},  {19, -30},  {27, -37},  {26, -24}, {32, -20}};
     for (auto& p : pts) cairo_line_to(cr, cx + p[0], cy + p[1]);
     cairo_line_to(cr, cx + kHeadRx + 1, cy + 4);
   } else {
@@ -1274,7 +1321,8 @@ void hairBackView(const Ctx& c) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -1289,8 +1337,10 @@ void drawHat(const Ctx& c) {
   const bool back = c.back();
   cairo_new_path(cr);
   switch (L.hat) {
-    case Hat::None: return;
-    case Hat::Cap: case Hat::Visor: {
+    case Hat::None:
+      return;
+    case Hat::Cap:
+    case Hat::Visor: {
       if (L.hat == Hat::Cap) {
         cairo_move_to(cr, cx - kHeadRx - 2, cy - 10);
         cairo_curve_to(cr, cx - kHeadRx - 2, top - 14, cx + kHeadRx + 2, top - 14, cx + kHeadRx + 2, cy - 10);
@@ -1455,7 +1505,8 @@ void drawHat(const Ctx& c) {
       }
       break;
     }
-    case Hat::Headscarf: break;  // drawn with the head (it frames the face)
+    case Hat::Headscarf:
+      break;  // drawn with the head (it frames the face)
   }
 }
 
@@ -1493,7 +1544,8 @@ void headscarfFront(const Ctx& c) {
   // The face opening: a rim of cloth round the forehead and cheeks.
   cairo_new_path(cr);
   cairo_move_to(cr, kCx - kHeadRx - 6, kHeadY + 24);
-  cairo_curve_to(cr, kCx - kHeadRx - 8, kHeadY - kHeadRy - 8, kCx + kHeadRx + 8, kHeadY - kHeadRy - 8, kCx + kHeadRx + 6, kHeadY + 24);
+  cairo_curve_to(cr, kCx - kHeadRx - 8, kHeadY - kHeadRy - 8, kCx + kHeadRx + 8, kHeadY - kHeadRy - 8,
+                 kCx + kHeadRx + 6, kHeadY + 24);
   cairo_line_to(cr, kCx + kHeadRx - 3, kHeadY + 20);
   cairo_curve_to(cr, kCx + kHeadRx, kHeadY - 8, kCx + 16, kHeadY - 20, kCx, kHeadY - 20);
   cairo_curve_to(cr, kCx - 16, kHeadY - 20, kCx - kHeadRx, kHeadY - 8, kCx - kHeadRx + 3, kHeadY + 20);
@@ -1678,8 +1730,10 @@ void drawEars(const Ctx& c, bool pointed) {
     cairo_new_path(cr);
     if (pointed) {
       cairo_move_to(cr, kCx + side * (kHeadRx - 3), kHeadY - 2);
-      cairo_curve_to(cr, kCx + side * (kHeadRx + 6), kHeadY - 6, kCx + side * (kHeadRx + 12), kHeadY - 16, kCx + side * (kHeadRx + 14), kHeadY - 20);
-      cairo_curve_to(cr, kCx + side * (kHeadRx + 10), kHeadY + 4, kCx + side * (kHeadRx + 6), kHeadY + 14, kCx + side * (kHeadRx - 3), kHeadY + 12);
+      cairo_curve_to(cr, kCx + side * (kHeadRx + 6), kHeadY - 6, kCx + side * (kHeadRx + 12), kHeadY - 16,
+                     kCx + side * (kHeadRx + 14), kHeadY - 20);
+      cairo_curve_to(cr, kCx + side * (kHeadRx + 10), kHeadY + 4, kCx + side * (kHeadRx + 6), kHeadY + 14,
+                     kCx + side * (kHeadRx - 3), kHeadY + 12);
       cairo_close_path(cr);
     } else {
       ellipse(cr, kCx + side * (kHeadRx - 1), kHeadY + 5, 6, 8);
@@ -1716,8 +1770,14 @@ void drawEyes(const Ctx& c, double dx) {
     ellipse(cr, ex, ey, rx, ry);
     fillAndOutline(cr, pal::kWhite, 1.6);
     double px = 0, py = 0.8, pr = 3.4;
-    if (f == Face::Idle) { px = -2.2; py = 1.6; }
-    if (f == Face::Argh) { pr = 2.7; py = 0.4; }
+    if (f == Face::Idle) {
+      px = -2.2;
+      py = 1.6;
+    }
+    if (f == Face::Argh) {
+      pr = 2.7;
+      py = 0.4;
+    }
     if (f == Face::Talk) py = 0.2;
     cairo_save(cr);
     ellipse(cr, ex, ey, rx - 0.4, ry - 0.4);
@@ -1769,7 +1829,8 @@ void drawBrows(const Ctx& c, const Rgb& color, double thick) {
         cairo_move_to(cr, bx - side * 6, by + 3.5);
         cairo_line_to(cr, bx + side * 5, by - 1.5);
         break;
-      case Face::Talk: case Face::Smile:
+      case Face::Talk:
+      case Face::Smile:
         cairo_move_to(cr, bx - 5, by - 1);
         cairo_curve_to(cr, bx - 2, by - 4.5, bx + 2, by - 4.5, bx + 5, by - 1);
         break;
@@ -1890,7 +1951,8 @@ void drawMouth(const Ctx& c) {
       strokeLine(cr, 1.9, f ? darker(c.look.lipColor, 0.1) : pal::kOutline);
       break;
     }
-    case Face::Back: break;
+    case Face::Back:
+      break;
   }
 }
 
@@ -1899,7 +1961,10 @@ void drawCheeks(const Ctx& c) {
   double a = c.look.female ? 0.28 : 0.14;
   Rgb col = hex(0xff6f7d);
   if (c.face == Face::Smile) a += 0.12;
-  if (c.face == Face::Argh) { a = 0.6; col = hex(0xf0303a); }
+  if (c.face == Face::Argh) {
+    a = 0.6;
+    col = hex(0xf0303a);
+  }
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     ellipse(cr, kCx + side * 17, kHeadY + 13, c.face == Face::Argh ? 7 : 5.5, c.face == Face::Argh ? 4.5 : 3.5);
@@ -1937,8 +2002,10 @@ void drawFigure(cairo_t* cr, const Look& look, Face face) {
 
   costumeLayer(c, Layer::Behind);
   if (!back) {
-    if (look.hat == Hat::Headscarf) headscarfBehind(c);
-    else hairBehind(c);
+    if (look.hat == Hat::Headscarf)
+      headscarfBehind(c);
+    else
+      hairBehind(c);
   }
   neck(c);
   if (!costumeLayer(c, Layer::Torso)) drawTop(c);
@@ -1981,15 +2048,19 @@ void drawFigure(cairo_t* cr, const Look& look, Face face) {
     if (look.extras & kEarrings) earrings(c);
     costumeLayer(c, Layer::OverFace);
     if (!costumeLayer(c, Layer::Hair)) {
-      if (look.hat == Hat::Headscarf) headscarfFront(c);
-      else hairFront(c);
+      if (look.hat == Hat::Headscarf)
+        headscarfFront(c);
+      else
+        hairFront(c);
     }
     if (look.extras & kGlasses) glasses(c);
   } else {
     costumeLayer(c, Layer::OverFace);
     if (!costumeLayer(c, Layer::Hair)) {
-      if (look.hat == Hat::Headscarf) headscarfFront(c);
-      else hairBackView(c);
+      if (look.hat == Hat::Headscarf)
+        headscarfFront(c);
+      else
+        hairBackView(c);
     }
   }
   if (look.extras & kSunglassesUp && !back) sunglassesUp(c);

@@ -16,54 +16,53 @@ using art::Rgb;
 
 inline constexpr int kWidth = 140;
 inline constexpr int kHeight = 190;
-inline constexpr double kCx = 70;    // centre line of the figure
+inline constexpr double kCx = 70;     // centre line of the figure
 inline constexpr double kHeadY = 76;  // head centre
 inline constexpr double kHeadRx = 28;
 inline constexpr double kHeadRy = 30;
 
 enum class Face { Def, Talk, Idle, Smile, Argh, Back };
-inline constexpr Face kFaces[] = {Face::Def, Face::Talk, Face::Idle,
-                                  Face::Smile, Face::Argh, Face::Back};
+inline constexpr Face kFaces[] = {Face::Def, Face::Talk, Face::Idle, Face::Smile, Face::Argh, Face::Back};
 const char* faceName(Face f);  // "def", "talk", ...
 
 enum class Hair {
-  None,        // bald
-  Crop,        // short, neat
-  SidePart,    // combed with a side parting
+  None,      // bald
+  Crop,      // short, neat
+  SidePart,  // combed with a side parting
   Spiky,
-  Buzz,        // very short
-  Balding,     // side and back fringe only
+  Buzz,     // very short
+  Balding,  // side and back fringe only
   Afro,
-  Curly,       // short curls
-  Slick,       // combed straight back
+  Curly,  // short curls
+  Slick,  // combed straight back
   ManBun,
-  Long,        // long straight, past the shoulders
-  Wavy,        // long wavy
+  Long,  // long straight, past the shoulders
+  Wavy,  // long wavy
   Ponytail,
   Bob,
-  Bun,         // bun on top
+  Bun,  // bun on top
   Pigtails,
   Pixie,
-  Puffs,       // two round puffs
-  Volume,      // big glamorous waves
+  Puffs,   // two round puffs
+  Volume,  // big glamorous waves
 };
 
 enum class Top {
-  Tee,        // crew-neck T-shirt
-  Polo,       // collar and placket
-  Shirt,      // button-down shirt (long sleeves)
-  Tank,       // sleeveless vest
+  Tee,    // crew-neck T-shirt
+  Polo,   // collar and placket
+  Shirt,  // button-down shirt (long sleeves)
+  Tank,   // sleeveless vest
   Hoodie,
-  Blouse,     // V-neck, short sleeves
-  Cardigan,   // open knit over an undershirt (colour2)
-  Blazer,     // jacket over a shirt (colour2)
-  Uniform,    // nurse's tunic
-  Overalls,   // bib overalls (colour) over a T-shirt (colour2)
-  Vest,       // utility vest (colour) over a T-shirt (colour2)
-  Dress,      // sleeveless dress with straps
-  Tunic,      // long-sleeved, plain (under a headscarf)
-  Floral,     // short-sleeved shirt with flower print (colour2 flowers)
-  Stripes,    // striped T-shirt (colour2 stripes)
+  Blouse,    // V-neck, short sleeves
+  Cardigan,  // open knit over an undershirt (colour2)
+  Blazer,    // jacket over a shirt (colour2)
+  Uniform,   // nurse's tunic
+  Overalls,  // bib overalls (colour) over a T-shirt (colour2)
+  Vest,      // utility vest (colour) over a T-shirt (colour2)
+  Dress,     // sleeveless dress with straps
+  Tunic,     // long-sleeved, plain (under a headscarf)
+  Floral,    // short-sleeved shirt with flower print (colour2 flowers)
+  Stripes,   // striped T-shirt (colour2 stripes)
 };
 
 enum class Hat {
@@ -88,30 +87,49 @@ enum : unsigned {
   kBeard = 1u << 3,
   kStubble = 1u << 4,
   kEarrings = 1u << 5,
-  kTowel = 1u << 6,        // towel round the neck
-  kBackpack = 1u << 7,     // backpack straps
+  kTowel = 1u << 6,     // towel round the neck
+  kBackpack = 1u << 7,  // backpack straps
   kTie = 1u << 8,
-  kHeadphones = 1u << 9,   // round the neck
+  kHeadphones = 1u << 9,  // round the neck
   kFreckles = 1u << 10,
   kWrinkles = 1u << 11,
   kNecklace = 1u << 12,
   kLanyard = 1u << 13,
   kApron = 1u << 14,
-  kFlower = 1u << 15,      // flower in the hair
+  kFlower = 1u << 15,  // flower in the hair
   kHairClip = 1u << 16,
   kGoatee = 1u << 17,
   kBowTie = 1u << 18,
-  kRibbon = 1u << 19,      // school ribbon at the collar
-  kPatch = 1u << 20,       // name patch on the chest
+  kRibbon = 1u << 19,  // school ribbon at the collar
+  kPatch = 1u << 20,   // name patch on the chest
   kWristband = 1u << 21,
 };
 
 // Which costume a special character wears (None for the townsfolk).
 enum class Costume {
   None,
-  Baron, Champ, Alien, Count, Hoopster, Popstar, UncleSam, Santa, King, Frost, Sonny,
-  Rocket, PipePete, Bigfoot,
-  Gigi, Tess, Chime, Sol, Adira, Skye, Polly, Sela,
+  Baron,
+  Champ,
+  Alien,
+  Count,
+  Hoopster,
+  Popstar,
+  UncleSam,
+  Santa,
+  King,
+  Frost,
+  Sonny,
+  Rocket,
+  PipePete,
+  Bigfoot,
+  Gigi,
+  Tess,
+  Chime,
+  Sol,
+  Adira,
+  Skye,
+  Polly,
+  Sela,
 };
 
 struct Look {
@@ -126,7 +144,7 @@ struct Look {
   Hat hat = Hat::None;
   Rgb hatColor;
   unsigned extras = 0;
-  double build = 1.0;     // shoulder width factor: 0.9 slim .. 1.15 broad
+  double build = 1.0;  // shoulder width factor: 0.9 slim .. 1.15 broad
   Rgb eyeColor = art::hex(0x3b2416);
   Rgb lipColor = art::hex(0xc9545e);
   Costume costume = Costume::None;

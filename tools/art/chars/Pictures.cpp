@@ -113,8 +113,7 @@ void addThumbnails(Jobs& jobs) {
   }
   for (const Look& look : specials()) {
     const Look* l = &look;
-    addPicture(jobs, "thumb_char_" + look.id, 60, 60,
-               [l](cairo_t* cr, double, double) { drawThumbnail(cr, *l); });
+    addPicture(jobs, "thumb_char_" + look.id, 60, 60, [l](cairo_t* cr, double, double) { drawThumbnail(cr, *l); });
   }
 }
 

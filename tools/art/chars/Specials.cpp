@@ -29,9 +29,9 @@ void circle(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
 }
 
-Look special(const char* id, bool female, unsigned skin, Hair hair, unsigned hairColor, Top top,
-             unsigned color, unsigned color2, Costume costume, unsigned extras = 0,
-             double build = 1.0, Hat hat = Hat::None, unsigned hatColor = 0) {
+Look special(const char* id, bool female, unsigned skin, Hair hair, unsigned hairColor, Top top, unsigned color,
+             unsigned color2, Costume costume, unsigned extras = 0, double build = 1.0, Hat hat = Hat::None,
+             unsigned hatColor = 0) {
   Look l;
   l.id = id;
   l.female = female;
@@ -50,12 +50,12 @@ Look special(const char* id, bool female, unsigned skin, Hair hair, unsigned hai
 }
 
 // A tall hat: crown from `bottom` up `height`, brim at the bottom.
-void topHat(cairo_t* cr, double bottom, double height, const Rgb& body, const Rgb& band,
-            bool stripes, bool stars) {
+void topHat(cairo_t* cr, double bottom, double height, const Rgb& body, const Rgb& band, bool stripes, bool stars) {
   const double w = 23, brim = 38;
   cairo_new_path(cr);
   cairo_move_to(cr, kCx - w, bottom);
-  cairo_curve_to(cr, kCx - w - 1, bottom - height * 0.5, kCx - w + 1, bottom - height + 4, kCx - w + 2, bottom - height);
+  cairo_curve_to(cr, kCx - w - 1, bottom - height * 0.5, kCx - w + 1, bottom - height + 4, kCx - w + 2,
+                 bottom - height);
   cairo_curve_to(cr, kCx - 8, bottom - height - 4, kCx + 8, bottom - height - 4, kCx + w - 2, bottom - height);
   cairo_curve_to(cr, kCx + w - 1, bottom - height + 4, kCx + w + 1, bottom - height * 0.5, kCx + w, bottom);
   cairo_close_path(cr);
@@ -158,9 +158,7 @@ void bigBeard(const Ctx& c, const Rgb& col, double length) {
   }
 }
 
-void fluffyPompom(cairo_t* cr, double x, double y, double r) {
-  puffs(cr, {{x, y, r}}, pal::kWhite);
-}
+void fluffyPompom(cairo_t* cr, double x, double y, double r) { puffs(cr, {{x, y, r}}, pal::kWhite); }
 
 void jaggedFur(cairo_t* cr, double cx, double cy, double rx, double ry, int teeth, double depth) {
   cairo_new_path(cr);
@@ -168,7 +166,10 @@ void jaggedFur(cairo_t* cr, double cx, double cy, double rx, double ry, int teet
     const double a = i * M_PI / teeth;
     const double r = (i % 2 == 0) ? 1.0 : 1.0 - depth;
     const double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -177,8 +178,8 @@ void numberOnChest(cairo_t* cr, const std::string& n, double y, const Rgb& fillC
   outlinedText(cr, n, kCx, y, 30, fillC, rim, 1.8, 0.5);
 }
 
-void sparkles(cairo_t* cr, unsigned seed, int n, const Rgb& c, double x0 = 6, double x1 = 134,
-              double y0 = 8, double y1 = 180) {
+void sparkles(cairo_t* cr, unsigned seed, int n, const Rgb& c, double x0 = 6, double x1 = 134, double y0 = 8,
+              double y1 = 180) {
   Rng rng(seed);
   for (int i = 0; i < n; ++i) {
     double x = rng.range(x0, x1), y = rng.range(y0, y1);
@@ -250,7 +251,8 @@ bool baron(const Ctx& c, Layer l) {
         fillAndOutline(cr, pal::kCoin, 1.3);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -286,8 +288,12 @@ bool champ(const Ctx& c, Layer l) {
     case Layer::OverTorso:
       if (!c.back()) {
         cairo_new_path(cr);
-        polygon(cr, {{kCx + 4, kShoulderY + 18}, {kCx - 10, kShoulderY + 42}, {kCx - 1, kShoulderY + 42},
-                     {kCx - 6, kShoulderY + 64}, {kCx + 11, kShoulderY + 34}, {kCx + 2, kShoulderY + 34},
+        polygon(cr, {{kCx + 4, kShoulderY + 18},
+                     {kCx - 10, kShoulderY + 42},
+                     {kCx - 1, kShoulderY + 42},
+                     {kCx - 6, kShoulderY + 64},
+                     {kCx + 11, kShoulderY + 34},
+                     {kCx + 2, kShoulderY + 34},
                      {kCx + 8, kShoulderY + 18}});
         fillAndOutline(cr, pal::kSun, 1.6);
       } else {
@@ -308,7 +314,8 @@ bool champ(const Ctx& c, Layer l) {
     case Layer::Front:
       gloves();
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -430,7 +437,8 @@ bool alien(const Ctx& c, Layer l) {
         fill(cr, pal::kWhite);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -475,16 +483,20 @@ bool count(const Ctx& c, Layer l) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * 20, kShoulderY - 4);
-        cairo_curve_to(cr, kCx + side * (sw(c) + 4), kShoulderY, kCx + side * (sw(c) + 6), kShoulderY + 40, kCx + side * (sw(c) + 8), kHeight + 4);
+        cairo_curve_to(cr, kCx + side * (sw(c) + 4), kShoulderY, kCx + side * (sw(c) + 6), kShoulderY + 40,
+                       kCx + side * (sw(c) + 8), kHeight + 4);
         cairo_line_to(cr, kCx + side * (sw(c) - 10), kHeight + 4);
-        cairo_curve_to(cr, kCx + side * (sw(c) - 12), kShoulderY + 40, kCx + side * 30, kShoulderY + 10, kCx + side * 20, kShoulderY - 4);
+        cairo_curve_to(cr, kCx + side * (sw(c) - 12), kShoulderY + 40, kCx + side * 30, kShoulderY + 10,
+                       kCx + side * 20, kShoulderY - 4);
         cairo_close_path(cr);
         fillAndOutline(cr, capeIn);
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * 22, kShoulderY - 4);
-        cairo_curve_to(cr, kCx + side * (sw(c) + 4), kShoulderY, kCx + side * (sw(c) + 6), kShoulderY + 40, kCx + side * (sw(c) + 8), kHeight + 4);
+        cairo_curve_to(cr, kCx + side * (sw(c) + 4), kShoulderY, kCx + side * (sw(c) + 6), kShoulderY + 40,
+                       kCx + side * (sw(c) + 8), kHeight + 4);
         cairo_line_to(cr, kCx + side * (sw(c) + 1), kHeight + 4);
-        cairo_curve_to(cr, kCx + side * (sw(c) - 1), kShoulderY + 40, kCx + side * 34, kShoulderY + 6, kCx + side * 22, kShoulderY - 4);
+        cairo_curve_to(cr, kCx + side * (sw(c) - 1), kShoulderY + 40, kCx + side * 34, kShoulderY + 6, kCx + side * 22,
+                       kShoulderY - 4);
         cairo_close_path(cr);
         fillAndOutline(cr, capeOut, 1.6);
       }
@@ -540,7 +552,8 @@ bool count(const Ctx& c, Layer l) {
       strokeLine(cr, 2.2, hex(0x5a5a78));
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -552,12 +565,14 @@ bool hoopster(const Ctx& c, Layer l) {
       // Jersey trim round the neck and the armholes.
       cairo_new_path(cr);
       cairo_move_to(cr, kCx - 15, kShoulderY - 3);
-      cairo_curve_to(cr, kCx - 13, kShoulderY + (c.back() ? 6 : 14), kCx + 13, kShoulderY + (c.back() ? 6 : 14), kCx + 15, kShoulderY - 3);
+      cairo_curve_to(cr, kCx - 13, kShoulderY + (c.back() ? 6 : 14), kCx + 13, kShoulderY + (c.back() ? 6 : 14),
+                     kCx + 15, kShoulderY - 3);
       strokeLine(cr, 3.2, trim);
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * 26, kShoulderY - 3);
-        cairo_curve_to(cr, kCx + side * 26, kShoulderY + 16, kCx + side * (sw(c) - 16), kShoulderY + 22, kCx + side * (sw(c) - 14), kShoulderY + 34);
+        cairo_curve_to(cr, kCx + side * 26, kShoulderY + 16, kCx + side * (sw(c) - 16), kShoulderY + 22,
+                       kCx + side * (sw(c) - 14), kShoulderY + 34);
         strokeLine(cr, 3.2, trim);
       }
       numberOnChest(cr, "23", kShoulderY + (c.back() ? 56 : 50), pal::kWhite, hex(0x3a1f6e));
@@ -588,7 +603,8 @@ bool hoopster(const Ctx& c, Layer l) {
       if (!c.back()) fist(cr, x + 10, y + 14, c.look.skin, 6);
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -601,8 +617,10 @@ bool popstar(const Ctx& c, Layer l) {
       return false;
     case Layer::OverTorso:
       if (!c.back()) {
-        for (auto [x, y] : {std::pair{kCx - 30.0, kShoulderY + 30.0}, {kCx - 24.0, kShoulderY + 56.0},
-                            {kCx + 28.0, kShoulderY + 40.0}, {kCx + 34.0, kShoulderY + 66.0}}) {
+        for (auto [x, y] : {std::pair{kCx - 30.0, kShoulderY + 30.0},
+                            {kCx - 24.0, kShoulderY + 56.0},
+                            {kCx + 28.0, kShoulderY + 40.0},
+                            {kCx + 34.0, kShoulderY + 66.0}}) {
           drawSparkle(cr, x, y, 3.5, hex(0xfff6b0));
         }
         star(cr, kCx, kShoulderY + 36, 9, 4, 5);
@@ -649,7 +667,8 @@ bool popstar(const Ctx& c, Layer l) {
         fillAndOutline(cr, pal::kSun, 1.0);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -671,7 +690,8 @@ bool uncleSam(const Ctx& c, Layer l) {
     case Layer::HatLayer:
       topHat(cr, kHeadY - 16, 42, pal::kWhite, hex(0x2c4aa8), true, !c.back());
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -685,7 +705,8 @@ bool santa(const Ctx& c, Layer l) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * (sw(c) - 12), kShoulderY + 28);
-        cairo_curve_to(cr, kCx + side * (sw(c) - 15), kShoulderY + 48, kCx + side * (sw(c) - 15), kHeight - 20, kCx + side * (sw(c) - 14), kHeight + 2);
+        cairo_curve_to(cr, kCx + side * (sw(c) - 15), kShoulderY + 48, kCx + side * (sw(c) - 15), kHeight - 20,
+                       kCx + side * (sw(c) - 14), kHeight + 2);
         strokeLine(cr, 1.6);
       }
       // White fur down the front and a black belt at the waist.
@@ -731,12 +752,15 @@ bool santa(const Ctx& c, Layer l) {
       cairo_close_path(cr);
       fillAndOutline(cr, red);
       std::vector<std::array<double, 3>> band;
-      for (int i = 0; i <= 6; ++i) band.push_back({kCx - kHeadRx - 2 + i * (2 * kHeadRx + 4) / 6.0, kHeadY - 16 - std::sin(i / 6.0 * M_PI) * 3, 7.5});
+      for (int i = 0; i <= 6; ++i)
+        band.push_back(
+            {kCx - kHeadRx - 2 + i * (2 * kHeadRx + 4) / 6.0, kHeadY - 16 - std::sin(i / 6.0 * M_PI) * 3, 7.5});
       puffs(cr, band, pal::kWhite);
       fluffyPompom(cr, kCx + 36 * side, kTop + 16, 8);
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -811,7 +835,8 @@ bool king(const Ctx& c, Layer l) {
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -887,7 +912,8 @@ bool frost(const Ctx& c, Layer l) {
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -938,7 +964,8 @@ bool sonny(const Ctx& c, Layer l) {
         strokeLine(cr, 3, pal::kWhite);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -995,7 +1022,8 @@ bool rocket(const Ctx& c, Layer l) {
       strokeLine(cr, 4, Rgb{1, 1, 1, 0.75});
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1047,7 +1075,8 @@ bool pipePete(const Ctx& c, Layer l) {
       fist(cr, kCx + 43, 164, c.look.skin, 7);
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1081,7 +1110,8 @@ bool bigfoot(const Ctx& c, Layer l) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * (w - 12), kShoulderY + 28);
-        cairo_curve_to(cr, kCx + side * (w - 15), kShoulderY + 48, kCx + side * (w - 15), kHeight - 20, kCx + side * (w - 14), kHeight + 2);
+        cairo_curve_to(cr, kCx + side * (w - 15), kShoulderY + 48, kCx + side * (w - 15), kHeight - 20,
+                       kCx + side * (w - 14), kHeight + 2);
         strokeLine(cr, 1.6);
       }
       if (!c.back()) {
@@ -1130,8 +1160,10 @@ bool bigfoot(const Ctx& c, Layer l) {
       drawMouth(c);
       return true;
     }
-    case Layer::Hair: return true;
-    default: return false;
+    case Layer::Hair:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -1178,7 +1210,8 @@ bool gigi(const Ctx& c, Layer l) {
         }
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1283,7 +1316,8 @@ bool chime(const Ctx& c, Layer l) {
     case Layer::OverTorso:
       if (!c.back()) bell(kCx, kShoulderY + 24, 1.3);
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1298,7 +1332,8 @@ bool sol(const Ctx& c, Layer l) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * (sw(c) - 12), kShoulderY + 20);
-        cairo_curve_to(cr, kCx + side * (sw(c) - 15), kShoulderY + 40, kCx + side * (sw(c) - 15), kHeight - 20, kCx + side * (sw(c) - 14), kHeight + 2);
+        cairo_curve_to(cr, kCx + side * (sw(c) - 15), kShoulderY + 40, kCx + side * (sw(c) - 15), kHeight - 20,
+                       kCx + side * (sw(c) - 14), kHeight + 2);
         strokeLine(cr, 1.6);
       }
       cairo_save(cr);
@@ -1309,7 +1344,8 @@ bool sol(const Ctx& c, Layer l) {
       fillAndOutline(cr, red);
       cairo_restore(cr);
       std::vector<std::array<double, 3>> ruffle;
-      for (int i = 0; i <= 10; ++i) ruffle.push_back({kCx - sw(c) - 2 + i * (2 * sw(c) + 4) / 10.0, kShoulderY + 26 + (i % 2) * 2.0, 6.5});
+      for (int i = 0; i <= 10; ++i)
+        ruffle.push_back({kCx - sw(c) - 2 + i * (2 * sw(c) + 4) / 10.0, kShoulderY + 26 + (i % 2) * 2.0, 6.5});
       puffs(cr, ruffle, hex(0xf0354a));
       torsoPath(cr, sw(c));
       strokeLine(cr, kOutlineWidth);
@@ -1341,7 +1377,8 @@ bool sol(const Ctx& c, Layer l) {
       strokeLine(cr, 1.3, darker(red, 0.4));
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1396,7 +1433,8 @@ bool adira(const Ctx& c, Layer l) {
         fist(cr, kCx + 42, 180, c.look.skin, 6.5);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1438,7 +1476,8 @@ bool skye(const Ctx& c, Layer l) {
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1450,7 +1489,8 @@ bool polly(const Ctx& c, Layer l) {
       for (int side : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kCx + side * 16, kShoulderY - 3);
-        cairo_curve_to(cr, kCx + side * 26, kShoulderY + 6, kCx + side * (sw(c) - 8), kShoulderY + 20, kCx + side * (sw(c) - 12), kShoulderY + 30);
+        cairo_curve_to(cr, kCx + side * 26, kShoulderY + 6, kCx + side * (sw(c) - 8), kShoulderY + 20,
+                       kCx + side * (sw(c) - 12), kShoulderY + 30);
         strokeLine(cr, 3.5, pal::kTomato);
       }
       numberOnChest(cr, "12", kShoulderY + (c.back() ? 56 : 52), pal::kTomato, pal::kOutline);
@@ -1480,7 +1520,8 @@ bool polly(const Ctx& c, Layer l) {
       strokeLine(cr, 1.2, pal::kTomato);
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -1531,7 +1572,8 @@ bool sela(const Ctx& c, Layer l) {
         fillAndOutline(cr, navy);
       } else {
         cairo_move_to(cr, kCx - kHeadRx - 8, kHeadY + 20);
-        cairo_curve_to(cr, kCx - kHeadRx - 10, kTop - 12, kCx + kHeadRx + 10, kTop - 12, kCx + kHeadRx + 8, kHeadY + 20);
+        cairo_curve_to(cr, kCx - kHeadRx - 10, kTop - 12, kCx + kHeadRx + 10, kTop - 12, kCx + kHeadRx + 8,
+                       kHeadY + 20);
         cairo_line_to(cr, kCx + kHeadRx - 4, kHeadY + 18);
         cairo_curve_to(cr, kCx + kHeadRx, kHeadY - 10, kCx + 16, kHeadY - 19, kCx, kHeadY - 19);
         cairo_curve_to(cr, kCx - 16, kHeadY - 19, kCx - kHeadRx, kHeadY - 10, kCx - kHeadRx + 4, kHeadY + 18);
@@ -1554,7 +1596,8 @@ bool sela(const Ctx& c, Layer l) {
         cairo_new_path(cr);
         const double x0 = kCx + side * (kHeadRx + 4), y0 = kHeadY - 20;
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0 + side * 12, y0 - 8 + k * 10, x0 + side * 20, y0 + 2 + k * 12, x0 + side * 30, y0 - 4 + k * 16);
+        cairo_curve_to(cr, x0 + side * 12, y0 - 8 + k * 10, x0 + side * 20, y0 + 2 + k * 12, x0 + side * 30,
+                       y0 - 4 + k * 16);
         cairo_line_to(cr, x0 + side * 28, y0 + 4 + k * 16);
         cairo_curve_to(cr, x0 + side * 18, y0 + 8 + k * 12, x0 + side * 10, y0 + 2 + k * 10, x0, y0 + 4);
         cairo_close_path(cr);
@@ -1562,57 +1605,45 @@ bool sela(const Ctx& c, Layer l) {
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
 std::vector<Look> makeSpecials() {
   const bool M = false, F = true;
   std::vector<Look> v = {
-      special("m16", M, 0xffe0c8, Hair::Slick, 0xd9d9d9, Top::Blazer, 0x22222c, 0xffffff,
-              Costume::Baron, kBowTie | kMustache, 1.14),
-      special("m17", M, 0x8d5634, Hair::Buzz, 0x1a1412, Top::Tank, 0xe8452c, 0,
-              Costume::Champ, 0, 1.16),
-      special("m18", M, 0x8fdc6a, Hair::None, 0, Top::Tee, 0xb6c3d6, 0, Costume::Alien, 0,
-              0.96),
-      special("m19", M, 0xe9e0f0, Hair::Slick, 0x15121c, Top::Blazer, 0x1c1826, 0xf3f3f3,
-              Costume::Count, kBowTie, 1.02),
-      special("m20", M, 0x6b3f26, Hair::Buzz, 0x1a1412, Top::Tank, 0x6a3fb5, 0,
-              Costume::Hoopster, 0, 1.1, Hat::Headband, 0xffffff),
-      special("m21", M, 0xf6cfa8, Hair::Crop, 0xb13fe0, Top::Blazer, 0x7b2fd0, 0x1f1f28,
-              Costume::Popstar, 0, 1.0),
-      special("m22", M, 0xffe0c8, Hair::Balding, 0xf2f2f2, Top::Blazer, 0x2c4aa8, 0xffffff,
-              Costume::UncleSam, kGoatee | kBowTie, 1.0),
-      special("m23", M, 0xffd8c0, Hair::Crop, 0xffffff, Top::Tee, 0xd8232f, 0,
-              Costume::Santa, 0, 1.16),
-      special("m24", M, 0xecb98b, Hair::Crop, 0x7a4a24, Top::Tee, 0xb8202f, 0, Costume::King,
-              0, 1.16),
-      special("m25", M, 0xe3eef6, Hair::Long, 0xdff2ff, Top::Tunic, 0x3e7cc4, 0,
-              Costume::Frost, 0, 1.1),
-      special("m26", M, 0xf4b45a, Hair::Spiky, 0xffd93a, Top::Tank, 0x1f9ecf, 0,
-              Costume::Sonny, kSunglassesUp, 0.9),
-      special("m27", M, 0xf6cfa8, Hair::SidePart, 0x6b4226, Top::Shirt, 0xf2f4f7, 0,
-              Costume::Rocket, 0, 1.08),
-      special("m28", M, 0xd9a06e, Hair::Crop, 0x5a3420, Top::Overalls, 0x2f8f9d, 0xff8c2b,
-              Costume::PipePete, kBeard, 1.08, Hat::Beanie, 0x3b8a4a),
-      special("m29", M, 0xc89a72, Hair::None, 0, Top::Tee, 0x7a4e2e, 0, Costume::Bigfoot, 0,
-              1.2),
-      special("f16", F, 0xffe4d2, Hair::Volume, 0xfbe3a0, Top::Dress, 0xff3f9a, 0,
-              Costume::Gigi, kNecklace | kEarrings, 0.9),
-      special("f17", F, 0xecb98b, Hair::Bob, 0x9a3b1e, Top::Blazer, 0xd8283a, 0xffffff,
-              Costume::Tess, kEarrings | kNecklace, 0.92),
-      special("f18", F, 0xfde3d0, Hair::Pixie, 0x7fd8c8, Top::Dress, 0x58b947, 0,
-              Costume::Chime, 0, 0.86),
-      special("f19", F, 0xd9a06e, Hair::Bun, 0x15110f, Top::Tee, 0xd8232f, 0, Costume::Sol,
-              0, 0.92),
-      special("f20", F, 0x8d5634, Hair::Ponytail, 0x15110f, Top::Polo, 0xffffff, 0,
-              Costume::Adira, kWristband, 0.94, Hat::Visor, 0xffffff),
-      special("f21", F, 0xf6cfa8, Hair::Long, 0xb58cf0, Top::Blouse, 0x3a3ad0, 0,
-              Costume::Skye, kEarrings, 0.9),
-      special("f22", F, 0xecb98b, Hair::Ponytail, 0x6b4226, Top::Tee, 0xffffff, 0,
-              Costume::Polly, 0, 0.94, Hat::Cap, 0xd8232f),
-      special("f23", F, 0xf6cfa8, Hair::None, 0, Top::Tunic, 0x252a44, 0, Costume::Sela, 0,
-              0.92),
+      special("m16", M, 0xffe0c8, Hair::Slick, 0xd9d9d9, Top::Blazer, 0x22222c, 0xffffff, Costume::Baron,
+              kBowTie | kMustache, 1.14),
+      special("m17", M, 0x8d5634, Hair::Buzz, 0x1a1412, Top::Tank, 0xe8452c, 0, Costume::Champ, 0, 1.16),
+      special("m18", M, 0x8fdc6a, Hair::None, 0, Top::Tee, 0xb6c3d6, 0, Costume::Alien, 0, 0.96),
+      special("m19", M, 0xe9e0f0, Hair::Slick, 0x15121c, Top::Blazer, 0x1c1826, 0xf3f3f3, Costume::Count, kBowTie,
+              1.02),
+      special("m20", M, 0x6b3f26, Hair::Buzz, 0x1a1412, Top::Tank, 0x6a3fb5, 0, Costume::Hoopster, 0, 1.1,
+              Hat::Headband, 0xffffff),
+      special("m21", M, 0xf6cfa8, Hair::Crop, 0xb13fe0, Top::Blazer, 0x7b2fd0, 0x1f1f28, Costume::Popstar, 0, 1.0),
+      special("m22", M, 0xffe0c8, Hair::Balding, 0xf2f2f2, Top::Blazer, 0x2c4aa8, 0xffffff, Costume::UncleSam,
+              kGoatee | kBowTie, 1.0),
+      special("m23", M, 0xffd8c0, Hair::Crop, 0xffffff, Top::Tee, 0xd8232f, 0, Costume::Santa, 0, 1.16),
+      special("m24", M, 0xecb98b, Hair::Crop, 0x7a4a24, Top::Tee, 0xb8202f, 0, Costume::King, 0, 1.16),
+      special("m25", M, 0xe3eef6, Hair::Long, 0xdff2ff, Top::Tunic, 0x3e7cc4, 0, Costume::Frost, 0, 1.1),
+      special("m26", M, 0xf4b45a, Hair::Spiky, 0xffd93a, Top::Tank, 0x1f9ecf, 0, Costume::Sonny, kSunglassesUp, 0.9),
+      special("m27", M, 0xf6cfa8, Hair::SidePart, 0x6b4226, Top::Shirt, 0xf2f4f7, 0, Costume::Rocket, 0, 1.08),
+      special("m28", M, 0xd9a06e, Hair::Crop, 0x5a3420, Top::Overalls, 0x2f8f9d, 0xff8c2b, Costume::PipePete, kBeard,
+              1.08, Hat::Beanie, 0x3b8a4a),
+      special("m29", M, 0xc89a72, Hair::None, 0, Top::Tee, 0x7a4e2e, 0, Costume::Bigfoot, 0, 1.2),
+      special("f16", F, 0xffe4d2, Hair::Volume, 0xfbe3a0, Top::Dress, 0xff3f9a, 0, Costume::Gigi, kNecklace | kEarrings,
+              0.9),
+      special("f17", F, 0xecb98b, Hair::Bob, 0x9a3b1e, Top::Blazer, 0xd8283a, 0xffffff, Costume::Tess,
+              kEarrings | kNecklace, 0.92),
+      special("f18", F, 0xfde3d0, Hair::Pixie, 0x7fd8c8, Top::Dress, 0x58b947, 0, Costume::Chime, 0, 0.86),
+      special("f19", F, 0xd9a06e, Hair::Bun, 0x15110f, Top::Tee, 0xd8232f, 0, Costume::Sol, 0, 0.92),
+      special("f20", F, 0x8d5634, Hair::Ponytail, 0x15110f, Top::Polo, 0xffffff, 0, Costume::Adira, kWristband, 0.94,
+              Hat::Visor, 0xffffff),
+      special("f21", F, 0xf6cfa8, Hair::Long, 0xb58cf0, Top::Blouse, 0x3a3ad0, 0, Costume::Skye, kEarrings, 0.9),
+      special("f22", F, 0xecb98b, Hair::Ponytail, 0x6b4226, Top::Tee, 0xffffff, 0, Costume::Polly, 0, 0.94, Hat::Cap,
+              0xd8232f),
+      special("f23", F, 0xf6cfa8, Hair::None, 0, Top::Tunic, 0x252a44, 0, Costume::Sela, 0, 0.92),
   };
   for (auto& l : v) {
     if (l.costume == Costume::Count) l.lipColor = hex(0x8a3b5a);
@@ -1635,29 +1666,52 @@ const std::vector<Look>& specials() {
 
 bool costumeLayer(const Ctx& c, Layer layer) {
   switch (c.look.costume) {
-    case Costume::None: return false;
-    case Costume::Baron: return baron(c, layer);
-    case Costume::Champ: return champ(c, layer);
-    case Costume::Alien: return alien(c, layer);
-    case Costume::Count: return count(c, layer);
-    case Costume::Hoopster: return hoopster(c, layer);
-    case Costume::Popstar: return popstar(c, layer);
-    case Costume::UncleSam: return uncleSam(c, layer);
-    case Costume::Santa: return santa(c, layer);
-    case Costume::King: return king(c, layer);
-    case Costume::Frost: return frost(c, layer);
-    case Costume::Sonny: return sonny(c, layer);
-    case Costume::Rocket: return rocket(c, layer);
-    case Costume::PipePete: return pipePete(c, layer);
-    case Costume::Bigfoot: return bigfoot(c, layer);
-    case Costume::Gigi: return gigi(c, layer);
-    case Costume::Tess: return tess(c, layer);
-    case Costume::Chime: return chime(c, layer);
-    case Costume::Sol: return sol(c, layer);
-    case Costume::Adira: return adira(c, layer);
-    case Costume::Skye: return skye(c, layer);
-    case Costume::Polly: return polly(c, layer);
-    case Costume::Sela: return sela(c, layer);
+    case Costume::None:
+      return false;
+    case Costume::Baron:
+      return baron(c, layer);
+    case Costume::Champ:
+      return champ(c, layer);
+    case Costume::Alien:
+      return alien(c, layer);
+    case Costume::Count:
+      return count(c, layer);
+    case Costume::Hoopster:
+      return hoopster(c, layer);
+    case Costume::Popstar:
+      return popstar(c, layer);
+    case Costume::UncleSam:
+      return uncleSam(c, layer);
+    case Costume::Santa:
+      return santa(c, layer);
+    case Costume::King:
+      return king(c, layer);
+    case Costume::Frost:
+      return frost(c, layer);
+    case Costume::Sonny:
+      return sonny(c, layer);
+    case Costume::Rocket:
+      return rocket(c, layer);
+    case Costume::PipePete:
+      return pipePete(c, layer);
+    case Costume::Bigfoot:
+      return bigfoot(c, layer);
+    case Costume::Gigi:
+      return gigi(c, layer);
+    case Costume::Tess:
+      return tess(c, layer);
+    case Costume::Chime:
+      return chime(c, layer);
+    case Costume::Sol:
+      return sol(c, layer);
+    case Costume::Adira:
+      return adira(c, layer);
+    case Costume::Skye:
+      return skye(c, layer);
+    case Costume::Polly:
+      return polly(c, layer);
+    case Costume::Sela:
+      return sela(c, layer);
   }
   return false;
 }

@@ -11,13 +11,11 @@
 namespace art {
 
 Rgb hex(unsigned rgb, double alpha) {
-  return Rgb{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
-             alpha};
+  return Rgb{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }
 
 Rgb mix(const Rgb& a, const Rgb& b, double t) {
-  return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-             a.a + (b.a - a.a) * t};
+  return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 Rgb lighter(const Rgb& c, double t) { return mix(c, Rgb{1, 1, 1, c.a}, t); }
 Rgb darker(const Rgb& c, double t) { return mix(c, Rgb{0, 0, 0, c.a}, t); }
@@ -75,14 +73,16 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-          double rotationDeg) {
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {
     double r = (i % 2 == 0) ? outer : inner;
     double a = (rotationDeg + i * 180.0 / points) * M_PI / 180.0;
     double px = cx + r * std::cos(a), py = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
   }
   cairo_close_path(cr);
 }
@@ -90,8 +90,10 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts) {
   cairo_new_sub_path(cr);
   for (size_t i = 0; i < pts.size(); ++i) {
-    if (i == 0) cairo_move_to(cr, pts[i].first, pts[i].second);
-    else cairo_line_to(cr, pts[i].first, pts[i].second);
+    if (i == 0)
+      cairo_move_to(cr, pts[i].first, pts[i].second);
+    else
+      cairo_line_to(cr, pts[i].first, pts[i].second);
   }
   cairo_close_path(cr);
 }
@@ -113,8 +115,8 @@ double textWidth(cairo_t* cr, const std::string& s, double size, bool plain, boo
   return ext.x_advance;
 }
 
-double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c,
-            double align, bool plain, bool bold) {
+double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c, double align, bool plain,
+            bool bold) {
   cairo_save(cr);
   selectFont(cr, size, plain, bold);
   cairo_text_extents_t ext;
@@ -126,8 +128,8 @@ double text(cairo_t* cr, const std::string& s, double x, double y, double size, 
   return ext.x_advance;
 }
 
-double outlinedText(cairo_t* cr, const std::string& s, double x, double y, double size,
-                    const Rgb& fill, const Rgb& outline, double outlineWidth, double align) {
+double outlinedText(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& fill,
+                    const Rgb& outline, double outlineWidth, double align) {
   cairo_save(cr);
   selectFont(cr, size, false, true);
   cairo_text_extents_t ext;

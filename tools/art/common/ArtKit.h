@@ -51,8 +51,7 @@ inline constexpr double kOutlineWidth = 2.0;
 // Colour helpers on a cairo context.
 void setColor(cairo_t* cr, const Rgb& c);
 // Fills the current path with `fill`, then strokes it with the outline colour.
-void fillAndOutline(cairo_t* cr, const Rgb& fill, double width = kOutlineWidth,
-                    const Rgb& outline = palette::kOutline);
+void fillAndOutline(cairo_t* cr, const Rgb& fill, double width = kOutlineWidth, const Rgb& outline = palette::kOutline);
 // Strokes the current path twice: the outline colour at `outerWidth`, then `color` at
 // `innerWidth` on top (an outlined line). The path is consumed.
 void strokeOutlined(cairo_t* cr, const Rgb& color, double innerWidth, double outerWidth,
@@ -63,20 +62,18 @@ void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& 
 // Paths (they only build the path; fill or stroke them afterwards).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-          double rotationDeg = -90);
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg = -90);
 void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
 
 // Text in the game's font (a marker-style face installed from Debian), in its regular
 // weight when `plain` is true. `align`: 0 left, 0.5 centre, 1 right of x; y is the
 // baseline. Returns the advance width.
-double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c,
-            double align = 0.0, bool plain = false, bool bold = true);
+double text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& c, double align = 0.0,
+            bool plain = false, bool bold = true);
 // The same text with a dark outline around the letters (titles, signs).
-double outlinedText(cairo_t* cr, const std::string& s, double x, double y, double size,
-                    const Rgb& fill, const Rgb& outline, double outlineWidth, double align = 0.0);
-double textWidth(cairo_t* cr, const std::string& s, double size, bool plain = false,
-                 bool bold = true);
+double outlinedText(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgb& fill,
+                    const Rgb& outline, double outlineWidth, double align = 0.0);
+double textWidth(cairo_t* cr, const std::string& s, double size, bool plain = false, bool bold = true);
 
 // An achievement's badge on a kBadgeSize-square picture: a drop shadow, a golden rim and
 // a round field shaded from `fieldTop` to `fieldBottom`; `emblem` draws inside the field
@@ -116,8 +113,8 @@ class Rng {
  public:
   explicit Rng(unsigned seed) : state_(seed ? seed : 1u) {}
   unsigned next();
-  double uniform();                    // [0, 1)
-  double range(double a, double b);    // [a, b)
+  double uniform();                  // [0, 1)
+  double range(double a, double b);  // [a, b)
  private:
   unsigned state_;
 };

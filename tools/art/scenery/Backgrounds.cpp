@@ -53,8 +53,7 @@ void wires(cairo_t* cr, double x0, double y0, double x1, double y1, double sag) 
   for (int i = 0; i < 3; ++i) {
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0 + i * 3);
-    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + sag + i * 4, x0 + (x1 - x0) * 0.7,
-                   y1 + sag + i * 3, x1, y1 + i * 3);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + sag + i * 4, x0 + (x1 - x0) * 0.7, y1 + sag + i * 3, x1, y1 + i * 3);
     setColor(cr, Rgb{0.15, 0.12, 0.1, 0.8});
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -67,8 +66,7 @@ void roofTin(cairo_t* cr, double x, double y, double w, double h, const Rgb& c) 
   for (double t = x + 4; t < x + w; t += 6) line(cr, t, y + 1, t - 4, y + h - 1, darker(c, 0.18), 1);
 }
 
-void house(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall,
-           const Rgb& roof, bool door) {
+void house(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall, const Rgb& roof, bool door) {
   gbox(cr, x, baseY - h, w, h, 0, lighter(wall, 0.1), darker(wall, 0.06), 1.6);
   polygon(cr, {{x - 8, baseY - h + 2}, {x + w / 2, baseY - h - w * 0.38}, {x + w + 8, baseY - h + 2}});
   fillAndOutline(cr, roof, 1.6);
@@ -104,14 +102,15 @@ void street(cairo_t* cr) {
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 10; ++i)
       rbox(cr, sx + 16 + i * 12.5, sb - sh + 46 + row * 22, 9, 15, 1.5, goods[int(rng.uniform() * 6)], 1);
-  for (double gx = sx + 14; gx < sx + sw - 10; gx += 8) line(cr, gx, sb - sh + 40, gx, sb - sh + 88, hex(0x9aa3aa), 1.2);
+  for (double gx = sx + 14; gx < sx + sw - 10; gx += 8)
+    line(cr, gx, sb - sh + 40, gx, sb - sh + 88, hex(0x9aa3aa), 1.2);
   // Hanging snack sachets under the roof edge.
   for (int i = 0; i < 9; ++i) {
     double px = sx + 12 + i * 15;
     line(cr, px, sb - sh + 34, px, sb - sh + 40, pal::kOutline, 1);
     rbox(cr, px - 4, sb - sh + 34, 8, 10, 1.5, goods[(i + 2) % 6], 1);
   }
-  box(cr, sx + 6, sb - sh + 88, sw - 12, 6, pal::kWood, 1.5);   // the sill
+  box(cr, sx + 6, sb - sh + 88, sw - 12, 6, pal::kWood, 1.5);       // the sill
   rbox(cr, sx + sw - 40, sb - 34, 28, 34, 2, pal::kWoodDark, 1.5);  // door
   // Poles and wires.
   pole(cr, 30, 330, 200);
@@ -178,7 +177,8 @@ void downtown(cairo_t* cr) {
   sky(cr, W, 0, 320, hex(0x3d9fe0), hex(0xbfe6ff));
   cloud(cr, 160, 110, 90, 30, pal::kWhite, 1);
   // Far towers, pale and blue.
-  const double far[][3] = {{-5, 70, 250}, {60, 55, 300}, {110, 60, 220}, {170, 70, 320}, {235, 50, 260}, {280, 50, 230}};
+  const double far[][3] = {{-5, 70, 250},  {60, 55, 300},  {110, 60, 220},
+                           {170, 70, 320}, {235, 50, 260}, {280, 50, 230}};
   int k = 0;
   for (auto& b : far) building(cr, b[0], 300, b[1], b[2], hex(0xa9c4df), hex(0xd8e8f6), 30 + k++, 0, 1.2);
   // Near buildings.
@@ -261,7 +261,8 @@ void bazaar(cairo_t* cr) {
 void carnival(cairo_t* cr) {
   sky(cr, W, 0, 330, hex(0x3a2a78), hex(0xff9d7a));
   Rng rng(55);
-  for (int i = 0; i < 30; ++i) disc(cr, rng.range(0, W), rng.range(130, 220), rng.range(0.6, 1.4), Rgb{1, 1, 1, 0.8}, 0);
+  for (int i = 0; i < 30; ++i)
+    disc(cr, rng.range(0, W), rng.range(130, 220), rng.range(0.6, 1.4), Rgb{1, 1, 1, 0.8}, 0);
   // Ferris wheel.
   double cx = 200, cy = 210, r = 82;
   for (int i = 0; i < 12; ++i) {
@@ -427,24 +428,37 @@ void beach(cairo_t* cr) {
 
 void drawLocation(cairo_t* cr, int location) {
   switch (location) {
-    case 1: street(cr); break;
-    case 2: suburbs(cr); break;
-    case 3: downtown(cr); break;
-    case 4: bazaar(cr); break;
-    case 5: carnival(cr); break;
-    case 6: expo(cr); break;
-    default: beach(cr); break;
+    case 1:
+      street(cr);
+      break;
+    case 2:
+      suburbs(cr);
+      break;
+    case 3:
+      downtown(cr);
+      break;
+    case 4:
+      bazaar(cr);
+      break;
+    case 5:
+      carnival(cr);
+      break;
+    case 6:
+      expo(cr);
+      break;
+    default:
+      beach(cr);
+      break;
   }
 }
 
 void addBackgrounds(Jobs& jobs) {
   for (int n = 1; n <= 7; ++n) {
-    add(jobs, "bg_sim" + std::to_string(n), 320, 568,
-        [n](cairo_t* cr, double, double) { drawLocation(cr, n); });
+    add(jobs, "bg_sim" + std::to_string(n), 320, 568, [n](cairo_t* cr, double, double) { drawLocation(cr, n); });
   }
   // Thumbnails: a framed miniature of the scene with the location's name on a plaque.
-  static const char* kNames[] = {"Calle Uno", "The Suburbs", "Downtown", "Mercato Centrale",
-                                 "Star City", "Food Expo", "Boracay Island"};
+  static const char* kNames[] = {"Calle Uno", "The Suburbs", "Downtown",      "Mercato Centrale",
+                                 "Star City", "Food Expo",   "Boracay Island"};
   for (int n = 1; n <= 7; ++n) {
     add(jobs, "loc" + std::to_string(n) + "_thumb_2x", 240, 150, [n](cairo_t* cr, double w, double h) {
       rbox(cr, 3, 3, w - 6, h - 6, 14, hex(0xa0623a), 2.5);

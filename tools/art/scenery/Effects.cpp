@@ -25,11 +25,12 @@ void smudge(cairo_t* cr, double w, double h, unsigned seed) {
     double a = i * 2 * M_PI / n;
     double r = rr[i % n];
     double px = cx + std::cos(a) * rx * r, py = cy + std::sin(a) * ry * r;
-    if (i == 0) cairo_move_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
     else {
       double am = (i - 0.5) * 2 * M_PI / n, rm = (rr[i % n] + rr[i - 1]) / 2 * 1.05;
-      cairo_curve_to(cr, cx + std::cos(am) * rx * rm, cy + std::sin(am) * ry * rm,
-                     cx + std::cos(am) * rx * rm, cy + std::sin(am) * ry * rm, px, py);
+      cairo_curve_to(cr, cx + std::cos(am) * rx * rm, cy + std::sin(am) * ry * rm, cx + std::cos(am) * rx * rm,
+                     cy + std::sin(am) * ry * rm, px, py);
     }
   }
   cairo_close_path(cr);
@@ -118,15 +119,18 @@ void gleamSheet(cairo_t* cr, double frameSize) {
 
 void addEffects(Jobs& jobs) {
   for (int n = 1; n <= 6; ++n) {
-    add(jobs, "smudge" + std::to_string(n), 40, 30, [n](cairo_t* cr, double w, double h) { smudge(cr, w, h, 60 + n * 7); });
+    add(jobs, "smudge" + std::to_string(n), 40, 30,
+        [n](cairo_t* cr, double w, double h) { smudge(cr, w, h, 60 + n * 7); });
   }
   const Rgb noteColors[] = {pal::kTomato, hex(0x3a6fd8), hex(0xd94f9c)};
   for (int n = 1; n <= 3; ++n) {
     Rgb c = noteColors[n - 1];
     bool pair = n == 2;
     add(jobs, "note" + std::to_string(n), 22, 26, [c, pair, n](cairo_t* cr, double, double) {
-      if (pair) musicNote(cr, 2.5, 6, 0.92, c, true);
-      else musicNote(cr, n == 1 ? 5 : 6, 4, 1.0, c, false);
+      if (pair)
+        musicNote(cr, 2.5, 6, 0.92, c, true);
+      else
+        musicNote(cr, n == 1 ? 5 : 6, 4, 1.0, c, false);
     });
   }
   add(jobs, "gleam", 30, 30, [](cairo_t* cr, double w, double h) { sparkle(cr, w / 2, h / 2, 14, 1.0); });
@@ -167,12 +171,11 @@ void addEffects(Jobs& jobs) {
     }
   });
   // The burst sheet and its separately named double-size sheet.
-  jobs.push_back({"gleam_anim", [](const std::string& out) {
-                    writePng(out + "/gleam_anim.png", 180, 90, 1.0,
-                             [](cairo_t* cr, double, double) { gleamSheet(cr, 45); });
-                    writePng(out + "/gleam_anim_2x.png", 360, 180, 2.0,
-                             [](cairo_t* cr, double, double) { gleamSheet(cr, 45); });
-                  }});
+  jobs.push_back(
+      {"gleam_anim", [](const std::string& out) {
+         writePng(out + "/gleam_anim.png", 180, 90, 1.0, [](cairo_t* cr, double, double) { gleamSheet(cr, 45); });
+         writePng(out + "/gleam_anim_2x.png", 360, 180, 2.0, [](cairo_t* cr, double, double) { gleamSheet(cr, 45); });
+       }});
 }
 
 }  // namespace scenery

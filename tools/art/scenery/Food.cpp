@@ -115,12 +115,13 @@ void cartonOrder(cairo_t* cr, Food food, Sauce sauce) {
 
 // Scatter `n` foods over a heap in the tray well (x0..x1, y0..y1), back rows first.
 template <typename DrawOne>
-void heap(cairo_t* cr, int n, double x0, double x1, double y0, double y1, double step, unsigned seed,
-          DrawOne one) {
+void heap(cairo_t* cr, int n, double x0, double x1, double y0, double y1, double step, unsigned seed, DrawOne one) {
   Rng rng(seed);
   int cols = std::max(1, int((x1 - x0) / step));
   int rows = std::max(1, int((y1 - y0) / (step * 0.7)));
-  struct P { double x, y; };
+  struct P {
+    double x, y;
+  };
   std::vector<P> ps;
   for (int r = 0; r < rows + 2 && int(ps.size()) < n; ++r) {
     // Lower rows (nearest) fill first; upper layers stack over them.
@@ -141,7 +142,10 @@ void heap(cairo_t* cr, int n, double x0, double x1, double y0, double y1, double
 void ballFill(cairo_t* cr, double w, double h, double part, bool kwek) {
   int n = int(std::round((kwek ? 24 : 30) * part));
   heap(cr, n, 10, w - 10, 8, h - 8, kwek ? 13 : 12.5, kwek ? 5 : 4, [&](double x, double y, Rng&) {
-    if (kwek) kwekkwek(cr, x, y, 6.6); else fishball(cr, x, y, 6.6);
+    if (kwek)
+      kwekkwek(cr, x, y, 6.6);
+    else
+      fishball(cr, x, y, 6.6);
   });
 }
 
@@ -261,7 +265,11 @@ void cartonsFill(cairo_t* cr, double w, double h, int count) {
 
 void addFood(Jobs& jobs) {
   // Order pictures.
-  struct F { const char* name; Food food; bool sticks, cartons, hot; };
+  struct F {
+    const char* name;
+    Food food;
+    bool sticks, cartons, hot;
+  };
   const F foods[] = {{"fballs", Food::Fishballs, true, true, true},
                      {"corndogs", Food::Corndogs, true, true, true},
                      {"fries", Food::Fries, false, true, true},
@@ -284,26 +292,37 @@ void addFood(Jobs& jobs) {
   }
 
   // Fill pictures (tray sizes: row 1 70 x 45, row 2 110 x 55, row 3 110 x 50).
-  struct Q { const char* suffix; double part; };
+  struct Q {
+    const char* suffix;
+    double part;
+  };
   const Q quarters[] = {{"", 1.0}, {"75", 0.75}, {"50", 0.5}, {"25", 0.25}};
   for (const auto& q : quarters) {
     double p = q.part;
-    add(jobs, std::string("fishballs") + q.suffix, 110, 50, [p](cairo_t* cr, double w, double h) { ballFill(cr, w, h, p, false); });
-    add(jobs, std::string("kwekkwek") + q.suffix, 110, 50, [p](cairo_t* cr, double w, double h) { ballFill(cr, w, h, p, true); });
-    add(jobs, std::string("corndogs") + q.suffix, 110, 55, [p](cairo_t* cr, double w, double h) { corndogFill(cr, w, h, p); });
-    add(jobs, std::string("fries") + q.suffix, 110, 55, [p](cairo_t* cr, double w, double h) { friesFill(cr, w, h, p); });
+    add(jobs, std::string("fishballs") + q.suffix, 110, 50,
+        [p](cairo_t* cr, double w, double h) { ballFill(cr, w, h, p, false); });
+    add(jobs, std::string("kwekkwek") + q.suffix, 110, 50,
+        [p](cairo_t* cr, double w, double h) { ballFill(cr, w, h, p, true); });
+    add(jobs, std::string("corndogs") + q.suffix, 110, 55,
+        [p](cairo_t* cr, double w, double h) { corndogFill(cr, w, h, p); });
+    add(jobs, std::string("fries") + q.suffix, 110, 55,
+        [p](cairo_t* cr, double w, double h) { friesFill(cr, w, h, p); });
   }
   const Q thirds[] = {{"", 1.0}, {"66", 0.62}, {"33", 0.28}};
   for (const auto& q : thirds) {
     double p = q.part;
-    add(jobs, std::string("gravy") + q.suffix, 70, 45, [p](cairo_t* cr, double w, double h) { bottleFill(cr, w, h, p, kGravy); });
-    add(jobs, std::string("hotsauce") + q.suffix, 70, 45, [p](cairo_t* cr, double w, double h) { bottleFill(cr, w, h, p, kKetchup); });
+    add(jobs, std::string("gravy") + q.suffix, 70, 45,
+        [p](cairo_t* cr, double w, double h) { bottleFill(cr, w, h, p, kGravy); });
+    add(jobs, std::string("hotsauce") + q.suffix, 70, 45,
+        [p](cairo_t* cr, double w, double h) { bottleFill(cr, w, h, p, kKetchup); });
   }
   const Q fifths[] = {{"", 5}, {"80", 4}, {"60", 3}, {"40", 2}, {"20", 1}};
   for (const auto& q : fifths) {
     int c = int(q.part);
-    add(jobs, std::string("sticks") + q.suffix, 70, 45, [c](cairo_t* cr, double w, double h) { sticksFill(cr, w, h, c); });
-    add(jobs, std::string("cartons") + q.suffix, 70, 45, [c](cairo_t* cr, double w, double h) { cartonsFill(cr, w, h, c); });
+    add(jobs, std::string("sticks") + q.suffix, 70, 45,
+        [c](cairo_t* cr, double w, double h) { sticksFill(cr, w, h, c); });
+    add(jobs, std::string("cartons") + q.suffix, 70, 45,
+        [c](cairo_t* cr, double w, double h) { cartonsFill(cr, w, h, c); });
   }
 }
 

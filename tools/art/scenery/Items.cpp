@@ -241,7 +241,7 @@ void tipJar(cairo_t* cr, int fill) {
   setColor(cr, pal::kOutline);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  rbox(cr, 4, 8, 44, 7, 3, hex(0xcfe8f2), 1.8);   // rim
+  rbox(cr, 4, 8, 44, 7, 3, hex(0xcfe8f2), 1.8);  // rim
   line(cr, 12, 20, 12, 54, Rgb{1, 1, 1, 0.8}, 2.4);
   rbox(cr, 11, 30, 30, 12, 2, pal::kCream, 1.3);
   text(cr, "TIPS", 26, 39.5, 9, pal::kTomato, 0.5);
@@ -291,8 +291,7 @@ void tile(cairo_t* cr, double w, double h, const Rgb& c) {
   line(cr, 7, 5, w - 7, 5, Rgb{1, 1, 1, 0.45}, 1.4);
 }
 
-void fitInto(cairo_t* cr, double w, double h, double srcW, double srcH,
-             const std::function<void(cairo_t*)>& draw) {
+void fitInto(cairo_t* cr, double w, double h, double srcW, double srcH, const std::function<void(cairo_t*)>& draw) {
   double s = std::min((w - 8) / srcW, (h - 8) / srcH);
   cairo_save(cr);
   cairo_translate(cr, (w - srcW * s) / 2, (h - srcH * s) / 2);
@@ -373,7 +372,12 @@ void addItems(Jobs& jobs) {
     add(jobs, "item_tikitipjar" + std::to_string(n), 58, 74, [n](cairo_t* cr, double, double) { tikiJar(cr, n); });
   }
 
-  struct Icon { const char* name; Rgb tint; double w, h; std::function<void(cairo_t*)> draw; };
+  struct Icon {
+    const char* name;
+    Rgb tint;
+    double w, h;
+    std::function<void(cairo_t*)> draw;
+  };
   const Icon icons[] = {
       {"fc_t_speakers", pal::kSky, 60, 64, speakers},
       {"fc_t_sspeakers", hex(0x8e6bd8), 72, 76, surroundSpeakers},
@@ -384,7 +388,8 @@ void addItems(Jobs& jobs) {
       {"fc_t_jar", pal::kSky, 52, 66, [](cairo_t* cr) { tipJar(cr, 3); }},
       {"fc_t_tjar", pal::kLeaf, 58, 74, [](cairo_t* cr) { tikiJar(cr, 3); }},
       {"fc_t_assistant", pal::kSun, 40, 40, assistant},
-      {"fc_t_jingle", hex(0xd94f9c), 40, 40, [](cairo_t* cr) {
+      {"fc_t_jingle", hex(0xd94f9c), 40, 40,
+       [](cairo_t* cr) {
          musicNote(cr, 6, 8, 1.0, pal::kWhite, true);
          musicNote(cr, 27, 16, 0.6, pal::kSun, false);
        }},

@@ -14,17 +14,19 @@ void box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, d
   fillAndOutline(cr, fill, outline);
 }
 
-void rbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& fill,
-          double outline) {
+void rbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& fill, double outline) {
   cairo_new_path(cr);
   roundedRect(cr, x, y, w, h, r);
   fillAndOutline(cr, fill, outline);
 }
 
-void gbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top,
-          const Rgb& bottom, double outline) {
+void gbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top, const Rgb& bottom,
+          double outline) {
   cairo_new_path(cr);
-  if (r > 0) roundedRect(cr, x, y, w, h, r); else cairo_rectangle(cr, x, y, w, h);
+  if (r > 0)
+    roundedRect(cr, x, y, w, h, r);
+  else
+    cairo_rectangle(cr, x, y, w, h);
   fillVertical(cr, y, y + h, top, bottom);
   if (outline > 0) {
     setColor(cr, pal::kOutline);
@@ -58,12 +60,11 @@ void sky(cairo_t* cr, double w, double y0, double y1, const Rgb& top, const Rgb&
   cairo_new_path(cr);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& fill,
-           double outline) {
+void cloud(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& fill, double outline) {
   // Five puffs over a flat base.
   cairo_new_path(cr);
-  const double puffs[5][3] = {{-0.32, 0.15, 0.26}, {-0.12, -0.1, 0.34}, {0.14, -0.16, 0.38},
-                              {0.34, 0.08, 0.27}, {0.0, 0.2, 0.3}};
+  const double puffs[5][3] = {
+      {-0.32, 0.15, 0.26}, {-0.12, -0.1, 0.34}, {0.14, -0.16, 0.38}, {0.34, 0.08, 0.27}, {0.0, 0.2, 0.3}};
   for (auto& p : puffs) {
     cairo_new_sub_path(cr);
     cairo_save(cr);
@@ -172,8 +173,8 @@ void bush(cairo_t* cr, double cx, double baseY, double w, double h, const Rgb& c
   disc(cr, cx - w * 0.18, baseY - h * 0.62, h * 0.12, lighter(c, 0.25), 0);
 }
 
-void building(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall,
-              const Rgb& window, unsigned seed, double lit, double outline) {
+void building(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall, const Rgb& window,
+              unsigned seed, double lit, double outline) {
   Rng rng(seed);
   gbox(cr, x, baseY - h, w, h, 0, lighter(wall, 0.08), darker(wall, 0.08), outline);
   const double ww = 7, wh = 9, gx = 5, gy = 7;
@@ -194,8 +195,7 @@ void building(cairo_t* cr, double x, double baseY, double w, double h, const Rgb
   }
 }
 
-void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagW,
-             unsigned seed) {
+void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagW, unsigned seed) {
   Rng rng(seed);
   const Rgb cols[] = {pal::kTomato, pal::kSun, pal::kLeaf, pal::kSky, pal::kOrange, hex(0xd94f9c)};
   auto at = [&](double t, double& px, double& py) {
@@ -206,7 +206,10 @@ void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
   for (int i = 0; i <= 40; ++i) {
     double px, py;
     at(i / 40.0, px, py);
-    if (i == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
   }
   setColor(cr, pal::kOutline);
   cairo_set_line_width(cr, 1.2);
@@ -224,14 +227,16 @@ void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
   }
 }
 
-void lights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int count,
-            bool glow) {
+void lights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int count, bool glow) {
   const Rgb cols[] = {hex(0xffe066), hex(0xff6b6b), hex(0x7ee0ff), hex(0x9dff7a), hex(0xffa94d)};
   cairo_new_path(cr);
   for (int i = 0; i <= 40; ++i) {
     double t = i / 40.0;
     double px = x0 + (x1 - x0) * t, py = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-    if (i == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
   }
   setColor(cr, pal::kOutline);
   cairo_set_line_width(cr, 1.0);
@@ -265,18 +270,18 @@ void jeepney(cairo_t* cr, double cx, double baseY, double scale, const Rgb& body
   cairo_scale(cr, scale, scale);
   // Long body with the bonnet at the left, a chrome bumper and a decorated roof.
   rbox(cr, -62, -44, 118, 34, 4, body);
-  rbox(cr, -78, -30, 22, 20, 4, lighter(body, 0.15));       // bonnet
-  box(cr, -62, -22, 118, 5, hex(0xffffff), 1.2);             // white stripe
-  rbox(cr, -60, -58, 114, 14, 3, hex(0xf3f3f3));            // roof
+  rbox(cr, -78, -30, 22, 20, 4, lighter(body, 0.15));  // bonnet
+  box(cr, -62, -22, 118, 5, hex(0xffffff), 1.2);       // white stripe
+  rbox(cr, -60, -58, 114, 14, 3, hex(0xf3f3f3));       // roof
   for (int i = 0; i < 6; ++i) {
     rbox(cr, -50 + i * 16, -42, 12, 12, 2, hex(0x9ad7f5), 1.2);  // windows
   }
-  rbox(cr, -62, -62, 10, 6, 2, pal::kSteel, 1.2);            // horns and ornaments
+  rbox(cr, -62, -62, 10, 6, 2, pal::kSteel, 1.2);  // horns and ornaments
   star(cr, 0, -64, 5, 2.2, 5);
   fillAndOutline(cr, pal::kSun, 1.1);
-  rbox(cr, -82, -14, 30, 5, 2, pal::kSteel, 1.2);             // bumper
+  rbox(cr, -82, -14, 30, 5, 2, pal::kSteel, 1.2);  // bumper
   rbox(cr, 50, -14, 10, 5, 2, pal::kSteel, 1.2);
-  disc(cr, -78, -24, 3, hex(0xfff3a0), 1.0);                  // headlight
+  disc(cr, -78, -24, 3, hex(0xfff3a0), 1.0);  // headlight
   wheel(cr, -56, -6, 9);
   wheel(cr, 36, -6, 9);
   cairo_restore(cr);
@@ -311,11 +316,12 @@ void kwekkwek(cairo_t* cr, double cx, double cy, double r) {
     double a = i * 2 * M_PI / n;
     double rr = (i % 2 ? 1.0 : 0.93);
     double px = cx + std::cos(a) * r * 0.82 * rr, py = cy + std::sin(a) * r * rr;
-    if (i == 0) cairo_move_to(cr, px, py);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
     else {
       double am = (i - 0.5) * 2 * M_PI / n;
-      cairo_curve_to(cr, cx + std::cos(am) * r * 0.9, cy + std::sin(am) * r * 1.08,
-                     cx + std::cos(am) * r * 0.9, cy + std::sin(am) * r * 1.08, px, py);
+      cairo_curve_to(cr, cx + std::cos(am) * r * 0.9, cy + std::sin(am) * r * 1.08, cx + std::cos(am) * r * 0.9,
+                     cy + std::sin(am) * r * 1.08, px, py);
     }
   }
   cairo_close_path(cr);
@@ -356,8 +362,7 @@ void corndog(cairo_t* cr, double cx, double cy, double len, double angle) {
   cairo_new_path(cr);
   ellipse(cr, len / 2 - w * 0.15, 0, w * 0.22, w * 0.3);
   fillAndOutline(cr, hex(0xc2412a), std::min(1.2, w * 0.15));
-  line(cr, -len / 2 + w * 0.5, -w * 0.22, len / 2 - w * 0.8, -w * 0.22, Rgb{1, 1, 1, 0.5},
-       w * 0.14);
+  line(cr, -len / 2 + w * 0.5, -w * 0.22, len / 2 - w * 0.8, -w * 0.22, Rgb{1, 1, 1, 0.5}, w * 0.14);
   cairo_restore(cr);
 }
 
@@ -384,15 +389,16 @@ void skewer(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
 
 void cartonBack(cairo_t* cr, double cx, double topY, double w, double h) {
   // The inside back wall of an open carton (a trapezoid slightly wider at the top).
-  polygon(cr, {{cx - w / 2 - 2, topY}, {cx + w / 2 + 2, topY}, {cx + w / 2, topY + h * 0.4},
-               {cx - w / 2, topY + h * 0.4}});
+  polygon(cr,
+          {{cx - w / 2 - 2, topY}, {cx + w / 2 + 2, topY}, {cx + w / 2, topY + h * 0.4}, {cx - w / 2, topY + h * 0.4}});
   fillAndOutline(cr, darker(kCarton, 0.18), 1.6);
 }
 
 void cartonFront(cairo_t* cr, double cx, double topY, double w, double h) {
   double ty = topY + h * 0.28;
-  polygon(cr, {{cx - w / 2 - 3, ty}, {cx + w / 2 + 3, ty}, {cx + w / 2 - w * 0.1, topY + h},
-               {cx - w / 2 + w * 0.1, topY + h}});
+  polygon(
+      cr,
+      {{cx - w / 2 - 3, ty}, {cx + w / 2 + 3, ty}, {cx + w / 2 - w * 0.1, topY + h}, {cx - w / 2 + w * 0.1, topY + h}});
   cairo_pattern_t* g = cairo_pattern_create_linear(0, ty, 0, topY + h);
   cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
   cairo_pattern_add_color_stop_rgb(g, 1, kCarton.r * 0.92, kCarton.g * 0.92, kCarton.b * 0.92);
@@ -405,15 +411,16 @@ void cartonFront(cairo_t* cr, double cx, double topY, double w, double h) {
   cairo_stroke(cr);
   // Red band with a little star: the cart's own carton print.
   double by = ty + (topY + h - ty) * 0.42;
-  polygon(cr, {{cx - w / 2 + w * 0.045, by - 4}, {cx + w / 2 - w * 0.045, by - 4},
-               {cx + w / 2 - w * 0.06, by + 4}, {cx - w / 2 + w * 0.06, by + 4}});
+  polygon(cr, {{cx - w / 2 + w * 0.045, by - 4},
+               {cx + w / 2 - w * 0.045, by - 4},
+               {cx + w / 2 - w * 0.06, by + 4},
+               {cx - w / 2 + w * 0.06, by + 4}});
   fillAndOutline(cr, palette::kTomato, 0);
   star(cr, cx, by, 6, 2.6, 5);
   fillAndOutline(cr, palette::kSun, 1.0);
 }
 
-void drizzle(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, const Rgb& c,
-             double width) {
+void drizzle(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, const Rgb& c, double width) {
   if (pts.size() < 2) return;
   cairo_new_path(cr);
   cairo_move_to(cr, pts[0].first, pts[0].second);

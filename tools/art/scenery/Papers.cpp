@@ -63,14 +63,12 @@ void page(cairo_t* cr, double w, double h, int n) {
   text(cr, "PRICE: 5 COINS", right, 45, 6.5, kInk, 1, true);
   line(cr, 10, 49, w - 10, 49, kInk, 0.8);
   // Headline.
-  static const char* heads[][2] = {{"NEW FOOD CART", "WOWS THE TOWN!"},
-                                   {"LOCAL VENDOR IS", "A BUSINESSMAN!"},
-                                   {"STREET FOOD", "TYCOON!"}};
+  static const char* heads[][2] = {
+      {"NEW FOOD CART", "WOWS THE TOWN!"}, {"LOCAL VENDOR IS", "A BUSINESSMAN!"}, {"STREET FOOD", "TYCOON!"}};
   double hs = n == 3 ? 32 : 24;
   headline(cr, heads[n - 1][0], left, n == 3 ? 80 : 74, hs, right - left);
   headline(cr, heads[n - 1][1], left, n == 3 ? 110 : 99, hs, right - left);
-  static const char* subs[] = {"Fishballs and corndogs draw long lines",
-                               "500 happy customers served and counting",
+  static const char* subs[] = {"Fishballs and corndogs draw long lines", "500 happy customers served and counting",
                                "From a second-hand cart to a food truck"};
   text(cr, subs[n - 1], left, 122, 7.5, hex(0x5a5048), 0, true, false);
   // The photo.

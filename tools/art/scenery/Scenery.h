@@ -22,13 +22,13 @@ inline void add(Jobs& jobs, const std::string& name, int w, int h, art::DrawFn d
 }
 
 // Picture groups.
-void addBackgrounds(Jobs& jobs);   // bg_sim1..7 and the location thumbnails
-void addStall(Jobs& jobs);         // table, roof, posts per cart level; mat; trays
-void addFood(Jobs& jobs);          // supply fill pictures and order pictures
-void addItems(Jobs& jobs);         // carried items and their foodcart icons
-void addEffects(Jobs& jobs);       // smudges, notes, gleams, check, cross
-void addPapers(Jobs& jobs);        // newspaper front pages
-void addTitle(Jobs& jobs);         // title scenery
+void addBackgrounds(Jobs& jobs);  // bg_sim1..7 and the location thumbnails
+void addStall(Jobs& jobs);        // table, roof, posts per cart level; mat; trays
+void addFood(Jobs& jobs);         // supply fill pictures and order pictures
+void addItems(Jobs& jobs);        // carried items and their foodcart icons
+void addEffects(Jobs& jobs);      // smudges, notes, gleams, check, cross
+void addPapers(Jobs& jobs);       // newspaper front pages
+void addTitle(Jobs& jobs);        // title scenery
 
 // Scenes reused by other pictures (thumbnails, newspaper photos), drawn in the
 // 320 x 568 frame of a background.
@@ -42,31 +42,26 @@ void streetCart(cairo_t* cr, double cx, double baseY, double scale, bool grown =
 void foodTruck(cairo_t* cr, double cx, double baseY, double scale);
 
 // ---- shapes (they fill and outline) ----
-void box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill,
-         double outline = art::kOutlineWidth);
+void box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, double outline = art::kOutlineWidth);
 void rbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& fill,
           double outline = art::kOutlineWidth);
 // A box with a vertical gradient and an outline.
-void gbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top,
-          const Rgb& bottom, double outline = art::kOutlineWidth);
-void disc(cairo_t* cr, double cx, double cy, double r, const Rgb& fill,
+void gbox(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top, const Rgb& bottom,
           double outline = art::kOutlineWidth);
+void disc(cairo_t* cr, double cx, double cy, double r, const Rgb& fill, double outline = art::kOutlineWidth);
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w);
 // The sky: a vertical gradient over the whole width from y0 to y1.
 void sky(cairo_t* cr, double w, double y0, double y1, const Rgb& top, const Rgb& bottom);
-void cloud(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& fill,
-           double outline = art::kOutlineWidth);
+void cloud(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& fill, double outline = art::kOutlineWidth);
 void palm(cairo_t* cr, double x, double baseY, double height, double lean, double scale = 1.0);
 void bush(cairo_t* cr, double cx, double baseY, double w, double h, const Rgb& c);
 // A building with a grid of windows; `lit` lights some windows warm yellow.
-void building(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall,
-              const Rgb& window, unsigned seed, double lit = 0.0, double outline = 1.5);
+void building(cairo_t* cr, double x, double baseY, double w, double h, const Rgb& wall, const Rgb& window,
+              unsigned seed, double lit = 0.0, double outline = 1.5);
 // Triangular flags hanging on a sagging string from (x0, y0) to (x1, y1).
-void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagW,
-             unsigned seed);
+void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagW, unsigned seed);
 // Round bulbs on a sagging wire.
-void lights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int count,
-            bool glow);
+void lights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int count, bool glow);
 // A jeepney seen from the side, wheels on baseY.
 void jeepney(cairo_t* cr, double cx, double baseY, double scale, const Rgb& body);
 void wheel(cairo_t* cr, double cx, double cy, double r);
@@ -85,8 +80,7 @@ void skewer(cairo_t* cr, double x0, double y0, double x1, double y1, double w = 
 void cartonBack(cairo_t* cr, double cx, double topY, double w, double h);
 void cartonFront(cairo_t* cr, double cx, double topY, double w, double h);
 // A sauce drizzle: a wavy ribbon over the given points.
-void drizzle(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, const Rgb& c,
-             double width);
+void drizzle(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, const Rgb& c, double width);
 
 inline const Rgb kGravy = art::hex(0xffc21a);
 inline const Rgb kKetchup = art::hex(0xe0261f);

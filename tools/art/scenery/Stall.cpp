@@ -102,8 +102,7 @@ void drawTable(cairo_t* cr, int level) {
       cairo_restore(cr);
       Rng rng(7);
       for (int i = 0; i < 14; ++i)
-        disc(cr, rng.range(10, W - 10), rng.range(ct + 20, H - 10), rng.range(1, 3),
-             Rgb{0.55, 0.72, 0.7, 0.55}, 0);
+        disc(cr, rng.range(10, W - 10), rng.range(ct + 20, H - 10), rng.range(1, 3), Rgb{0.55, 0.72, 0.7, 0.55}, 0);
       break;
     }
     case 2: {
@@ -207,8 +206,8 @@ void stripedCanvas(cairo_t* cr, double y0, double y1, int n, const Rgb& a, const
   cairo_stroke(cr);
 }
 
-void sign(cairo_t* cr, double cx, double cy, double w, double h, const std::string& s,
-          const Rgb& board, const Rgb& ink, double size) {
+void sign(cairo_t* cr, double cx, double cy, double w, double h, const std::string& s, const Rgb& board, const Rgb& ink,
+          double size) {
   gbox(cr, cx - w / 2, cy - h / 2, w, h, 6, lighter(board, 0.15), darker(board, 0.1), 2);
   outlinedText(cr, s, cx, cy + size * 0.36, size, ink, pal::kOutline, 1.5, 0.5);
 }
@@ -219,7 +218,7 @@ void drawRoof(cairo_t* cr, int level) {
       // A faded, patched canvas awning on a bamboo pole.
       stripedCanvas(cr, 20, 104, 8, hex(0xd98f7f), hex(0xeee1c8));
       scallops(cr, 104, 18, 8, hex(0xd98f7f), hex(0xeee1c8));
-      box(cr, 196, 52, 30, 22, hex(0xb7c7a0), 1.3);   // a patch
+      box(cr, 196, 52, 30, 22, hex(0xb7c7a0), 1.3);  // a patch
       for (double x = 198; x < 226; x += 5) line(cr, x, 52, x + 1, 50, pal::kOutline, 0.8);
       box(cr, 60, 74, 22, 16, hex(0xc9b48f), 1.3);
       line(cr, -2, 20, W + 2, 20, pal::kOutline, 5);
@@ -284,7 +283,7 @@ void drawRoof(cairo_t* cr, int level) {
       cairo_stroke(cr);
       const Rgb stripes[] = {pal::kTomato, pal::kSun, pal::kLeaf};
       for (int i = 0; i < 3; ++i) box(cr, -2, 96 + i * 6, W + 4, 6, stripes[i], 1.2);
-      gbox(cr, -2, 10, W + 4, 12, 4, hex(0xffffff), hex(0xaab4bd), 2);   // chrome rail
+      gbox(cr, -2, 10, W + 4, 12, 4, hex(0xffffff), hex(0xaab4bd), 2);  // chrome rail
       for (double x : {40.0, 280.0}) {
         polygon(cr, {{x - 6, 10}, {x + 6, 10}, {x + 14, -4}, {x - 14, -4}});
         fillAndOutline(cr, pal::kSteel, 1.5);
@@ -445,8 +444,7 @@ void drawTray(cairo_t* cr, double w, double h, int level) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   // A shine along the front rim.
-  line(cr, x + 10, y + th - (level == 2 ? 9 : 3), x + tw * 0.45, y + th - (level == 2 ? 9 : 3),
-       Rgb{1, 1, 1, 0.7}, 1.4);
+  line(cr, x + 10, y + th - (level == 2 ? 9 : 3), x + tw * 0.45, y + th - (level == 2 ? 9 : 3), Rgb{1, 1, 1, 0.7}, 1.4);
   if (level == 2) {
     // Warm glow and wisps of steam.
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, y + th, 2, w / 2, y + th, tw * 0.6);
@@ -503,8 +501,10 @@ void streetCart(cairo_t* cr, double cx, double baseY, double scale, bool grown) 
   const int n = grown ? 8 : 6;
   const double sw = (half * 2 + 4) / n;
   for (int i = 0; i < n; ++i) {
-    polygon(cr, {{-half - 2 + i * sw, -110}, {-half - 2 + (i + 1) * sw, -110},
-                 {-half - 2 + (i + 1) * sw, -94}, {-half - 2 + i * sw, -94}});
+    polygon(cr, {{-half - 2 + i * sw, -110},
+                 {-half - 2 + (i + 1) * sw, -110},
+                 {-half - 2 + (i + 1) * sw, -94},
+                 {-half - 2 + i * sw, -94}});
     fillAndOutline(cr, i % 2 ? pal::kCream : body, 1.4);
   }
   if (grown) {
@@ -575,7 +575,10 @@ void addStall(Jobs& jobs) {
     cairo_stroke(cr);
   });
   // Trays: row 1 ~70 x 45 (a, b, c, d), row 2 110 x 55 (02, 03), row 3 110 x 50 (04, 05).
-  struct TraySize { const char* id; int w, h; };
+  struct TraySize {
+    const char* id;
+    int w, h;
+  };
   const TraySize trays[] = {{"01a", 70, 45}, {"01b", 70, 45}, {"01c", 70, 45}, {"01d", 70, 45},
                             {"02", 110, 55}, {"03", 110, 55}, {"04", 110, 50}, {"05", 110, 50}};
   for (const auto& t : trays) {

@@ -61,9 +61,10 @@ void rays(cairo_t* cr, double w, double h) {
 void skyline(cairo_t* cr, double w, double h) {
   // Distant town, pale and bluish, with palm silhouettes.
   const double base = h;
-  const double b[][3] = {{-4, 40, 150}, {30, 34, 205}, {60, 46, 170}, {100, 30, 240}, {126, 48, 190},
+  const double b[][3] = {{-4, 40, 150},  {30, 34, 205},  {60, 46, 170},  {100, 30, 240}, {126, 48, 190},
                          {170, 36, 225}, {200, 44, 160}, {240, 32, 200}, {268, 56, 150}};
-  for (int i = 0; i < 9; ++i) building(cr, b[i][0], base, b[i][1], b[i][2], hex(0xa9c7e6), hex(0xd6e6f5), 200 + i, 0, 1.2);
+  for (int i = 0; i < 9; ++i)
+    building(cr, b[i][0], base, b[i][1], b[i][2], hex(0xa9c7e6), hex(0xd6e6f5), 200 + i, 0, 1.2);
   // A tower with a mast.
   box(cr, 110, base - 258, 4, 20, hex(0x8aa6c4), 1);
   disc(cr, 112, base - 260, 2.5, pal::kTomato, 0.8);
@@ -80,7 +81,11 @@ void skyline(cairo_t* cr, double w, double h) {
 void shopsFront(cairo_t* cr, double w, double h) {
   // Near street: a row of colourful shops, a food cart and a sidewalk.
   const double base = h - 20;
-  struct Shop { double x, w, h; Rgb wall, awning; const char* sign; };
+  struct Shop {
+    double x, w, h;
+    Rgb wall, awning;
+    const char* sign;
+  };
   const Shop shops[] = {{-6, 84, 120, hex(0xffd27a), pal::kTomato, "BAKERY"},
                         {78, 76, 100, hex(0x9fd4f2), hex(0x2e9a6a), "SARI-SARI"},
                         {154, 86, 130, hex(0xffb3a0), hex(0x3a6fd8), "CAFE"},
@@ -124,9 +129,12 @@ void shopsFront(cairo_t* cr, double w, double h) {
 
 void addTitle(Jobs& jobs) {
   add(jobs, "bg_title", 320, 568, titleSky);
-  add(jobs, "cloud1", 150, 70, [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.2); });
-  add(jobs, "cloud2", 120, 56, [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.2); });
-  add(jobs, "cloud3", 95, 44, [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.0); });
+  add(jobs, "cloud1", 150, 70,
+      [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.2); });
+  add(jobs, "cloud2", 120, 56,
+      [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.2); });
+  add(jobs, "cloud3", 95, 44,
+      [](cairo_t* cr, double w, double h) { cloud(cr, w / 2, h * 0.56, w * 0.8, h * 0.55, pal::kWhite, 1.0); });
   add(jobs, "title_bg_rays", 520, 520, rays);
   add(jobs, "title_bldgs_bg", 320, 260, skyline);
   add(jobs, "title_bldgs_fg", 320, 170, shopsFront);

@@ -31,9 +31,8 @@ const Field kPlain{hex(0xd9e2e8), hex(0x8fa2ae)};
 using Emblem = std::function<void(cairo_t*)>;
 
 void add(Jobs& jobs, const std::string& name, const Field& f, Emblem emblem) {
-  addPicture(jobs, name, kBadgeSize, kBadgeSize, [f, emblem](cairo_t* cr, double, double) {
-    badge(cr, f.top, f.bottom, emblem);
-  });
+  addPicture(jobs, name, kBadgeSize, kBadgeSize,
+             [f, emblem](cairo_t* cr, double, double) { badge(cr, f.top, f.bottom, emblem); });
 }
 
 // A figure in the game's lettering over the lower part of the field.
@@ -99,7 +98,10 @@ void moneyBag(cairo_t* cr, double cx, double cy, double s) {
   cairo_curve_to(cr, cx + 13 * s, cy + 11 * s, cx + 14 * s, cy - 2 * s, cx + 4 * s, cy - 8 * s);
   cairo_close_path(cr);
   fillAndOutline(cr, sack, 1.6);
-  polygon(cr, {{cx - 5 * s, cy - 8 * s}, {cx - 7 * s, cy - 13 * s}, {cx, cy - 10.5 * s}, {cx + 7 * s, cy - 13 * s},
+  polygon(cr, {{cx - 5 * s, cy - 8 * s},
+               {cx - 7 * s, cy - 13 * s},
+               {cx, cy - 10.5 * s},
+               {cx + 7 * s, cy - 13 * s},
                {cx + 5 * s, cy - 8 * s}});
   fillAndOutline(cr, sack, 1.4);
   roundedRect(cr, cx - 5.5 * s, cy - 9.5 * s, 11 * s, 3 * s, 1.2 * s);
@@ -321,9 +323,7 @@ void addBadgePictures(Jobs& jobs) {
   add(jobs, "badge_19", kBuy, [](cairo_t* cr) { heart(cr, kC, kC + 1, 1.15, hex(0xff4f6d)); });
   add(jobs, "badge_20", kBuy, market);
   add(jobs, "badge_21", kBuy, steelCart);
-  add(jobs, "badge_22", kBuy, [](cairo_t* cr) {
-    musicNote(cr, kC - 1, kC + 1, 1.25, pal::kSun);
-  });
+  add(jobs, "badge_22", kBuy, [](cairo_t* cr) { musicNote(cr, kC - 1, kC + 1, 1.25, pal::kSun); });
   add(jobs, "badge_27", kDay, [](cairo_t* cr) {
     heart(cr, kC, kC - 4, 0.75, hex(0xff4f6d));
     number(cr, "99%", kC + 9, 11);

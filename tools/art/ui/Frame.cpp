@@ -195,9 +195,8 @@ void addFramePictures(Jobs& jobs) {
     // The tail points down at the mascot in the screen's bottom-right corner.
     speechBubble(cr, 4, 3, 276, 128, 246, 158, hex(0xffffff), 250);
   });
-  addPicture(jobs, "balloon", 100, 90, [](cairo_t* cr, double, double) {
-    speechBubble(cr, 3, 3, 82, 82, 98, 66, hex(0xffffff));
-  });
+  addPicture(jobs, "balloon", 100, 90,
+             [](cairo_t* cr, double, double) { speechBubble(cr, 3, 3, 82, 82, 98, 66, hex(0xffffff)); });
 
   addPicture(jobs, "bg_main_statbar", 320, 30, [](cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -228,8 +227,8 @@ void addFramePictures(Jobs& jobs) {
       captionButton(cr, w, h, pal::kLeaf, "START DAY", down, 15, nullptr, 0, 9);
     });
     addPicture(jobs, "button_home" + sfx, 34, 30, [down](cairo_t* cr, double w, double h) {
-      captionButton(cr, w, h, pal::kOrange, "", down, 0,
-                    [](cairo_t* c, double x, double y) { house(c, x, y, 0.95); }, 20, 8);
+      captionButton(
+          cr, w, h, pal::kOrange, "", down, 0, [](cairo_t* c, double x, double y) { house(c, x, y, 0.95); }, 20, 8);
     });
   }
 
@@ -295,15 +294,12 @@ void addFramePictures(Jobs& jobs) {
     }
   });
 
-  addPicture(jobs, "bg_list", 320, 40, [](cairo_t* cr, double w, double h) {
-    listRow(cr, w, h, hex(0xfff7e6), hex(0xf7e6c4), false);
-  });
-  addPicture(jobs, "bg_listsel", 320, 40, [](cairo_t* cr, double w, double h) {
-    listRow(cr, w, h, hex(0xfff2a8), hex(0xffd76a), true);
-  });
-  addPicture(jobs, "bg_list_stats", 320, 20, [](cairo_t* cr, double w, double h) {
-    listRow(cr, w, h, hex(0xfffaf0), hex(0xf5e8cc), false);
-  });
+  addPicture(jobs, "bg_list", 320, 40,
+             [](cairo_t* cr, double w, double h) { listRow(cr, w, h, hex(0xfff7e6), hex(0xf7e6c4), false); });
+  addPicture(jobs, "bg_listsel", 320, 40,
+             [](cairo_t* cr, double w, double h) { listRow(cr, w, h, hex(0xfff2a8), hex(0xffd76a), true); });
+  addPicture(jobs, "bg_list_stats", 320, 20,
+             [](cairo_t* cr, double w, double h) { listRow(cr, w, h, hex(0xfffaf0), hex(0xf5e8cc), false); });
   addPicture(jobs, "fc_listbg", 320, 40, [](cairo_t* cr, double w, double h) {
     listRow(cr, w, h, hex(0xf2fbff), hex(0xdcedf2), false);
     cairo_rectangle(cr, 0, 0, 3, h);
@@ -380,40 +376,38 @@ void addFramePictures(Jobs& jobs) {
   });
 
   for (bool top : {true, false}) {
-    addPicture(jobs, top ? "twitter_top" : "twitter_bottom", 320, 40,
-               [top](cairo_t* cr, double w, double h) {
-                 double y = top ? 4 : 0, bh = h - 4;
-                 cairo_new_path(cr);
-                 if (top) {
-                   cairo_move_to(cr, 1, h);
-                   cairo_line_to(cr, 1, y + 12);
-                   cairo_arc(cr, 13, y + 12, 12, M_PI, 1.5 * M_PI);
-                   cairo_arc(cr, w - 13, y + 12, 12, 1.5 * M_PI, 2 * M_PI);
-                   cairo_line_to(cr, w - 1, h);
-                 } else {
-                   cairo_move_to(cr, 1, 0);
-                   cairo_line_to(cr, 1, bh - 12);
-                   cairo_arc_negative(cr, 13, bh - 12, 12, M_PI, M_PI / 2);
-                   cairo_arc_negative(cr, w - 13, bh - 12, 12, M_PI / 2, 0);
-                   cairo_line_to(cr, w - 1, 0);
-                 }
-                 cairo_close_path(cr);
-                 fillVertical(cr, y, y + bh, lighter(pal::kSea, 0.2), darker(pal::kSea, 0.1));
-                 fillAndOutline(cr, hex(0, 0));
-                 if (top) {
-                   // The web view covers this picture from y 20 down and the close
-                   // button sits at its centre, so the label keeps to the top left.
-                   speechBubble(cr, 14, 6, 20, 12, 17, 20, pal::kWhite);
-                   cairo_new_path(cr);
-                   caption(cr, "Share your day!", 42 + textWidth(cr, "Share your day!", 13) / 2,
-                           12, 13, pal::kWhite, 96);
-                 } else {
-                   for (int i = 0; i < 5; ++i) {
-                     star(cr, w / 2 - 40 + i * 20, 22, 5, 2.2, 5);
-                     fillAndOutline(cr, pal::kSun, 1.2);
-                   }
-                 }
-               });
+    addPicture(jobs, top ? "twitter_top" : "twitter_bottom", 320, 40, [top](cairo_t* cr, double w, double h) {
+      double y = top ? 4 : 0, bh = h - 4;
+      cairo_new_path(cr);
+      if (top) {
+        cairo_move_to(cr, 1, h);
+        cairo_line_to(cr, 1, y + 12);
+        cairo_arc(cr, 13, y + 12, 12, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, w - 13, y + 12, 12, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, w - 1, h);
+      } else {
+        cairo_move_to(cr, 1, 0);
+        cairo_line_to(cr, 1, bh - 12);
+        cairo_arc_negative(cr, 13, bh - 12, 12, M_PI, M_PI / 2);
+        cairo_arc_negative(cr, w - 13, bh - 12, 12, M_PI / 2, 0);
+        cairo_line_to(cr, w - 1, 0);
+      }
+      cairo_close_path(cr);
+      fillVertical(cr, y, y + bh, lighter(pal::kSea, 0.2), darker(pal::kSea, 0.1));
+      fillAndOutline(cr, hex(0, 0));
+      if (top) {
+        // The web view covers this picture from y 20 down and the close
+        // button sits at its centre, so the label keeps to the top left.
+        speechBubble(cr, 14, 6, 20, 12, 17, 20, pal::kWhite);
+        cairo_new_path(cr);
+        caption(cr, "Share your day!", 42 + textWidth(cr, "Share your day!", 13) / 2, 12, 13, pal::kWhite, 96);
+      } else {
+        for (int i = 0; i < 5; ++i) {
+          star(cr, w / 2 - 40 + i * 20, 22, 5, 2.2, 5);
+          fillAndOutline(cr, pal::kSun, 1.2);
+        }
+      }
+    });
   }
 
   addPicture(jobs, "alert", 20, 20, [](cairo_t* cr, double w, double h) {

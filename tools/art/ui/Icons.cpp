@@ -21,18 +21,11 @@ void tile(cairo_t* cr, double size, const Rgb& base, const Glyph& glyph) {
   roundedRect(cr, m, m, size - 2 * m, size - 2 * m - 1, size * 0.22);
   fillVertical(cr, m, size - m, lighter(base, 0.3), darker(base, 0.08));
   fillAndOutline(cr, hex(0, 0), std::max(1.2, size * 0.045));
-  roundedRect(cr, m + size * 0.08, m + size * 0.06, size - 2 * m - size * 0.16, size * 0.3,
-              size * 0.14);
+  roundedRect(cr, m + size * 0.08, m + size * 0.06, size - 2 * m - size * 0.16, size * 0.3, size * 0.14);
   setColor(cr, hex(0xffffff, 0.25));
   cairo_fill(cr);
   glyph(cr, size / 2, size / 2, size / 38.0);
 }
-
-
-
-
-
-
 
 void faceGlyph(cairo_t* cr, double cx, double cy, double s) {
   cairo_save(cr);
@@ -103,7 +96,8 @@ void addIconPictures(Jobs& jobs) {
       {"icon_dc", pal::kSea, calendar},
       {"icon_videoad", pal::kCherry, playScreen},
       {"icon_fb", pal::kSea, [](cairo_t* cr, double x, double y, double s) { thumbsUp(cr, x, y, 1.05 * s); }},
-      {"icon_twitter", pal::kSky, [](cairo_t* cr, double x, double y, double s) { megaphone(cr, x - 2 * s, y, 0.95 * s); }},
+      {"icon_twitter", pal::kSky,
+       [](cairo_t* cr, double x, double y, double s) { megaphone(cr, x - 2 * s, y, 0.95 * s); }},
   };
   for (const auto& li : list) {
     addPicture(jobs, li.name, 38, 38, [li](cairo_t* cr, double w, double) { tile(cr, w, li.base, li.glyph); });
@@ -168,7 +162,8 @@ void addIconPictures(Jobs& jobs) {
          house(c, x - 2 * s, y + 1 * s, 1.25 * s);
          coin(c, x + 9 * s, y + 8 * s, 6 * s);
        }},
-      {"thumb_twitter", pal::kSky, [](cairo_t* c, double x, double y, double s) { megaphone(c, x - 2 * s, y, 0.95 * s); }},
+      {"thumb_twitter", pal::kSky,
+       [](cairo_t* c, double x, double y, double s) { megaphone(c, x - 2 * s, y, 0.95 * s); }},
       {"thumb_videoad", pal::kCherry, playScreen},
   };
   for (const auto& t : thumbs) {

@@ -179,19 +179,15 @@ void addPopupPictures(Jobs& jobs) {
   addPicture(jobs, "popup_banner", 300, 64, banner);
   for (bool down : {false, true}) {
     const std::string sfx = down ? "_down" : "";
-    addPicture(jobs, "popup_button" + sfx, 112, 40, [down](cairo_t* cr, double w, double h) {
-      plankFace(cr, 0, 0, w, h, 10, kPlankWood, down, false);
-    });
-    addPicture(jobs, "popup_button_default" + sfx, 112, 40, [down](cairo_t* cr, double w, double h) {
-      plankFace(cr, 0, 0, w, h, 10, kPlankGreen, down, false);
-    });
+    addPicture(jobs, "popup_button" + sfx, 112, 40,
+               [down](cairo_t* cr, double w, double h) { plankFace(cr, 0, 0, w, h, 10, kPlankWood, down, false); });
+    addPicture(jobs, "popup_button_default" + sfx, 112, 40,
+               [down](cairo_t* cr, double w, double h) { plankFace(cr, 0, 0, w, h, 10, kPlankGreen, down, false); });
   }
-  addPicture(jobs, "button_panel_large", 240, 42, [](cairo_t* cr, double w, double h) {
-    plankFace(cr, 0, 0, w, h, 10, kPlankWood, false, false);
-  });
-  addPicture(jobs, "button_panel_large_sel", 240, 42, [](cairo_t* cr, double w, double h) {
-    plankFace(cr, 0, 0, w, h, 10, kPlankChosen, false, true);
-  });
+  addPicture(jobs, "button_panel_large", 240, 42,
+             [](cairo_t* cr, double w, double h) { plankFace(cr, 0, 0, w, h, 10, kPlankWood, false, false); });
+  addPicture(jobs, "button_panel_large_sel", 240, 42,
+             [](cairo_t* cr, double w, double h) { plankFace(cr, 0, 0, w, h, 10, kPlankChosen, false, true); });
 }
 
 }  // namespace ui

@@ -45,8 +45,7 @@ void awning(cairo_t* cr, double x0, double x1, double y, double h, double stripe
 }
 
 // The wordmark: bouncy letters along a gentle arc with a thick outline.
-void wordmark(cairo_t* cr, const std::string& word, double cx, double baseY, double size,
-              double arc) {
+void wordmark(cairo_t* cr, const std::string& word, double cx, double baseY, double size, double arc) {
   cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   std::vector<double> adv;
@@ -123,8 +122,11 @@ void drawLogo(cairo_t* cr) {
   double ry = cy + 42, rw = 190, rh = 22;
   for (int side : {-1, 1}) {
     double ex = cx + side * rw / 2;
-    polygon(cr, {{ex - side * 6, ry + 5}, {ex + side * 20, ry + 5}, {ex + side * 12, ry + 5 + rh / 2},
-                 {ex + side * 20, ry + 5 + rh}, {ex - side * 6, ry + 5 + rh}});
+    polygon(cr, {{ex - side * 6, ry + 5},
+                 {ex + side * 20, ry + 5},
+                 {ex + side * 12, ry + 5 + rh / 2},
+                 {ex + side * 20, ry + 5 + rh},
+                 {ex - side * 6, ry + 5 + rh}});
     fillAndOutline(cr, pal::kCherry);
   }
   cairo_new_path(cr);
@@ -137,8 +139,8 @@ void drawLogo(cairo_t* cr) {
   fillAndOutline(cr, hex(0, 0));
   caption(cr, "STREET FOOD TYCOON", cx, ry + rh / 2 + 4, 13, pal::kWhite, rw - 24);
   // Sparkles.
-  for (auto [sx, sy, r] : {std::tuple{cx - 130.0, cy - 40.0, 6.0}, {cx + 136.0, cy + 44.0, 5.0},
-                           {cx + 124.0, cy - 42.0, 4.0}}) {
+  for (auto [sx, sy, r] :
+       {std::tuple{cx - 130.0, cy - 40.0, 6.0}, {cx + 136.0, cy + 44.0, 5.0}, {cx + 124.0, cy - 42.0, 4.0}}) {
     star(cr, sx, sy, r, r * 0.35, 4, 0);
     fillAndOutline(cr, pal::kWhite, 1.2);
   }
@@ -146,12 +148,10 @@ void drawLogo(cairo_t* cr) {
 
 namespace {
 
-void pillButton(Jobs& jobs, const std::string& name, int w, int h, const Rgb& base,
-                const std::string& label, double size,
-                std::function<void(cairo_t*, double, double)> icon = nullptr, double iconW = 0) {
-  addPicture(jobs, name, w, h, [=](cairo_t* cr, double W, double H) {
-    captionButton(cr, W, H, base, label, false, size, icon, iconW);
-  });
+void pillButton(Jobs& jobs, const std::string& name, int w, int h, const Rgb& base, const std::string& label,
+                double size, std::function<void(cairo_t*, double, double)> icon = nullptr, double iconW = 0) {
+  addPicture(jobs, name, w, h,
+             [=](cairo_t* cr, double W, double H) { captionButton(cr, W, H, base, label, false, size, icon, iconW); });
 }
 
 void ribbon(cairo_t* cr, double w, double h, bool top) {
@@ -196,26 +196,29 @@ void addTitlePictures(Jobs& jobs) {
   pillButton(jobs, "title_button_play", 180, 40, green, "PLAY", 24);
   pillButton(jobs, "title_button_continue", 180, 40, green, "CONTINUE", 22);
   pillButton(jobs, "title_button_newgame", 180, 40, orange, "NEW GAME", 22);
-  pillButton(jobs, "title_button_options", 48, 40, blue, "", 0,
-             [](cairo_t* cr, double x, double y) { trophy(cr, x, y + 0.5, 1.25); }, 26);
-  pillButton(jobs, "title_button_scores", 78, 40, blue, "SCORES", 15,
-             [](cairo_t* cr, double x, double y) { podium(cr, x, y + 1, 0.8); }, 16);
-  pillButton(jobs, "title_button_rate", 56, 40, pal::kTomato, "RATE", 12,
-             [](cairo_t* cr, double x, double y) {
-               star(cr, x, y + 0.6, 8, 3.8, 5);
-               fillAndOutline(cr, pal::kSun, 1.4);
-             }, 14);
+  pillButton(
+      jobs, "title_button_options", 48, 40, blue, "", 0,
+      [](cairo_t* cr, double x, double y) { trophy(cr, x, y + 0.5, 1.25); }, 26);
+  pillButton(
+      jobs, "title_button_scores", 78, 40, blue, "SCORES", 15,
+      [](cairo_t* cr, double x, double y) { podium(cr, x, y + 1, 0.8); }, 16);
+  pillButton(
+      jobs, "title_button_rate", 56, 40, pal::kTomato, "RATE", 12,
+      [](cairo_t* cr, double x, double y) {
+        star(cr, x, y + 0.6, 8, 3.8, 5);
+        fillAndOutline(cr, pal::kSun, 1.4);
+      },
+      14);
   pillButton(jobs, "title_button_help", 56, 40, pal::kTomato, "MORE", 14);
 
   auto musicIcon = [](cairo_t* cr, double x, double y) { musicNote(cr, x, y + 0.5, 0.95, pal::kSun); };
   auto sfxIcon = [](cairo_t* cr, double x, double y) { speaker(cr, x + 2, y, 0.95, pal::kSun); };
   pillButton(jobs, "title_button_music", 96, 38, blue, "MUSIC", 16, musicIcon, 18);
   pillButton(jobs, "title_button_sfx", 96, 38, blue, "SOUND", 16, sfxIcon, 18);
-  for (auto [name, label, icon] :
-       {std::tuple{std::string("title_button_music_off"), std::string("MUSIC"),
-                   std::function<void(cairo_t*, double, double)>(musicIcon)},
-        std::tuple{std::string("title_button_sfx_off"), std::string("SOUND"),
-                   std::function<void(cairo_t*, double, double)>(sfxIcon)}}) {
+  for (auto [name, label, icon] : {std::tuple{std::string("title_button_music_off"), std::string("MUSIC"),
+                                              std::function<void(cairo_t*, double, double)>(musicIcon)},
+                                   std::tuple{std::string("title_button_sfx_off"), std::string("SOUND"),
+                                              std::function<void(cairo_t*, double, double)>(sfxIcon)}}) {
     addPicture(jobs, name, 96, 38, [label = label, icon = icon](cairo_t* cr, double W, double H) {
       captionButton(cr, W, H, hex(0x8d969c), label, false, 16, icon, 18);
       // Slash across the icon.
@@ -227,8 +230,7 @@ void addTitlePictures(Jobs& jobs) {
     });
   }
 
-  addPicture(jobs, "title_decor_top", 220, 22,
-             [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, true); });
+  addPicture(jobs, "title_decor_top", 220, 22, [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, true); });
   addPicture(jobs, "title_decor_bottom", 220, 22, [](cairo_t* cr, double w, double) {
     // Mirror of the top strip, flags pointing up from a line, kept to the picture's upper
     // 15 units: on 480-unit screens the food cart of the street stands just below it.

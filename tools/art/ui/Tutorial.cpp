@@ -20,11 +20,11 @@ const Rgb kInk = hex(0x3a2418);
 struct Page {
   std::string name;
   int h;
-  std::string step;   // small tag in the band, e.g. "STEP 2 OF 8"; may be empty
+  std::string step;  // small tag in the band, e.g. "STEP 2 OF 8"; may be empty
   std::string title;
   std::string body;
   Rgb band;
-  Scene scene;        // drawn in the right-hand box
+  Scene scene;  // drawn in the right-hand box
   std::string hint = "Tap to continue";
 };
 
@@ -238,8 +238,7 @@ void sceneClean(cairo_t* cr, double x, double y, double w, double h) {
   }
 }
 
-void miniRow(cairo_t* cr, double x, double y, double w, bool sel, const Rgb& iconColor,
-             const std::string& title) {
+void miniRow(cairo_t* cr, double x, double y, double w, bool sel, const Rgb& iconColor, const std::string& title) {
   cairo_rectangle(cr, x, y, w, 18);
   fillVertical(cr, y, y + 18, sel ? hex(0xfff2a8) : hex(0xfff7e6), sel ? hex(0xffd76a) : hex(0xf3e2c0));
   fillAndOutline(cr, hex(0, 0), 1);
@@ -346,8 +345,13 @@ void sceneFc(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 Page gamePage(int n, std::string title, std::string body, Rgb band, Scene scene) {
-  return Page{"tut_game" + std::to_string(n), 220, "STEP " + std::to_string(n) + " OF 8",
-              std::move(title), std::move(body), band, std::move(scene)};
+  return Page{"tut_game" + std::to_string(n),
+              220,
+              "STEP " + std::to_string(n) + " OF 8",
+              std::move(title),
+              std::move(body),
+              band,
+              std::move(scene)};
 }
 
 std::vector<Page> pages() {
@@ -422,8 +426,7 @@ std::vector<Page> pages() {
       {"BUSINESSMAN", "Serve more than 499 customers in all.",
        [](cairo_t* cr, double x, double y, double w, double h) {
          const Rgb shirts[] = {pal::kSea, pal::kTomato, pal::kLeaf, pal::kOrange, hex(0x8a5cc9)};
-         for (int i = 0; i < 5; ++i)
-           customer(cr, x + 16 + i * 21, y + h - 28 + (i % 2) * 6, 0.55, shirts[i], 1);
+         for (int i = 0; i < 5; ++i) customer(cr, x + 16 + i * 21, y + h - 28 + (i % 2) * 6, 0.55, shirts[i], 1);
          caption(cr, "500+", x + w / 2, y + 18, 20, pal::kSun, w - 20);
        }},
       {"BIG TIMER", "From day 25 on, own a net worth of more than 24999 coins.",
@@ -448,8 +451,14 @@ std::vector<Page> pages() {
   for (int i = 0; i < 5; ++i) {
     std::string stars = std::to_string(i + 1) + (i == 0 ? " STAR" : " STARS");
     std::string body = "Rank " + std::to_string(i + 1) + " of 5 | To earn it: " + ranks[i].goal;
-    Page p{"tut_" + std::to_string(i + 1) + "stars", 260, stars, ranks[i].name, body,
-           i == 4 ? pal::kCherry : pal::kOrange, ranks[i].scene, "Lift your finger to close"};
+    Page p{"tut_" + std::to_string(i + 1) + "stars",
+           260,
+           stars,
+           ranks[i].name,
+           body,
+           i == 4 ? pal::kCherry : pal::kOrange,
+           ranks[i].scene,
+           "Lift your finger to close"};
     v.push_back(p);
   }
   return v;
@@ -512,8 +521,7 @@ void advert(cairo_t* cr, double w, double h) {
   drawLogo(cr);
   cairo_restore(cr);
   caption(cr, "Serve, upgrade, grow!", w / 2, 215, 26, pal::kWhite, w - 30, pal::kOutline, 2);
-  paragraph(cr, "Build your street-food cart into a food truck empire!", w / 2, 252, 16,
-            w - 60, pal::kNight, 0.5);
+  paragraph(cr, "Build your street-food cart into a food truck empire!", w / 2, 252, 16, w - 60, pal::kNight, 0.5);
   // Call to action.
   cairo_save(cr);
   cairo_translate(cr, w / 2 - 90, 500);

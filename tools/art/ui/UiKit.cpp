@@ -15,24 +15,22 @@ static double fitted(cairo_t* cr, const std::string& s, double size, double maxW
   return size;
 }
 
-void caption(cairo_t* cr, const std::string& s, double cx, double cy, double size, const Rgb& fill,
-             double maxWidth, const Rgb& outline, double outlineWidth) {
+void caption(cairo_t* cr, const std::string& s, double cx, double cy, double size, const Rgb& fill, double maxWidth,
+             const Rgb& outline, double outlineWidth) {
   size = fitted(cr, s, size, maxWidth, false);
   double base = cy + size * 0.36;
   // A soft drop shadow gives the letters some lift from the face.
-  outlinedText(cr, s, cx, base + 1.2, size, hex(0x000000, 0.25), hex(0x000000, 0.25),
-               outlineWidth, 0.5);
+  outlinedText(cr, s, cx, base + 1.2, size, hex(0x000000, 0.25), hex(0x000000, 0.25), outlineWidth, 0.5);
   outlinedText(cr, s, cx, base, size, fill, outline, outlineWidth, 0.5);
 }
 
-void centredText(cairo_t* cr, const std::string& s, double cx, double cy, double size,
-                 const Rgb& c, double maxWidth, bool plain) {
+void centredText(cairo_t* cr, const std::string& s, double cx, double cy, double size, const Rgb& c, double maxWidth,
+                 bool plain) {
   size = fitted(cr, s, size, maxWidth, plain);
   text(cr, s, cx, cy + size * 0.36, size, c, 0.5, plain);
 }
 
-std::vector<std::string> wrapLines(cairo_t* cr, const std::string& s, double size,
-                                   double maxWidth, bool plain) {
+std::vector<std::string> wrapLines(cairo_t* cr, const std::string& s, double size, double maxWidth, bool plain) {
   std::istringstream words(s);
   std::string word, line;
   std::vector<std::string> lines;
@@ -54,8 +52,8 @@ std::vector<std::string> wrapLines(cairo_t* cr, const std::string& s, double siz
   return lines;
 }
 
-double paragraph(cairo_t* cr, const std::string& s, double x, double y, double size,
-                 double maxWidth, const Rgb& c, double align, double leading, bool plain) {
+double paragraph(cairo_t* cr, const std::string& s, double x, double y, double size, double maxWidth, const Rgb& c,
+                 double align, double leading, bool plain) {
   for (const auto& l : wrapLines(cr, s, size, maxWidth, plain)) {
     text(cr, l, x, y, size, c, align, plain);
     y += size * leading;
@@ -63,8 +61,8 @@ double paragraph(cairo_t* cr, const std::string& s, double x, double y, double s
   return y;
 }
 
-double fitParagraph(cairo_t* cr, const std::string& s, double x, double y, double maxWidth,
-                    double maxHeight, double maxSize, double minSize, const Rgb& c, double align) {
+double fitParagraph(cairo_t* cr, const std::string& s, double x, double y, double maxWidth, double maxHeight,
+                    double maxSize, double minSize, const Rgb& c, double align) {
   const double leading = 1.2;
   double size = maxSize;
   for (; size > minSize; size -= 0.5) {
@@ -85,8 +83,7 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
   }
 }
 
-void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
-                bool pressed) {
+void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base, bool pressed) {
   const double lip = pressed ? 1.0 : 3.0;
   const double top = y + (pressed ? 2.0 : 0.0);
   const double faceH = h - 3.0 - 1.0;  // leave room for the lip and the outline
@@ -110,8 +107,8 @@ void buttonFace(cairo_t* cr, double x, double y, double w, double h, double r, c
   cairo_fill(cr);
 }
 
-void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base,
-               bool pressed, bool glow) {
+void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base, bool pressed,
+               bool glow) {
   const double lip = pressed ? 1.0 : 3.0;
   const double y0 = y + 1 + (pressed ? 2.0 : 0.0);
   const double faceH = h - 3.0 - 1.0;
@@ -158,8 +155,8 @@ void plankFace(cairo_t* cr, double x, double y, double w, double h, double r, co
   }
 }
 
-void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top,
-           const Rgb& bottom, double outline) {
+void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& top, const Rgb& bottom,
+           double outline) {
   softShadow(cr, x, y, w, h, r, 0.35);
   roundedRect(cr, x, y, w, h, r);
   fillVertical(cr, y, y + h, top, bottom);
@@ -479,8 +476,8 @@ void thumbsUp(cairo_t* cr, double cx, double cy, double s) {
   cairo_restore(cr);
 }
 
-void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY,
-                  const Rgb& fill, double tailBaseX) {
+void speechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY, const Rgb& fill,
+                  double tailBaseX) {
   double r = std::min(w, h) * 0.3;
   // Tail base on the nearest edge: right edge if the tail point lies to the right,
   // else the bottom edge.
@@ -629,11 +626,16 @@ void customer(cairo_t* cr, double cx, double baseY, double s, const Rgb& shirt, 
 
 static Rgb foodColor(int food) {
   switch (food) {
-    case 1: return hex(0xe8c48a);   // fishballs
-    case 2: return hex(0xd98a3a);   // corndogs
-    case 3: return hex(0xffd24a);   // fries
-    case 4: return hex(0xff8a3d);   // kwek kwek
-    default: return pal::kCream;
+    case 1:
+      return hex(0xe8c48a);  // fishballs
+    case 2:
+      return hex(0xd98a3a);  // corndogs
+    case 3:
+      return hex(0xffd24a);  // fries
+    case 4:
+      return hex(0xff8a3d);  // kwek kwek
+    default:
+      return pal::kCream;
   }
 }
 static Rgb sauceColor(int sauce) { return sauce == 1 ? hex(0xf2b92b) : hex(0xd3261d); }
@@ -836,9 +838,8 @@ void palm(cairo_t* cr, double x, double baseY, double s) {
   cairo_restore(cr);
 }
 
-void captionButton(cairo_t* cr, double w, double h, const Rgb& base, const std::string& label,
-                   bool pressed, double textSize,
-                   const std::function<void(cairo_t*, double, double)>& icon, double iconW,
+void captionButton(cairo_t* cr, double w, double h, const Rgb& base, const std::string& label, bool pressed,
+                   double textSize, const std::function<void(cairo_t*, double, double)>& icon, double iconW,
                    double radius) {
   double r = radius < 0 ? (h - 4) / 2 : radius;
   buttonFace(cr, 0, 0, w, h, r, base, pressed);

@@ -177,10 +177,14 @@ class Parser {
     for (size_t i = 1; i < w.size(); ++i) {
       std::string k, val, err;
       if (!option(w[i], k, val)) return "expected key=value, got '" + w[i] + "'";
-      if (k == "mix") err = want(val, score_.reverb.mix, 0, 1, "mix");
-      else if (k == "size") err = want(val, score_.reverb.size, 0, 1, "size");
-      else if (k == "damp") err = want(val, score_.reverb.damp, 0, 1, "damp");
-      else return "unknown reverb key '" + k + "'";
+      if (k == "mix")
+        err = want(val, score_.reverb.mix, 0, 1, "mix");
+      else if (k == "size")
+        err = want(val, score_.reverb.size, 0, 1, "size");
+      else if (k == "damp")
+        err = want(val, score_.reverb.damp, 0, 1, "damp");
+      else
+        return "unknown reverb key '" + k + "'";
       if (!err.empty()) return err;
     }
     return "";
@@ -193,8 +197,10 @@ class Parser {
       std::string k, val, err;
       if (!option(w[i], k, val)) return "expected key=value, got '" + w[i] + "'";
       if (k == "wave") {
-        static const std::map<std::string, Wave> kWaves{{"sine", Wave::Sine},     {"tri", Wave::Triangle},
-                                                        {"square", Wave::Square}, {"saw", Wave::Saw},
+        static const std::map<std::string, Wave> kWaves{{"sine", Wave::Sine},
+                                                        {"tri", Wave::Triangle},
+                                                        {"square", Wave::Square},
+                                                        {"saw", Wave::Saw},
                                                         {"noise", Wave::Noise}};
         auto it = kWaves.find(val);
         if (it == kWaves.end()) return "unknown wave '" + val + "'";
@@ -231,15 +237,24 @@ class Parser {
           double lo, hi;
         };
         const Key keys[] = {
-            {"pdecay", &p.partialDecay, 0, 4},   {"noise", &p.noise, 0, 1},
-            {"a", &p.attack, 0, 10},             {"d", &p.decay, 0.0005, 30},
-            {"s", &p.sustain, 0, 1},             {"r", &p.release, 0.0005, 30},
-            {"pitchenv", &p.pitchEnv, -48, 48},  {"pitchtime", &p.pitchTime, 0.0005, 10},
-            {"vib", &p.vibDepth, 0, 12},         {"vibrate", &p.vibRate, 0, 50},
-            {"detune", &p.detune, 0, 100},       {"cutoff", &p.cutoff, 10, 20000},
-            {"res", &p.resonance, 0.3, 20},      {"fenv", &p.filterEnv, -20000, 20000},
-            {"track", &p.keyTrack, 0, 32},       {"hp", &p.highPass, 0, 10000},
-            {"drive", &p.drive, 0, 20},          {"amp", &p.amp, 0, 8},
+            {"pdecay", &p.partialDecay, 0, 4},
+            {"noise", &p.noise, 0, 1},
+            {"a", &p.attack, 0, 10},
+            {"d", &p.decay, 0.0005, 30},
+            {"s", &p.sustain, 0, 1},
+            {"r", &p.release, 0.0005, 30},
+            {"pitchenv", &p.pitchEnv, -48, 48},
+            {"pitchtime", &p.pitchTime, 0.0005, 10},
+            {"vib", &p.vibDepth, 0, 12},
+            {"vibrate", &p.vibRate, 0, 50},
+            {"detune", &p.detune, 0, 100},
+            {"cutoff", &p.cutoff, 10, 20000},
+            {"res", &p.resonance, 0.3, 20},
+            {"fenv", &p.filterEnv, -20000, 20000},
+            {"track", &p.keyTrack, 0, 32},
+            {"hp", &p.highPass, 0, 10000},
+            {"drive", &p.drive, 0, 20},
+            {"amp", &p.amp, 0, 8},
         };
         const Key* found = nullptr;
         for (const auto& key : keys)
@@ -281,8 +296,10 @@ class Parser {
     n.patch = w[4];
     if (!score_.patches.count(n.patch)) return "unknown patch '" + n.patch + "'";
     const Patch& p = score_.patches[n.patch];
-    if (w[3] == "x") n.freq = p.pitch;
-    else if (!(err = wantPitch(w[3], n.freq)).empty()) return err;
+    if (w[3] == "x")
+      n.freq = p.pitch;
+    else if (!(err = wantPitch(w[3], n.freq)).empty())
+      return err;
     for (size_t i = 5; i < w.size(); ++i) {
       std::string k, val;
       bool known = false;
@@ -312,11 +329,16 @@ class Parser {
       std::string k, val;
       bool known = false;
       if (!option(w[i], k, val)) return "expected key=value, got '" + w[i] + "'";
-      if (k == "gate") err = want(val, gate, 0.01, 16, "gate");
-      else if (k == "repeat") err = want(val, repeat, 1, 10000, "repeat");
-      else if (k == "every") err = want(val, every, 1e-4, 1e6, "every");
-      else if (k == "swing") err = want(val, swing, 0, 0.9, "swing");
-      else if (k == "transpose") err = want(val, transpose, -48, 48, "transpose");
+      if (k == "gate")
+        err = want(val, gate, 0.01, 16, "gate");
+      else if (k == "repeat")
+        err = want(val, repeat, 1, 10000, "repeat");
+      else if (k == "every")
+        err = want(val, every, 1e-4, 1e6, "every");
+      else if (k == "swing")
+        err = want(val, swing, 0, 0.9, "swing");
+      else if (k == "transpose")
+        err = want(val, transpose, -48, 48, "transpose");
       else {
         err = noteOptions(k, val, proto, known);
         if (!known) return "unknown seq key '" + k + "'";
@@ -339,8 +361,7 @@ class Parser {
         continue;
       }
       if (t == "_") {
-        if (hits.empty() || hits.back().index + hits.back().steps != index)
-          return "'_' must follow a note";
+        if (hits.empty() || hits.back().index + hits.back().steps != index) return "'_' must follow a note";
         ++hits.back().steps;
         ++index;
         continue;
@@ -350,8 +371,10 @@ class Parser {
       std::string one;
       while (std::getline(parts, one, '+')) {
         double f = 0;
-        if (one == "x") f = p.pitch;
-        else if (!(err = wantPitch(one, f)).empty()) return err;
+        if (one == "x")
+          f = p.pitch;
+        else if (!(err = wantPitch(one, f)).empty())
+          return err;
         h.freqs.push_back(f * std::pow(2.0, transpose / 12.0));
       }
       hits.push_back(h);
@@ -427,9 +450,12 @@ double polyBlep(double t, double dt) {
 
 double oscillator(Wave wave, double phase, double dt) {
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * phase);
-    case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-    case Wave::Saw: return 2.0 * phase - 1.0 - polyBlep(phase, dt);
+    case Wave::Sine:
+      return std::sin(2 * kPi * phase);
+    case Wave::Triangle:
+      return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::Saw:
+      return 2.0 * phase - 1.0 - polyBlep(phase, dt);
     case Wave::Square: {
       double v = phase < 0.5 ? 1.0 : -1.0;
       v += polyBlep(phase, dt);
@@ -437,7 +463,8 @@ double oscillator(Wave wave, double phase, double dt) {
       if (shifted >= 1.0) shifted -= 1.0;
       return v - polyBlep(shifted, dt);
     }
-    case Wave::Noise: return 0;
+    case Wave::Noise:
+      return 0;
   }
   return 0;
 }
@@ -467,10 +494,14 @@ struct Svf {
     ic1 = 2 * v1 - ic1;
     ic2 = 2 * v2 - ic2;
     switch (mode) {
-      case FilterMode::LowPass: return v2;
-      case FilterMode::BandPass: return v1;
-      case FilterMode::HighPass: return x - k * v1 - v2;
-      case FilterMode::Off: return x;
+      case FilterMode::LowPass:
+        return v2;
+      case FilterMode::BandPass:
+        return v1;
+      case FilterMode::HighPass:
+        return x - k * v1 - v2;
+      case FilterMode::Off:
+        return x;
     }
     return x;
   }
@@ -531,8 +562,10 @@ std::vector<float> renderNote(const Note& n, const Patch& p, int rate) {
       }
     }
     double white = noise.bipolar();
-    if (p.wave == Wave::Noise) s = white;
-    else if (p.noise > 0) s = s * (1.0 - p.noise) + white * p.noise;
+    if (p.wave == Wave::Noise)
+      s = white;
+    else if (p.noise > 0)
+      s = s * (1.0 - p.noise) + white * p.noise;
 
     double env = envelope(p, p.decay, t, n.dur);
     if (p.filter != FilterMode::Off) {
@@ -640,8 +673,8 @@ Rendered render(const Score& score) {
   // The natural end: where the last note has rung out.
   int64_t naturalEnd = 1;
   for (const Note& n : score.notes)
-    naturalEnd = std::max<int64_t>(naturalEnd, int64_t(std::llround(n.start * score.rate)) +
-                                                   noteFrames(n, score.patches.at(n.patch), score.rate));
+    naturalEnd = std::max<int64_t>(
+        naturalEnd, int64_t(std::llround(n.start * score.rate)) + noteFrames(n, score.patches.at(n.patch), score.rate));
   double reverbTail = score.reverb.mix > 0 ? 0.4 + 2.0 * score.reverb.size : 0;
   int64_t frames = fixed ? *fixed : naturalEnd + int64_t(reverbTail * score.rate);
   int64_t bufferFrames = score.loop ? frames : std::max(frames, naturalEnd);
@@ -656,8 +689,10 @@ Rendered render(const Score& score) {
     double gainR = ch == 2 ? std::sin(angle) * std::sqrt(2.0) : 1.0;
     for (size_t i = 0; i < samples.size(); ++i) {
       int64_t at = start + int64_t(i);
-      if (score.loop) at %= frames;
-      else if (at >= bufferFrames) break;
+      if (score.loop)
+        at %= frames;
+      else if (at >= bufferFrames)
+        break;
       double v = samples[i];
       if (ch == 2) {
         dry[size_t(at * 2)] += v * gainL;
@@ -759,14 +794,14 @@ std::vector<uint8_t> encodeCaf(const Rendered& audio) {
   std::memcpy(&rateBits, &rate, sizeof(rate));
   putBe(b, rateBits, 8);  // sample rate, float64
   putTag(b, "lpcm");
-  putBe(b, 0, 4);                                // flags: big-endian signed integers
-  putBe(b, uint64_t(audio.channels * 2), 4);     // bytes per packet
-  putBe(b, 1, 4);                                // frames per packet
-  putBe(b, uint64_t(audio.channels), 4);         // channels per frame
-  putBe(b, 16, 4);                               // bits per channel
+  putBe(b, 0, 4);                             // flags: big-endian signed integers
+  putBe(b, uint64_t(audio.channels * 2), 4);  // bytes per packet
+  putBe(b, 1, 4);                             // frames per packet
+  putBe(b, uint64_t(audio.channels), 4);      // channels per frame
+  putBe(b, 16, 4);                            // bits per channel
   putTag(b, "data");
-  putBe(b, 4 + audio.samples.size() * 2, 8);     // edit count + samples
-  putBe(b, 0, 4);                                // edit count
+  putBe(b, 4 + audio.samples.size() * 2, 8);  // edit count + samples
+  putBe(b, 0, 4);                             // edit count
   for (float s : audio.samples) putBe(b, uint16_t(toPcm(s)), 2);
   return b;
 }

@@ -41,34 +41,34 @@ struct Partial {
 struct Patch {
   Wave wave = Wave::Sine;
   std::vector<Partial> partials{{1, 1}};  // additive: frequency ratios and amplitudes
-  double partialDecay = 0;   // upper partials decay faster: decay / ratio^partialDecay
-  double noise = 0;          // white noise mixed into the oscillator, 0..1
+  double partialDecay = 0;                // upper partials decay faster: decay / ratio^partialDecay
+  double noise = 0;                       // white noise mixed into the oscillator, 0..1
   double attack = 0.002, decay = 0.2, sustain = 0.7, release = 0.05;  // seconds, level
-  bool equalPower = false;   // sine-shaped attack and cosine-shaped release of exactly
-                             // `release` seconds: overlapping notes cross-fade evenly
-  double pitchEnv = 0;       // semitones added at the start, decaying away
-  double pitchTime = 0.03;   // time constant of that decay, seconds
-  double vibDepth = 0;       // semitones
-  double vibRate = 5;        // Hz
-  double detune = 0;         // cents of a second, detuned oscillator (0: none)
+  bool equalPower = false;  // sine-shaped attack and cosine-shaped release of exactly
+                            // `release` seconds: overlapping notes cross-fade evenly
+  double pitchEnv = 0;      // semitones added at the start, decaying away
+  double pitchTime = 0.03;  // time constant of that decay, seconds
+  double vibDepth = 0;      // semitones
+  double vibRate = 5;       // Hz
+  double detune = 0;        // cents of a second, detuned oscillator (0: none)
   FilterMode filter = FilterMode::Off;
-  double cutoff = 2000;      // Hz
-  double resonance = 0.7;    // filter Q
-  double filterEnv = 0;      // Hz added to the cutoff at full envelope
-  double keyTrack = 0;       // multiples of the note frequency added to the cutoff
-  double highPass = 0;       // Hz, a gentle one-pole high-pass after everything (0: off)
-  double drive = 0;          // soft saturation amount (0: clean)
+  double cutoff = 2000;    // Hz
+  double resonance = 0.7;  // filter Q
+  double filterEnv = 0;    // Hz added to the cutoff at full envelope
+  double keyTrack = 0;     // multiples of the note frequency added to the cutoff
+  double highPass = 0;     // Hz, a gentle one-pole high-pass after everything (0: off)
+  double drive = 0;        // soft saturation amount (0: clean)
   double amp = 1;
-  double pitch = 440;        // default pitch for 'x' tokens
+  double pitch = 440;  // default pitch for 'x' tokens
 };
 
 struct Note {
-  double start = 0;   // seconds
-  double dur = 0.1;   // seconds until release
-  double freq = 440;  // Hz
-  double glideTo = 0; // Hz at the end of dur (0: no glide)
+  double start = 0;    // seconds
+  double dur = 0.1;    // seconds until release
+  double freq = 440;   // Hz
+  double glideTo = 0;  // Hz at the end of dur (0: no glide)
   double vel = 1;
-  double pan = 0;     // -1 left .. +1 right
+  double pan = 0;  // -1 left .. +1 right
   std::string patch;
   uint32_t seed = 1;  // noise seed of this note
 };
@@ -81,10 +81,10 @@ struct Score {
   int rate = 44100;
   int channels = 1;
   uint32_t seed = 1;
-  double peak = 0;           // > 0: normalise the loudest sample to this
+  double peak = 0;  // > 0: normalise the loudest sample to this
   double gain = 1;
-  std::optional<double> length;   // seconds
-  double tempo = 0;          // > 0: times are in beats
+  std::optional<double> length;  // seconds
+  double tempo = 0;              // > 0: times are in beats
   std::optional<double> beats;
   bool loop = false;
   Reverb reverb;

@@ -23,9 +23,12 @@ int main(int argc, char** argv) {
   std::string source, output, framesFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) framesFile = argv[++i];
-    else if (source.empty()) source = a;
-    else if (output.empty()) output = a;
+    if (a == "--frames" && i + 1 < argc)
+      framesFile = argv[++i];
+    else if (source.empty())
+      source = a;
+    else if (output.empty())
+      output = a;
     else {
       std::cerr << "mv_synth: unexpected argument '" << a << "'\n";
       return 2;
