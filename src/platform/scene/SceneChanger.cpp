@@ -87,7 +87,9 @@ void SceneChanger::applyPending() {
         rect->addTouchListener([](const TouchEvent&) { return true; });
         blocker_ = rect;
       }
-      host_->insert(blocker_);
+      // Under the incoming screen, over the one leaving: the new screen takes touches
+      // from the moment it is built, the old one takes none.
+      host_->insert(host_->numChildren() - 1, blocker_);
       TweenParams p;
       p.alpha = 1;
       p.time = kCrossFadeMs;

@@ -50,8 +50,8 @@ using SceneFactory = std::function<std::unique_ptr<Scene>(const SceneSetup&)>;
 // the previous one's scope at once (its timers, transitions, listeners, alerts and
 // transfers stop); without a cross-fade the previous screen is destroyed then, with one
 // the new screen fades in over kCrossFadeMs above the old one's still picture, which is
-// destroyed at the end. Touches are swallowed while a fade runs. A new request during a
-// fade ends that fade first.
+// destroyed at the end. While a fade runs the new screen takes touches and the old one
+// none. A new request during a fade ends that fade first.
 class SceneChanger {
  public:
   static constexpr double kCrossFadeMs = 400;

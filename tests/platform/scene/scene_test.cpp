@@ -74,15 +74,22 @@ TEST_F(SceneTest, ACrossFadeShowsTheNewScreenAboveTheOldOneUntilItIsOpaque) {
   const int titleTicks = title->ticks;
   EXPECT_TRUE(changer_.isFading());
   Group& host = changer_.host();
-  EXPECT_EQ(host.child(1), &changer_.current()->view());  // above the old screen
+  EXPECT_EQ(host.child(host.numChildren() - 1), &changer_.current()->view());  // above the old screen
+  EXPECT_EQ(host.child(0), &title->view());
   EXPECT_LT(changer_.current()->view().alpha, 1);
 
-  // Touches are swallowed while the fade runs.
-  bool touched = false;
-  changer_.current()->view().child(0)->addTouchListener([&](const TouchEvent&) { return touched = true; });
+  // While the fade runs the new screen takes touches, and what it leaves never reaches the old one.
+  bool touched = false, oldTouched = false;
+  title->view().child(0)->addTouchListener([&](const TouchEvent&) { return oldTouched = true; });
+  changer_.current()->view().child(0)->addTouchListener([&](const TouchEvent& e) {
+    touched = true;
+    return e.x < 50;  // takes only the touches left of x = 50
+  });
   stage_.dispatchTouch(TouchEvent::Phase::Began, 1, 100, 100);
   stage_.dispatchTouch(TouchEvent::Phase::Ended, 1, 100, 100);
-  EXPECT_FALSE(touched);
+  EXPECT_TRUE(touched);
+  EXPECT_FALSE(oldTouched);
+  touched = false;
   runtime_.advanceTo(400);
   EXPECT_EQ(title->ticks, titleTicks) << "the screen left runs nothing while it fades out";
 
