@@ -208,6 +208,23 @@ void TodoScreen::clearRowDetails() {
   }
 }
 
+TodoScreen::RowButton TodoScreen::buttonFor(const CatalogueRow& row, std::string* status) const {
+  const GameState& gs = app_.gs;
+  if (row.id == kChallengeRow) return RowButton::kNone;
+  if (findCoinOffer(row.id)) return RowButton::kGo;
+  if (gs.required_items > 0) {
+    // While required items are open only they are sold, whatever the coins.
+    if (row.required) return RowButton::kBuy;
+    if (status) *status = "Please settle all required items first.";
+    return RowButton::kNone;
+  }
+  if (gs.player_cash < row.price) {
+    if (status) *status = "Not enough coins. Get more?";
+    return RowButton::kNone;
+  }
+  return RowButton::kBuy;
+}
+
 void TodoScreen::showRowDetails(int id) {
   clearRowDetails();
   if (selected_ < 1 || selected_ > static_cast<int>(rows_.size())) return;
@@ -215,24 +232,9 @@ void TodoScreen::showRowDetails(int id) {
   const GameState& gs = app_.gs;
   RowDetails d = rowDetails(id);
 
-  bool buy = true, go = false;
-  if (id == kChallengeRow) {
-    buy = false;
-  } else if (findCoinOffer(id)) {
-    buy = false;
-    go = true;
-  } else if (gs.required_items > 0) {
-    // While required items are open only they are sold, whatever the coins.
-    if (!r.required) {
-      buy = false;
-      d.status = "Please settle all required items first.";
-    }
-  } else if (gs.player_cash < r.price) {
-    buy = false;
-    d.status = "Not enough coins. Get more?";
-  }
-  buy_->isVisible = buy;
-  go_->isVisible = go;
+  const RowButton button = buttonFor(r, &d.status);
+  buy_->isVisible = button == RowButton::kBuy;
+  go_->isVisible = button == RowButton::kGo;
 
   const double h = app_.contentHeight();
   thumbnail_ = ui::newImageRectNoDimensions(view(), app_.images, d.thumbnail);
@@ -256,7 +258,10 @@ void TodoScreen::onBuyTouched() {
   if (frame_.closeTutorialPages()) return;
   if (selected_ < 1 || selected_ > static_cast<int>(rows_.size())) return;
   const CatalogueRow row = rows_[static_cast<std::size_t>(selected_ - 1)];
-  if (row.itemtype == kCategoryRow || row.id == kChallengeRow) return;
+  if (row.itemtype == kCategoryRow) return;
+  // The coins are counted when the touch ends: a finger that held BUY while they were
+  // spent buys only what they still cover.
+  if (buttonFor(row, nullptr) == RowButton::kNone) return;
   if (findCoinOffer(row.id)) {
     askOffer(row.id);
     payForRow(app_, row);

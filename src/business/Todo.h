@@ -46,6 +46,10 @@ class TodoScreen : public Scene, public AutomationRecords {
   void buildListView();
   void renderRow(TableRow& row);
   void onRowTouch(const RowTouchEvent& e);
+  // The button the details panel offers for a row now (none, buy or go), and the status
+  // line that says why a row has none.
+  enum class RowButton { kNone, kBuy, kGo };
+  RowButton buttonFor(const CatalogueRow& row, std::string* status) const;
   void showRowDetails(int id);
   void clearRowDetails();
   void onBuyTouched();

@@ -31,6 +31,8 @@ bool Button::handleTouch(const TouchEvent& e) {
     }
   };
 
+  // One finger at a time: while a touch holds the button, the others pass it by unheard.
+  if (isFocus && e.id != focusTouch) return true;
   if (e.phase == Phase::Began) {
     if (overImage) {
       defaultImage->isVisible = false;
@@ -39,6 +41,7 @@ bool Button::handleTouch(const TouchEvent& e) {
     call("press", _onPress);
     if (Stage* s = stage()) s->setFocus(this, e.id);
     isFocus = true;
+    focusTouch = e.id;
   } else if (isFocus) {
     bool inside = isInside(e.x, e.y);
     if (e.phase == Phase::Moved) {
@@ -159,7 +162,10 @@ Ref<Label> newLabel(Group& parent, const LabelParams& p) {
 }
 
 void onTouchEnded(DisplayObject& obj, std::function<void()> action) {
-  obj.addTouchListener([action = std::move(action)](const TouchEvent& e) {
+  const auto* button = dynamic_cast<const Button*>(&obj);
+  obj.addTouchListener([button, action = std::move(action)](const TouchEvent& e) {
+    // A button held by one finger is released only by that finger.
+    if (button && button->isFocus && button->focusTouch != e.id) return true;
     if (e.phase == TouchEvent::Phase::Ended) action();
     return true;
   });

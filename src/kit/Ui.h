@@ -65,6 +65,7 @@ class Button : public Group {
   ButtonCallback _onEvent;
   std::optional<std::string> _id;
   bool isFocus = false;
+  int focusTouch = 0;  // the touch that pressed the button, while isFocus
 
   // The button's box on the screen (edges count as inside).
   bool isInside(double x, double y) const;
@@ -116,7 +117,8 @@ inline constexpr const char* kSystemBoldFont = "systemBold";
 
 // A touch that ends on `obj` runs `action`, wherever the touch began (a kit button
 // captures its touches, so the end of a press that slid off still arrives); every
-// phase counts as handled. The screens' plain controls all act this way.
+// phase counts as handled. The screens' plain controls all act this way. While a
+// kit button is held by one touch, the others' ends do nothing.
 void onTouchEnded(DisplayObject& obj, std::function<void()> action);
 
 }  // namespace mv::ui

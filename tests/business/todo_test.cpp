@@ -240,6 +240,49 @@ TEST(TodoScreen, AReleaseOutsideTheBuyButtonStillBuys) {
   EXPECT_EQ(h.saveFile()["corndogs_level"], 2);
 }
 
+TEST(TodoScreen, OnlyTheFingerThatPressedBuyReleasesIt) {
+  // Proves: a second finger on BUY neither buys nor lets the first finger's release buy a row the coins do not cover.
+  TodoHarness h;
+  h.open(pastDayOne(2, 0));
+  const int price = h.row(7)["price"];
+  h.open(pastDayOne(2, price));
+  ASSERT_EQ(h.catalogue()["selected"], 7);
+  json b = h.find("art/button_buy.png")[0];
+  auto touch = [&](const char* phase, int id) {
+    h.ok({{"op", "touch"}, {"phase", phase}, {"x", b["x"]}, {"y", b["y"]}, {"id", id}});
+  };
+  touch("began", 1);
+  touch("began", 2);
+  touch("ended", 2);
+  EXPECT_EQ(h.state()["player_cash"], price) << "the second finger buys nothing";
+  touch("ended", 1);
+  EXPECT_EQ(h.state()["player_cash"], 0);
+  EXPECT_EQ(h.saveFile()["player_cash"], 0);
+  EXPECT_EQ(h.saveFile()["corndogs_level"], 2);
+}
+
+TEST(TodoScreen, APurchaseTakesTheCoinRuleAsItIsWhenTheTouchEnds) {
+  // Proves: coins spent while BUY is held refuse an optional row, while a required row may still take them below zero.
+  struct Case {
+    const char* name;
+    json fields;
+    int row;
+    bool bought;
+  };
+  for (const Case& c : {Case{"optional row", pastDayOne(2, 5000), 7, false},
+                        Case{"rent", merged(pastDayOne(20, 5000), {{"rent_price", 300}}), 5, true}}) {
+    TodoHarness h;
+    h.open(c.fields);
+    ASSERT_EQ(h.catalogue()["selected"], c.row) << c.name;
+    const int price = h.row(c.row)["price"];
+    json b = h.find("art/button_buy.png")[0];
+    h.ok({{"op", "touch"}, {"phase", "began"}, {"x", b["x"]}, {"y", b["y"]}});
+    h.ok({{"op", "set_state"}, {"fields", {{"player_cash", price - 1}}}});
+    h.ok({{"op", "touch"}, {"phase", "ended"}, {"x", b["x"]}, {"y", b["y"]}});
+    EXPECT_EQ(h.state()["player_cash"], c.bought ? -1 : price - 1) << c.name;
+  }
+}
+
 TEST(TodoScreen, TabsWithinAndAfter600ms) {
   TodoHarness h;
   h.open(merged(pastDayOne(2, 100), {{"fullyLoaded", false}}));

@@ -128,6 +128,22 @@ TEST_F(ButtonFixture, CapturedTouchEndingOutsideStillReachesScreenHandlers) {
   EXPECT_EQ(screenEnds, 1);
 }
 
+TEST_F(ButtonFixture, OnlyTheTouchThatPressedItReleasesIt) {
+  auto b = ui::newButton(stage, images, params());
+  int screenEnds = 0;
+  ui::onTouchEnded(*b, [&] { ++screenEnds; });
+  stage.dispatchTouch(Phase::Began, 1, 160, 100);
+  stage.dispatchTouch(Phase::Began, 2, 170, 100);
+  stage.dispatchTouch(Phase::Ended, 2, 170, 100);
+  EXPECT_EQ(calls, (std::vector<std::string>{"press"})) << "the second finger neither presses nor releases";
+  EXPECT_EQ(screenEnds, 0);
+  EXPECT_TRUE(b->isFocus);
+  stage.dispatchTouch(Phase::Ended, 1, 160, 100);
+  EXPECT_EQ(calls, (std::vector<std::string>{"press", "release"}));
+  EXPECT_EQ(screenEnds, 1);
+  EXPECT_FALSE(b->isFocus);
+}
+
 TEST_F(ButtonFixture, HandledUnlessCallbackDeclines) {
   bool below = false;
   auto under = newRect(stage, 160, 100, 320, 200);
