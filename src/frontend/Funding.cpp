@@ -112,6 +112,10 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
     p.y = h / 2 + 50 * i;
     auto b = ui::newButton(view(), app.images, p);
     buttons_[i] = b;
+    // The chosen plank is highlighted by a picture of its own laid over it: the
+    // planks themselves always show the one plank picture.
+    chosenMarks_[i] = ui::newImageRectNoDimensions(*b, app.images, kChosenPlank);
+    chosenMarks_[i]->isVisible = false;
     const int source = i + 1;
     ui::onTouchEnded(*b, [this, source] {
       if (source == selected_) {
@@ -155,8 +159,7 @@ void CashScreen::showSelection() {
   for (int i = 0; i < 4; ++i) {
     const bool chosen = i + 1 == selected_;
     labels_[i]->color = chosen ? kYellow : kWhite;
-    buttons_[i]->defaultImage->setFile(chosen ? kChosenPlank : kPlank);
-    buttons_[i]->overImage->setFile(chosen ? kChosenPlank : kPlank);
+    chosenMarks_[i]->isVisible = chosen;
   }
 }
 

@@ -67,6 +67,7 @@ class CashScreen : public Scene {
   std::array<Ref<Text>, 3> description_;
   std::array<Ref<Text>, 4> labels_;
   std::array<Ref<ui::Button>, 4> buttons_;
+  std::array<Ref<Image>, 4> chosenMarks_;  // over the chosen plank
   std::unique_ptr<Mascot> mascot_;
 };
 

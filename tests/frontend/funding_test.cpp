@@ -2,6 +2,9 @@
 // by source, and the achievements of the piggy bank and the loan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frontend/Funding.h"
 #include "support/Harness.h"
 
@@ -40,6 +43,35 @@ TEST(Funding, OneTapSelectsASecondCommitsAnotherOnlyMoves) {
   h.tapText("Pawn toy collection");
   h.advance(500);
   EXPECT_EQ(h.scene(), "result");
+  EXPECT_EQ(h.state()["cash_source"], 3);
+}
+
+TEST(Funding, TheFourPlanksShowThePlankPictureInEveryState) {
+  // Proves: a script finds the four planks by their picture whether none, one or another is chosen, and taps the right
+  // one.
+  Harness h;
+  toCash(h);
+  auto planksAt = [&] {
+    std::vector<double> ys;
+    for (const json& o : h.find("art/button_panel_large.png")) ys.push_back(o["y"].get<double>());
+    std::sort(ys.begin(), ys.end());
+    return ys;
+  };
+  const std::vector<double> rows = {284, 334, 384, 434};
+  EXPECT_EQ(planksAt(), rows) << "none chosen";
+  h.tapText("Borrow from folks");
+  EXPECT_EQ(planksAt(), rows) << "one chosen";
+  h.tapText("Pawn toy collection");
+  EXPECT_EQ(planksAt(), rows) << "another chosen";
+  json planks = h.find("art/button_panel_large.png");
+  for (std::size_t i = 0; i < planks.size(); ++i) {
+    if (planks[i]["y"] == 384) {
+      h.tapImage("art/button_panel_large.png", static_cast<int>(i));
+      break;
+    }
+  }
+  h.advance(500);
+  EXPECT_EQ(h.scene(), "result") << "the chosen plank, found by its picture, commits";
   EXPECT_EQ(h.state()["cash_source"], 3);
 }
 
