@@ -112,7 +112,7 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
       result.report.add(std::move(r));
     };
 
-    Player player(driver, rng, habits, memory, events);
+    Player player(driver, *app, rng, habits, memory, events);
     if (auto error = player.playSession(days)) result.error = *error;
     result.gameSeconds += player.now() / 1000;
     // The player leaves the app as a phone's owner does: it goes to the background,
