@@ -119,10 +119,13 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     // then is gone.
     driver.handle({{"op", "lifecycle"}, {"event", "suspend"}});
 
+    // The CSV after every launch, so that a run cut short keeps its days; the picture,
+    // which costs as much as a day's play to draw, once the run ends.
     if (!csvPath.empty()) {
       std::string error;
+      const bool last = result.daysPlayed >= config.days || result.error;
       if (!result.report.writeCsv(csvPath, error) ||
-          !result.report.writeChart(chartPath, app->resources, *app->fonts, error))
+          (last && !result.report.writeChart(chartPath, app->resources, *app->fonts, error)))
         say("report: " + error);
     }
   }
