@@ -82,6 +82,7 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     PlayerEvents events;
     events.say = say;
     events.bought = [&](const std::string& title) { bought.push_back(title); };
+    events.acted = config.acted;
     events.dayClosed = [&] {
       const json state = driver.handle({{"op", "state"}}).value("state", json::object());
       const json day = driver.handle({{"op", "day"}}).value("day", json::object());
@@ -117,7 +118,9 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     result.gameSeconds += player.now() / 1000;
     // The player leaves the app as a phone's owner does: it goes to the background,
     // then is gone.
-    driver.handle({{"op", "lifecycle"}, {"event", "suspend"}});
+    const json suspend = {{"op", "lifecycle"}, {"event", "suspend"}};
+    if (config.acted) config.acted(suspend);
+    driver.handle(suspend);
 
     // The CSV after every launch, so that a run cut short keeps its days; the picture,
     // which costs as much as a day's play to draw, once the run ends.

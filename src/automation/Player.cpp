@@ -72,6 +72,7 @@ Player::Player(Driver& driver, const App& app, std::mt19937_64& rng, const Habit
 // ---- senses and hands ----
 
 nlohmann::json Player::send(const json& command) {
+  if (events_.acted) events_.acted(command);
   json reply = driver_.handle(command);
   if (!reply.value("ok", false)) fail(command.dump() + " -> " + reply.dump());
   return reply;

@@ -48,7 +48,9 @@ struct PlayerEvents {
   std::function<void()> dayClosed;  // the day's summary is on show and saved
   std::function<void(const std::string& title)> bought;
   std::function<void(const std::string& line)> say;
-  // Each look at the screen.
+  // Each command the player sends the driver (its every act: taps, touches, time,
+  // alert buttons), before it is handled; and each look at the screen.
+  std::function<void(const nlohmann::json& command)> acted;
   std::function<void(const Sight& sight)> looked;
 };
 

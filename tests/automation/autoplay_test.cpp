@@ -338,6 +338,40 @@ TEST(Autoplay, ThePlayerSeesOnEveryLookWhatTheSceneReplyShows) {
     EXPECT_TRUE(screens.count(screen)) << screen;
 }
 
+TEST(Autoplay, ItsActsSentAgainOnTheSameLaunchesPlayTheSameCareer) {
+  // Proves: the commands the autoplayer reports as its acts are all it does to the
+  // game: sent again to the same launches on another folder, with nothing looked at,
+  // they end with the same save (the autoplay benchmark's floor is such a replay).
+  TempDir played, replayed;
+  AutoplayConfig config;
+  config.days = 4;
+  config.daysALaunch = 2;
+  config.seed = 2;
+  config.start = {2026, 12, 24, 19, 0, 0};
+  config.reportDir = played.str();
+  std::vector<Launch> launches;
+  std::vector<std::vector<json>> acts;
+  config.acted = [&](const json& c) { acts.back().push_back(c); };
+  const Launcher launch = launcherOn(played.str());
+  const Launcher recording = [&](const Launch& l) {
+    launches.push_back(l);
+    acts.emplace_back();
+    return launch(l);
+  };
+  const AutoplayResult result = runAutoplay(config, recording, [](const std::string&) {});
+  ASSERT_FALSE(result.error) << *result.error;
+  ASSERT_EQ(launches.size(), 2u);
+
+  for (std::size_t i = 0; i < launches.size(); ++i) {
+    auto app = launcherOn(replayed.str())(launches[i]);
+    Driver driver(*app);
+    for (const json& c : acts[i]) ASSERT_TRUE(driver.handle(c)["ok"].get<bool>()) << c.dump();
+  }
+  const json save = json::parse(readText(played.str() + "/settings.json"));
+  EXPECT_EQ(save["num_days"], 5);
+  EXPECT_EQ(json::parse(readText(replayed.str() + "/settings.json")), save);
+}
+
 TEST(Autoplay, ANewGameWithTheTutorialPlaysItsDaysAndAContinuedOneKeepsThem) {
   // Proves: from a new game the player funds it, reads the tutorial's pages, buys the
   // required items, plays and closes its days with the save on disk following; a second
