@@ -51,12 +51,12 @@ std::string fileText(const std::string& path) {
 // One launch of the game on `dir`, as the executable's autoplay starts it.
 std::unique_ptr<App> launchOn(const std::string& dir, const autoplay::Launch& l) {
   char now[32];
-  std::snprintf(now, sizeof now, "%04d-%02d-%02dT%02d:%02d:%02d", l.localTime.year, l.localTime.month,
-                l.localTime.day, l.localTime.hour, l.localTime.minute, l.localTime.second);
+  std::snprintf(now, sizeof now, "%04d-%02d-%02dT%02d:%02d:%02d", l.localTime.year, l.localTime.month, l.localTime.day,
+                l.localTime.hour, l.localTime.minute, l.localTime.second);
   std::string error;
   AppOptions o;
-  o.launch = parseOptions({"--headless", "--offline", "--data-dir", dir, "--seed", std::to_string(l.seed), "--now", now},
-                          error)
+  o.launch = parseOptions(
+                 {"--headless", "--offline", "--data-dir", dir, "--seed", std::to_string(l.seed), "--now", now}, error)
                  .value_or(LaunchOptions{});
   o.registerScreens = registerScreens;
   o.localTimeAtLaunch = l.localTime;
@@ -211,7 +211,7 @@ void autoplayDays(benchmark::State& state) {
               "reported (medians of pairs)";
   row.floorValue = floorDay;
   row.now = nowDay;
-  row.aim = 1.5;     // looking and deciding cost at most half the game's own work
+  row.aim = 1.5;    // looking and deciding cost at most half the game's own work
   row.budget = 40;  // 25 days a second
   row.ratioLow = r.low, row.ratioHigh = r.high;
   row.section = "Headless";

@@ -55,7 +55,8 @@ class Sight {
  public:
   // Reads the display tree under `root` (the stage) on the screen named `screen`.
   static Sight fromDisplay(const std::string& screen, const Group& root);
-  // Reads a "scene" reply; what it lacks or holds of the wrong type counts as not seen.
+  // Reads a "scene" reply. A field a record lacks or holds of the wrong type reads as
+  // its default: not visible, no picture or text, opaque, a zero box.
   static Sight fromScene(const nlohmann::json& reply);
 
   const std::string& screen() const { return screen_; }
