@@ -59,6 +59,14 @@ constexpr const char* kNotes = R"(## Notes
   supply goes out without it); the floor is the engine's clock alone, with nothing on
   its stage, stepped frame by frame through the same game time, which costs next to
   nothing: the ratio is the whole cost of a day's rules, screens and commands.
+- Autoplay: the seeded career of `--autoplay 200 --seed 2 --now 2026-11-28T19:00:00`
+  played by the autoplayer through the App as the executable plays it (a launch for
+  each evening, every screen looked at, every move decided and sent to the script
+  driver, its report kept), against the same career replayed: the commands it sent,
+  sent again to the script driver on the same launches with nothing looked at or
+  decided; the replay must end with the same save. Both pay the game's own work alike,
+  its durable saves (an fsync each, on the temporary folder's disk) included, so the
+  ratio is the cost of looking and deciding; the budget is 25 days a second.
 - Idle: the title screen left alone in a window, against one full-screen blended
   layer redrawn at 10 Hz.
 )";

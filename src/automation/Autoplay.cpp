@@ -82,6 +82,7 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
     PlayerEvents events;
     events.say = say;
     events.bought = [&](const std::string& title) { bought.push_back(title); };
+    events.acted = config.acted;
     events.dayClosed = [&] {
       const json state = driver.handle({{"op", "state"}}).value("state", json::object());
       const json day = driver.handle({{"op", "day"}}).value("day", json::object());
@@ -112,17 +113,22 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
       result.report.add(std::move(r));
     };
 
-    Player player(driver, rng, habits, memory, events);
+    Player player(driver, *app, rng, habits, memory, events);
     if (auto error = player.playSession(days)) result.error = *error;
     result.gameSeconds += player.now() / 1000;
     // The player leaves the app as a phone's owner does: it goes to the background,
     // then is gone.
-    driver.handle({{"op", "lifecycle"}, {"event", "suspend"}});
+    const json suspend = {{"op", "lifecycle"}, {"event", "suspend"}};
+    if (config.acted) config.acted(suspend);
+    driver.handle(suspend);
 
+    // The CSV after every launch, so that a run cut short keeps its days; the picture,
+    // which costs as much as a day's play to draw, once the run ends.
     if (!csvPath.empty()) {
       std::string error;
+      const bool last = result.daysPlayed >= config.days || result.error;
       if (!result.report.writeCsv(csvPath, error) ||
-          !result.report.writeChart(chartPath, app->resources, *app->fonts, error))
+          (last && !result.report.writeChart(chartPath, app->resources, *app->fonts, error)))
         say("report: " + error);
     }
   }

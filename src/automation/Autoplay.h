@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Options.h"
 #include "automation/CareerReport.h"
 
@@ -25,6 +27,10 @@ struct AutoplayConfig {
   LocalDateTime start;             // the local date and time of the first launch
   std::string reportDir;           // where the report goes; "" for none
   std::optional<int> daysALaunch;  // days played in each launch; by default 2 to 6
+  // Each command that acts on the game, as sent to the launch's driver (the player's
+  // taps, touches, time and alert buttons, and the suspend that ends the launch):
+  // replayed on the same launches, they play the same career.
+  std::function<void(const nlohmann::json& command)> acted;
 };
 
 // One launch of the game: its local date and time and its --seed.

@@ -47,6 +47,8 @@ std::optional<OrderLook> readOrderPicture(const std::string& file) {
   if (file.size() <= head.size() + tail.size() || file.compare(0, head.size(), head) != 0 ||
       file.compare(file.size() - tail.size(), tail.size(), tail) != 0)
     return std::nullopt;
+  // Most pictures on screen are no order: those are turned away before any splitting.
+  if (file.compare(head.size(), 6, "sticks") != 0 && file.compare(head.size(), 7, "cartons") != 0) return std::nullopt;
   const auto p = parts(file.substr(head.size(), file.size() - head.size() - tail.size()));
   OrderLook o;
   if (p[0] == "sticks") {

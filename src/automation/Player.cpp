@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "automation/Driver.h"
+#include "platform/services/Services.h"
 
 namespace mv::autoplay {
 
@@ -63,18 +65,24 @@ const SeenList* listWithTexts(const Sight& s) {
 
 }  // namespace
 
-Player::Player(Driver& driver, std::mt19937_64& rng, const Habits& habits, Memory& memory, PlayerEvents events)
-    : driver_(driver), rng_(rng), habits_(habits), memory_(memory), events_(std::move(events)) {}
+Player::Player(Driver& driver, const App& app, std::mt19937_64& rng, const Habits& habits, Memory& memory,
+               PlayerEvents events)
+    : driver_(driver), app_(app), rng_(rng), habits_(habits), memory_(memory), events_(std::move(events)) {}
 
 // ---- senses and hands ----
 
 nlohmann::json Player::send(const json& command) {
+  if (events_.acted) events_.acted(command);
   json reply = driver_.handle(command);
   if (!reply.value("ok", false)) fail(command.dump() + " -> " + reply.dump());
   return reply;
 }
 
-Sight Player::look() { return Sight::fromScene(send({{"op", "scene"}})); }
+Sight Player::look() {
+  Sight sight = Sight::fromDisplay(app_.scenes.currentName(), app_.stage);
+  if (events_.looked) events_.looked(sight);
+  return sight;
+}
 
 void Player::wait(double ms) {
   json r = send({{"op", "advance"}, {"ms", ms}});
@@ -138,7 +146,7 @@ long long Player::coinsShown(const Sight& s) const {
   if (!icon) return 0;
   const Seen* best = nullptr;
   for (const Seen& o : s.objects()) {
-    if (o.kind != "text" || o.box.xMin < icon->box.xMax - 2 || o.box.yMax < icon->box.yMin ||
+    if (o.kind != ObjectKind::Text || o.box.xMin < icon->box.xMax - 2 || o.box.yMax < icon->box.yMin ||
         o.box.yMin > icon->box.yMax)
       continue;
     if (!best || o.box.xMin < best->box.xMin) best = &o;
@@ -148,7 +156,7 @@ long long Player::coinsShown(const Sight& s) const {
 
 int Player::dayShown(const Sight& s) const {
   for (const Seen& o : s.objects())
-    if (o.kind == "text" && o.text.rfind("DAY ", 0) == 0)
+    if (o.kind == ObjectKind::Text && o.text.rfind("DAY ", 0) == 0)
       return static_cast<int>(shownNumber(o.text.substr(4)).value_or(0));
   return 0;
 }
@@ -222,13 +230,11 @@ std::optional<std::string> Player::playSession(int days) {
 }
 
 bool Player::answerAlert() {
-  const json reply = send({{"op", "alert"}});
-  const json& alert = reply["alert"];
-  if (!alert.is_object()) return false;
-  const std::string message = alert.value("message", std::string());
-  std::vector<std::string> buttons;
-  for (const json& b : alert.value("buttons", json::array()))
-    if (b.is_string()) buttons.push_back(b.get<std::string>());
+  // The alert on show, as the automation's "alert" gives it.
+  const std::optional<AlertInfo> alert = app_.services->alerts().current();
+  if (!alert) return false;
+  const std::string& message = alert->message;
+  const std::vector<std::string>& buttons = alert->buttons;
   if (buttons.empty()) {
     fail("an alert without buttons: " + message);
     return false;
@@ -641,7 +647,8 @@ void Player::stepDay(const Sight& s) {
   const Seen* clock = nullptr;
   if (const Seen* icon = s.image("art/icon_clock.png")) {
     for (const Seen& o : s.objects())
-      if (o.kind == "text" && o.box.xMax <= icon->box.xMin + 2 && o.cy() >= icon->box.yMin && o.cy() <= icon->box.yMax)
+      if (o.kind == ObjectKind::Text && o.box.xMax <= icon->box.xMin + 2 && o.cy() >= icon->box.yMin &&
+          o.cy() <= icon->box.yMax)
         clock = &o;
   }
   if (pausedSince_ >= 0) {

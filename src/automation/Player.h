@@ -1,9 +1,9 @@
 #pragma once
 
-// The autoplayer's hands and eyes for one launch of the game: it looks at the screen
-// through the script driver ("scene", "alert"), decides as a player would from what
-// is drawn, and acts with taps, drags and touches after a human reaction time. It
-// never reads the game's records ("state", "day", "catalogue").
+// The autoplayer's hands and eyes for one launch of the game: it looks at what is
+// drawn (the display tree and the alert on show), decides as a player would, and acts
+// through the script driver with taps, drags and touches after a human reaction time.
+// It never reads the game's records ("state", "day", "catalogue").
 
 #include <functional>
 #include <optional>
@@ -18,8 +18,9 @@
 #include "automation/Sight.h"
 
 namespace mv {
+class App;
 class Driver;
-}
+}  // namespace mv
 
 namespace mv::autoplay {
 
@@ -47,11 +48,17 @@ struct PlayerEvents {
   std::function<void()> dayClosed;  // the day's summary is on show and saved
   std::function<void(const std::string& title)> bought;
   std::function<void(const std::string& line)> say;
+  // Each command the player sends the driver (its every act: taps, touches, time,
+  // alert buttons), before it is handled; and each look at the screen.
+  std::function<void(const nlohmann::json& command)> acted;
+  std::function<void(const Sight& sight)> looked;
 };
 
 class Player {
  public:
-  Player(Driver& driver, std::mt19937_64& rng, const Habits& habits, Memory& memory, PlayerEvents events);
+  // `app` is the game `driver` drives; the player only looks at its display tree.
+  Player(Driver& driver, const App& app, std::mt19937_64& rng, const Habits& habits, Memory& memory,
+         PlayerEvents events);
 
   // Plays until `days` more business days have closed, then goes home to the title
   // screen. Returns the reason when the game could not be played on.
@@ -110,6 +117,7 @@ class Player {
   void fail(const std::string& why);
 
   Driver& driver_;
+  const App& app_;
   std::mt19937_64& rng_;
   Habits habits_;
   Memory& memory_;

@@ -4,12 +4,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
 
 #include "app/Screens.h"
 #include "automation/Autoplay.h"
+#include "automation/Driver.h"
 #include "automation/Playbook.h"
+#include "automation/Player.h"
 #include "automation/Sight.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/TableView.h"
 #include "support/CaseNames.h"
 #include "support/Harness.h"
 
@@ -123,6 +131,121 @@ TEST(Sight, ListRowsOutsideTheWindowAreNotSeen) {
   EXPECT_EQ(shownNumber("-"), std::nullopt);
 }
 
+// The automation's "scene" tree of a stage, as the driver gives it.
+json sceneOf(const std::string& screen, const Group& stage) {
+  std::function<json(const DisplayObject&)> record = [&](const DisplayObject& o) {
+    json r = Driver::objectRecord(o);
+    if (o.kind() == ObjectKind::Group || o.kind() == ObjectKind::Widget) {
+      r["children"] = json::array();
+      for (const auto& c : static_cast<const Group&>(o).children()) r["children"].push_back(record(*c));
+    }
+    return r;
+  };
+  json tree = json::array();
+  for (const auto& c : stage.children()) tree.push_back(record(*c));
+  return {{"ok", true}, {"scene", screen}, {"tree", tree}};
+}
+
+std::string describe(const Seen& s) {
+  std::ostringstream out;
+  static const char* kKinds[] = {"group", "image", "sprite", "text", "rect", "line", "emitter", "widget"};
+  out << kKinds[static_cast<int>(s.kind)] << " \"" << s.image << "\" \"" << s.text << "\" [" << s.box.xMin << ", "
+      << s.box.yMin << ", " << s.box.xMax << ", " << s.box.yMax << "]";
+  return out.str();
+}
+
+// Where two sights part, or "" when they are the same.
+std::string difference(const Sight& a, const Sight& b) {
+  if (a.screen() != b.screen()) return "screen " + a.screen() + " / " + b.screen();
+  const std::size_t n = std::min(a.objects().size(), b.objects().size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (!(a.objects()[i] == b.objects()[i]))
+      return a.screen() + ": object " + std::to_string(i) + " " + describe(a.objects()[i]) + " / " +
+             describe(b.objects()[i]);
+  if (a.objects().size() != b.objects().size())
+    return a.screen() + ": " + std::to_string(a.objects().size()) + " / " + std::to_string(b.objects().size()) +
+           " objects";
+  if (!(a.lists() == b.lists())) return a.screen() + ": the lists differ";
+  return "";
+}
+
+TEST(Sight, TheDisplayTreeReadsAsTheSceneReplyShowsIt) {
+  // A list of three 40-unit rows in an 80-unit window (the third below it), a faint
+  // group and a hidden one.
+  Stage stage(320, 568);
+  Runtime runtime(&stage);
+  Scope scope(runtime);
+  TableViewOptions o;
+  o.top = 100;
+  o.height = 80;
+  o.onRowRender = [](TableRow& row) {
+    static const char* kTitles[] = {"Row one", "Row two", "Row three"};
+    newText(row.view(), {.text = kTitles[row.index() - 1], .x = 100, .y = 12});
+    newText(row.view(), {.text = "250", .x = 280, .y = 12});
+    if (row.index() == 1) {
+      auto check = newImage(row.view(), "art/fc_check.png", 20, 20);
+      check->x = check->y = 20;
+    }
+  };
+  Ref<TableView> list = newTableView(stage, scope, o);
+  for (int i = 0; i < 3; ++i) list->insertRow({.height = 40});
+  Ref<Group> faint = newGroup(stage);
+  faint->alpha = 0.2;
+  newText(*faint, {.text = "too faint", .x = 50, .y = 300})->alpha = 0.2;  // 0.04 in all
+  newText(*faint, {.text = "faint", .x = 50, .y = 330})->alpha = 0.5;
+  Ref<Group> hidden = newGroup(stage);
+  hidden->isVisible = false;
+  newImage(*hidden, "art/hidden.png", 10, 10);
+
+  const Sight s = Sight::fromDisplay("todo", stage);
+  EXPECT_EQ(difference(s, Sight::fromScene(sceneOf("todo", stage))), "");
+  EXPECT_EQ(s.text("too faint"), nullptr);
+  EXPECT_NE(s.text("faint"), nullptr);
+  EXPECT_EQ(s.image("art/hidden.png"), nullptr);
+  EXPECT_NE(s.text("Row two"), nullptr);
+  EXPECT_EQ(s.text("Row three"), nullptr);  // its centre is outside the list's window
+  ASSERT_EQ(s.lists().size(), 1u);
+  const auto& rows = s.lists()[0].rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0].shown && rows[1].shown && !rows[2].shown);
+  EXPECT_EQ(rows[2].title(), "Row three");
+  EXPECT_TRUE(rows[0].hasImage("art/fc_check.png"));
+  ASSERT_EQ(rows[0].texts.size(), 2u);
+  EXPECT_EQ(rows[0].texts[1].text, "250");
+
+  // The group of rows hidden: the rows are there, and nothing in them is seen.
+  list->child(1)->isVisible = false;
+  const Sight h = Sight::fromDisplay("todo", stage);
+  EXPECT_EQ(difference(h, Sight::fromScene(sceneOf("todo", stage))), "");
+  ASSERT_EQ(h.lists().size(), 1u);
+  ASSERT_EQ(h.lists()[0].rows.size(), 3u);
+  EXPECT_TRUE(h.lists()[0].rows[0].texts.empty());
+  EXPECT_EQ(h.text("Row one"), nullptr);
+}
+
+TEST(Sight, AMalformedSceneReplyShowsWhatItCanAndNeverThrows) {
+  struct Case {
+    const char* reply;
+    std::size_t seen;
+  };
+  const Case cases[] = {
+      {"null", 0},
+      {"[]", 0},
+      {R"({"scene":5,"tree":{}})", 0},
+      {R"({"tree":[7,"text",null]})", 0},
+      {R"({"tree":[{"kind":"text","text":"no visible field","bounds":[0,0,1,1]}]})", 0},
+      {R"({"tree":[{"kind":"text","visible":"yes","text":"a text for visible","bounds":[0,0,1,1]}]})", 0},
+      {R"({"tree":[{"kind":"text","visible":true,"text":"no bounds"}]})", 1},
+      {R"({"tree":[{"kind":"text","visible":true,"alpha":"x","text":"bad","bounds":[0,"a",1]}]})", 1},
+      {R"({"tree":[{"kind":"group","visible":true,"children":{"kind":"text"}}]})", 0},
+      {R"({"tree":[{"kind":"widget","visible":true,"children":[{"kind":"group","children":[5]}]}]})", 0},
+  };
+  for (const Case& c : cases) {
+    const Sight s = Sight::fromScene(json::parse(c.reply));
+    EXPECT_EQ(s.objects().size(), c.seen) << c.reply;
+  }
+}
+
 TEST(CareerReport, CsvKeepsEveryFieldAndACareerContinuedAfterARestart) {
   TempDir dir;
   const std::string path = dir.str() + "/autoplay.csv";
@@ -180,6 +303,73 @@ Launcher launcherOn(const std::string& dataDir) {
     app->launch();
     return app;
   };
+}
+
+TEST(Autoplay, ThePlayerSeesOnEveryLookWhatTheSceneReplyShows) {
+  // Proves: on every look of a new game's first days (the title, the funding, the
+  // tutorial, the to-do list, the foodcart screen, the days and their summaries) the
+  // player's sight read from the display tree is the one the automation's "scene"
+  // reply gives, so it decides as a player reading the scene would.
+  TempDir dir;
+  auto app = launcherOn(dir.str())(Launch{{2026, 6, 15, 19, 0, 0}, 3});
+  Driver driver(*app);
+  std::mt19937_64 rng(3);
+  Habits habits;
+  habits.source = 4;
+  habits.tutorial = true;
+  Memory memory;
+  PlayerEvents events;
+  int looks = 0, withLists = 0;
+  std::set<std::string> screens;
+  std::string parted;
+  events.looked = [&](const Sight& s) {
+    ++looks;
+    screens.insert(s.screen());
+    if (!s.lists().empty()) ++withLists;
+    if (parted.empty()) parted = difference(s, Sight::fromScene(driver.handle({{"op", "scene"}})));
+  };
+  Player player(driver, *app, rng, habits, memory, events);
+  const auto error = player.playSession(2);
+  ASSERT_FALSE(error) << *error;
+  EXPECT_EQ(parted, "");
+  EXPECT_GT(looks, 500);
+  EXPECT_GT(withLists, 20);
+  for (const char* screen : {"title", "cash", "result", "todo", "fc", "sim"})
+    EXPECT_TRUE(screens.count(screen)) << screen;
+}
+
+TEST(Autoplay, ItsActsSentAgainOnTheSameLaunchesPlayTheSameCareer) {
+  // Proves: the commands the autoplayer reports as its acts are all it does to the
+  // game: sent again to the same launches on another folder, with nothing looked at,
+  // they end with the same save (the autoplay benchmark's floor is such a replay).
+  TempDir played, replayed;
+  AutoplayConfig config;
+  config.days = 4;
+  config.daysALaunch = 2;
+  config.seed = 2;
+  config.start = {2026, 12, 24, 19, 0, 0};
+  config.reportDir = played.str();
+  std::vector<Launch> launches;
+  std::vector<std::vector<json>> acts;
+  config.acted = [&](const json& c) { acts.back().push_back(c); };
+  const Launcher launch = launcherOn(played.str());
+  const Launcher recording = [&](const Launch& l) {
+    launches.push_back(l);
+    acts.emplace_back();
+    return launch(l);
+  };
+  const AutoplayResult result = runAutoplay(config, recording, [](const std::string&) {});
+  ASSERT_FALSE(result.error) << *result.error;
+  ASSERT_EQ(launches.size(), 2u);
+
+  for (std::size_t i = 0; i < launches.size(); ++i) {
+    auto app = launcherOn(replayed.str())(launches[i]);
+    Driver driver(*app);
+    for (const json& c : acts[i]) ASSERT_TRUE(driver.handle(c)["ok"].get<bool>()) << c.dump();
+  }
+  const json save = json::parse(readText(played.str() + "/settings.json"));
+  EXPECT_EQ(save["num_days"], 5);
+  EXPECT_EQ(json::parse(readText(replayed.str() + "/settings.json")), save);
 }
 
 TEST(Autoplay, ANewGameWithTheTutorialPlaysItsDaysAndAContinuedOneKeepsThem) {
