@@ -1,5 +1,6 @@
-# Where `cmake --install` puts the game. The desktop entry, the icons and the AppStream
-# metadata are installed beside the art that makes them (tools/art/ui/family.cmake).
+# Where `cmake --install` and the Debian package (through CPack) put the game. The
+# desktop entry, the icons and the AppStream metadata are installed beside the art
+# that makes them (tools/art/ui/family.cmake).
 #
 # The binary and its assets go in one of the two layouts the game finds its assets in
 # from its own path (findAssetsDir, src/platform/render/Resources.cpp):
@@ -7,8 +8,8 @@
 #   <prefix>/games/munchvale  with <prefix>/share/games/munchvale    (MUNCHVALE_DEB: the
 #                             Debian package, in Debian's place for games)
 include(GNUInstallDirs)
-set(MV_SUMMARY "street-food cart business game")  # the manual page's
-option(MUNCHVALE_DEB "Install as the Debian package does (games/, share/games/munchvale)" OFF)
+set(MV_SUMMARY "street-food cart business game")  # the manual page's and the package's
+option(MUNCHVALE_DEB "The Debian package: its layout (games/, share/games/munchvale), its documents and cpack" OFF)
 if(MUNCHVALE_DEB)
   set(MV_INSTALL_BINDIR games)
   set(MV_INSTALL_ASSETDIR share/games/munchvale)
@@ -22,7 +23,7 @@ install(TARGETS munchvale RUNTIME DESTINATION ${MV_INSTALL_BINDIR})
 install(DIRECTORY ${MV_ASSET_DIR}/ DESTINATION ${MV_INSTALL_ASSETDIR} OPTIONAL PATTERN icons EXCLUDE)
 
 # The releases of the AppStream metadata, newest first, as "version date" items; the
-# newest dates the manual page.
+# newest dates the manual page and, in the package, heads its changelog.
 set(mv_metainfo ${CMAKE_SOURCE_DIR}/assets/desktop/munchvale.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mv_metainfo})
 file(READ ${mv_metainfo} mv_metainfo_text)
@@ -44,7 +45,7 @@ if(MUNCHVALE_DEB AND NOT mv_newest_version STREQUAL PROJECT_VERSION)
 endif()
 
 # The manual page, munchvale(6), written from --help by help2man when it is installed
-# (the Debian package needs it).
+# (the package needs it; scripts/package installs it).
 find_program(MV_HELP2MAN help2man)
 if(MV_HELP2MAN)
   # The package's folder as it is; an install's under whichever prefix it is given.
@@ -69,5 +70,9 @@ if(MV_HELP2MAN)
   add_custom_target(munchvale_man ALL DEPENDS ${mv_man}.gz)
   install(FILES ${mv_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 elseif(MUNCHVALE_DEB)
-  message(FATAL_ERROR "The Debian package's manual page needs help2man")
+  message(FATAL_ERROR "The Debian package's manual page needs help2man (scripts/package installs it)")
+endif()
+
+if(MUNCHVALE_DEB)
+  include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
 endif()
