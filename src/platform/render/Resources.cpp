@@ -34,25 +34,30 @@ std::string imageVariant(const std::string& file, int tier, const std::function<
   return file;
 }
 
-fs::path Resources::executableDir() {
+fs::path Resources::executablePath() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
-  return exe.parent_path();
+  return exe;
 }
 
-Resources::Resources() {
-  const fs::path exeDir = executableDir();
+fs::path Resources::executableDir() { return executablePath().parent_path(); }
+
+fs::path findAssetsDir(const fs::path& executable) {
+  const fs::path folder = executable.parent_path();
+  const fs::path beside = folder / "assets";
   std::error_code ec;
-  const fs::path beside = exeDir / "assets";
-  const fs::path shared = exeDir / ".." / "share" / "munchvale" / "assets";
-  if (fs::is_directory(beside, ec))
-    dir_ = beside;
-  else if (fs::is_directory(shared, ec))
-    dir_ = shared.lexically_normal();
-  else
-    dir_ = beside;  // missing files then log and show placeholders
+  if (executable.empty() || fs::is_directory(beside, ec)) return beside;
+  // An installed game: the layout is the one its folder names (Install.cmake makes both),
+  // so a package and a `cmake --install` to the same prefix each keep their own data.
+  const fs::path prefix = folder.parent_path();
+  const fs::path installed = folder.filename() == "games" ? prefix / "share" / "games" / "munchvale"
+                                                          : prefix / "share" / "munchvale" / "assets";
+  if (fs::is_directory(installed, ec)) return installed;
+  return beside;  // missing files then log and show placeholders
 }
+
+Resources::Resources() : dir_(findAssetsDir(executablePath())) {}
 
 Resources::Resources(fs::path assetsDir) : dir_(std::move(assetsDir)) {}
 

@@ -25,11 +25,20 @@ std::string tierImageName(const std::string& file, int tier);
 // next lower one that exists, else the base file.
 std::string imageVariant(const std::string& file, int tier, const std::function<bool(const std::string&)>& exists);
 
+// The assets folder of the game whose executable is `executable` (an absolute path),
+// never looked up in the current directory:
+//   <folder>/assets                    in a build folder, else, installed,
+//   <prefix>/share/games/munchvale     for <prefix>/games/munchvale (the Debian package),
+//   <prefix>/share/munchvale/assets    for <prefix>/<any other folder>/munchvale (cmake --install).
+// When neither exists, <folder>/assets (the pictures then show as placeholders). An
+// unknown executable (an empty path, as in the browser) gives "assets".
+std::filesystem::path findAssetsDir(const std::filesystem::path& executable);
+
 // Finds the game's assets folder and resolves the game's file names ("art/x.png",
 // "sfx_tap.mp3", "npstars.json") to paths in it.
 class Resources {
  public:
-  // <dir of the executable>/assets, else <dir of the executable>/../share/munchvale/assets.
+  // The folder findAssetsDir gives for the running executable.
   Resources();
   // A given folder (tests, installs elsewhere).
   explicit Resources(std::filesystem::path assetsDir);
@@ -41,7 +50,8 @@ class Resources {
   // The path of the image to draw in a tier (see imageVariant).
   std::string imagePath(const std::string& file, int tier) const;
 
-  // The directory of the running executable (empty when it cannot be found).
+  // The running executable and its folder (empty when they cannot be found).
+  static std::filesystem::path executablePath();
   static std::filesystem::path executableDir();
 
  private:

@@ -2,5 +2,6 @@
 target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/culling_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 target_link_libraries(munchvale_tests PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)

@@ -29,7 +29,9 @@ add_custom_target(mv_app_icons DEPENDS ${mv_icon_pngs})
 add_dependencies(munchvale_assets mv_app_icons)
 
 install(FILES ${MV_DESKTOP_DIR}/munchvale.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${MV_DESKTOP_DIR}/munchvale.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# AppStream names the metadata file by the component id it holds.
+install(FILES ${MV_DESKTOP_DIR}/munchvale.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  RENAME invalid.munchvale.munchvale.metainfo.xml)
 install(FILES ${MV_DESKTOP_DIR}/munchvale.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${MV_ICON_SIZES})
   install(FILES ${MV_ASSET_DIR}/icons/munchvale-${size}.png
