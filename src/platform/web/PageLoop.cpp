@@ -21,8 +21,9 @@ namespace {
 
 // The page's next animation frame; returns its time in ms (the clock of
 // emscripten_get_now()).
+// (No arrow function: the formatter would split its "=>".)
 EM_ASYNC_JS(double, waitForAnimationFrame, (),
-            { return await new Promise(resolve = > requestAnimationFrame(resolve)); });
+            { return await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
 
 // A display frame this close to the next game frame's time runs it: screens refresh at
 // 60 Hz or more, and their frames do not fall exactly on the game's.
