@@ -17,6 +17,8 @@ TYPES = {
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
+    ".ico": "image/png",
+    ".png": "image/png",
 }
 
 

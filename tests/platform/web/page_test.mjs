@@ -122,10 +122,14 @@ const profile = path.join(WORK, 'profile');
 fs.rmSync(profile, {recursive: true, force: true});
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args});
 const problems = [];
-const page = await browser.newPage();
+// Every page of the game the test opens fails it on a console error.
+function watch(p) {
+  p.on('console', m => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  p.on('pageerror', e => problems.push('page error: ' + e.message));
+  return p;
+}
+let page = watch(await browser.newPage());
 await page.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
-page.on('console', m => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-page.on('pageerror', e => problems.push('page error: ' + e.message));
 const cdp = await page.createCDPSession();
 await cdp.send('Log.enable');
 cdp.on('Log.entryAdded', e => { if (e.entry.level === 'error') problems.push('log: ' + e.entry.text); });
@@ -292,6 +296,141 @@ try {
   const tab = browser.waitForTarget(t => t.url() === `${newsServer}/story`, {timeout: 5000}).then(() => true, () => false);
   await page.mouse.click(160, 25);
   check('a tap on the news ticker opens its link in a new tab', await tab);
+
+  // 6. A plain link: no options, no news server set. The page asks nothing of anyone
+  // but its own server, and the game reaches its title.
+  for (const other of await browser.pages()) if (other.url().startsWith(newsServer)) await other.close();
+  await page.bringToFront();  // a page behind another gets no frames
+  const foreign = [];
+  const noteForeign = r => { if (!r.url().startsWith(PAGE_URL) && !r.url().startsWith('data:')) foreign.push(r.url()); };
+  page.on('request', noteForeign);
+  await page.goto(PAGE_URL);
+  await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  page.off('request', noteForeign);
+  check('a plain link asks nothing of a news server that is not set', foreign.length === 0, foreign.join(' '));
+
+  // 7. Bad page options: each is named where the player looks, and the game starts
+  // with that option's default.
+  const badOptions = [
+    ['seed', 'abc'], ['seed', '1.5'], ['now', 'tomorrow'], ['now', '2026-02-30T10:00:00'],
+    ['game-network', 'maybe'], ['news-server', 'javascript:alert(1)'], ['news-server', 'ftp://example.com'],
+    ['hold-clock', 'soon'],
+  ];
+  for (const [name, value] of badOptions) {
+    await page.goto(`${PAGE_URL}index.html?offline&${name}=${encodeURIComponent(value)}`);
+    const started = await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000})
+                        .then(() => true, () => false);
+    const shownText = await page.evaluate(() => {
+      const box = document.getElementById('notice');
+      return box && !box.hidden ? box.textContent : '';
+    });
+    check(`a bad option ${name}=${value} is shown and the game starts with its default`,
+          started && shownText.includes(`${name}=`), shownText || 'no notice');
+  }
+
+  // 8. Two tabs: while one plays, a second says so and does not start; once the first is
+  // closed, a reload of the second plays.
+  await open(query());
+  const second = watch(await browser.newPage());
+  await second.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
+  await second.goto(query());
+  const refused = await second.waitForFunction(
+      () => /already open in another tab/.test(document.getElementById('percent').textContent), {timeout: 30000})
+                      .then(() => true, () => false);
+  const secondState = await second.evaluate(() => ({playing: Module.mvPage.playing, started: !!Module.calledRun}));
+  check('a second tab says the game is open in another and does not start', refused && !secondState.started,
+        JSON.stringify(secondState));
+  await page.close();
+  page = second;
+  await page.bringToFront();
+  await open(query());
+  check('once the first tab is closed, a reload of the second plays', await page.evaluate('Module.mvPage.playing'));
+
+  // 9. Records the page cannot read as saves, one of each shape, stored by another hand:
+  // each is kept aside under its own name with its bytes, the game starts as on a first
+  // run, and a purchase is then saved and kept over a reload.
+  const folder = '/persistent/munchvale';
+  const oldSave = JSON.stringify({player_cash: 999, foodcart_level: 3});
+  const badRecords = [
+    ['a numeric timestamp', 'settings.json', {timestamp: 1700000000000, mode: 33206, contents: oldSave}],
+    ['no timestamp', 'gamenetwork.json', {mode: 33206, contents: '{"achievements":{}}'}],
+    ['mode 0', 'analytics.log', {timestamp: 'now', mode: 0, contents: 'day_started\n'}],
+    ['contents as text', 'notification.json', {timestamp: 'now', mode: 33206, contents: 'text', asText: true}],
+    ['no record at all', 'other.json', null],
+  ];
+  const withStore = (fn, arg) => page.evaluate(async (fn, arg, folder) => {
+    const db = await new Promise((resolve, reject) => {
+      const r = indexedDB.open(folder, 21);
+      r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    const t = db.transaction('FILE_DATA', 'readwrite');
+    const result = await new Function('store', 'arg', 'folder', fn)(t.objectStore('FILE_DATA'), arg, folder);
+    await new Promise(resolve => { t.oncomplete = resolve; });
+    db.close();
+    return result;
+  }, fn.toString().replace(/^[^{]*{|}$/g, ''), arg, folder);
+  // The game's page is left for a page of the same origin that is not the game (its
+  // script as a text), which writes the records.
+  await page.goto(`${PAGE_URL}munchvale.js`);
+  await withStore(function() {
+    store.clear();
+    for (const [, name, r] of arg) {
+      if (!r) { store.put(42, folder + '/' + name); continue; }
+      const v = {mode: r.mode};
+      if ('timestamp' in r) v.timestamp = r.timestamp === 'now' ? new Date() : r.timestamp;
+      v.contents = r.asText ? r.contents : new TextEncoder().encode(r.contents);
+      store.put(v, folder + '/' + name);
+    }
+  }, badRecords);
+  await open(query());
+  const readAll = () => withStore(function() {
+    return new Promise(resolve => {
+      const all = {};
+      store.openCursor().onsuccess = e => {
+        const c = e.target.result;
+        if (!c) return resolve(all);
+        const v = c.value;
+        all[c.key] = {
+          timestamp: v && v.timestamp instanceof Date, mode: v && v.mode,
+          text: v && v.contents instanceof Uint8Array ? new TextDecoder().decode(v.contents) : null,
+        };
+        c.continue();
+      };
+    });
+  });
+  const records = await readAll();
+  for (const [what, name, r] of badRecords) {
+    const aside = Object.keys(records).find(k => k.startsWith(`${folder}/${name}.unreadable-`));
+    const kept = aside && records[aside];
+    const bytes = !r ? '42' : r.contents;
+    check(`a stored record with ${what} is kept aside under its own name`,
+          kept && kept.timestamp && kept.text === bytes && !(folder + '/' + name in records && name !== 'settings.json'),
+          aside ? `${aside.slice(folder.length + 1)}: ${kept.text}` : Object.keys(records).join(' '));
+  }
+  const fresh = records[folder + '/settings.json'];
+  check('after the unreadable records the game starts as on a first run',
+        !fresh || !JSON.parse(fresh.text).player_cash, fresh ? fresh.text : 'no save yet');
+  await release();
+  await page.mouse.click(at.play.x, at.play.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.piggy.x, at.piggy.y);
+  await sleep(300);
+  await page.touchscreen.tap(at.piggy.x, at.piggy.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.letsGo.x, at.letsGo.y);
+  await sleep(300);
+  await page.touchscreen.tap(at.no.x, at.no.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.buy.x, at.buy.y);
+  const boughtAfterBad = await waitSaved({foodcart_level: nativeBought.foodcart_level}).then(() => true, () => false);
+  await open(query());
+  const afterReload = await storedSave();
+  const asideAfter = Object.keys(await readAll()).filter(k => k.includes('.unreadable-')).length;
+  check('then a purchase is saved and kept over a reload',
+        boughtAfterBad && afterReload && afterReload.foodcart_level === nativeBought.foodcart_level &&
+            asideAfter === badRecords.length, JSON.stringify(afterReload));
 
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
   console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
