@@ -6,12 +6,22 @@
 // run() keeps the desktop's contract (it returns when the game quits): it waits for
 // each animation frame with Asyncify, which keeps the frames of run() and its callers
 // while the page runs (cmake/Web.cmake lists them).
+//
+// The pictures and sounds reach the page after the game has started, in bundles of one
+// picture size (page/pre.js). Until all have come, a frame whose tree names a picture
+// still on its way is not drawn, and the game's clock holds from then until it has come
+// (the loader shows over the last frame meanwhile): no screen draws a missing picture.
+// The sound device opens once the sounds are in.
 
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
 
+#include "platform/display/Emitter.h"
+#include "platform/display/Group.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/render/WindowHost.h"
 #include "platform/web/Page.h"
 
@@ -29,12 +39,41 @@ EM_ASYNC_JS(double, waitForAnimationFrame, (),
 // 60 Hz or more, and their frames do not fall exactly on the game's.
 constexpr double kFrameSlackMs = 4;
 
+// Whether a visible object of the tree names a picture that has not come yet.
+bool namesPendingPicture(const DisplayObject& obj) {
+  if (!obj.isVisible) return false;
+  if (auto* group = dynamic_cast<const Group*>(&obj)) {
+    for (const auto& child : group->children())
+      if (child && namesPendingPicture(*child)) return true;
+    return false;
+  }
+  const std::string* file = nullptr;
+  if (auto* img = dynamic_cast<const Image*>(&obj)) file = &img->file();
+  if (auto* sprite = dynamic_cast<const Sprite*>(&obj)) file = &sprite->sheet().file();
+  if (auto* emitter = dynamic_cast<const Emitter*>(&obj)) file = &emitter->textureFileName();
+  return file && !file->empty() && mv_page_picture_pending(file->c_str());
+}
+
 }  // namespace
 
-void WindowHost::run(const WindowCallbacks& cb) {
+void WindowHost::run(const WindowCallbacks& callbacks) {
   if (!ok()) return;
   quitRequested_ = false;
   mv_page_set_content_size(options_.contentWidth, options_.contentHeight);
+  // One picture size, whatever the canvas's size: the one the page fetched.
+  stage_->setDoubleImages(mv_page_picture_tier() >= 2);
+  // What is called once a frame is on show (the sound device opens) waits for the sounds.
+  WindowCallbacks cb = callbacks;
+  bool presentedLater = false;
+  cb.presented = [&] {
+    if (!callbacks.presented) return;
+    if (mv_page_sounds_ready()) {
+      callbacks.presented();
+    } else {
+      presentedLater = true;
+    }
+  };
+  bool waiting = false;  // for pictures: the clock holds and nothing is drawn
   // A hidden page gets no frames, so its hiding and showing are handled when they
   // happen, not at the next frame: the game is suspended while the page is away and
   // its clock does not count the time.
@@ -69,6 +108,21 @@ void WindowHost::run(const WindowCallbacks& cb) {
       visibility.wasAway = false;
       last = now;  // the clock stands still while the page is hidden
     }
+    if (presentedLater && mv_page_sounds_ready()) {
+      presentedLater = false;
+      callbacks.presented();
+    }
+    if (waiting) {
+      if (!mv_page_assets_complete() && root_ && namesPendingPicture(*root_)) {
+        last = now;
+        mv_page_persist();
+        continue;
+      }
+      waiting = false;
+      dirty_ = true;
+      last = now;
+      mv_page_show_waiting(0);
+    }
     if (suspended_ || now - lastGameFrame < frameMs - kFrameSlackMs) {
       mv_page_persist();
       continue;
@@ -86,6 +140,12 @@ void WindowHost::run(const WindowCallbacks& cb) {
       mv_page_clock_held();
     }
     if (quitRequested_) break;
+    if (!mv_page_assets_complete() && root_ && namesPendingPicture(*root_)) {
+      waiting = true;
+      mv_page_show_waiting(1);
+      mv_page_persist();
+      continue;
+    }
     const auto drawnBefore = framesDrawn_;
     drawFrame(cb, false);
     if (!shown && framesDrawn_ > drawnBefore) {

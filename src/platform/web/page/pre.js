@@ -125,12 +125,23 @@
   // on the desktop: a lock held for the page's life (a handshake between tabs where the
   // browser has no locks). A page that does not get it never starts the game.
   const kLockName = 'munchvale-saves';
+  // With locks, a page that waits for the lock says so and starts once the other tab
+  // has gone (a reload also hands the lock over from the page it replaces, which takes a
+  // moment: the message waits for that).
+  const kAlreadyOpen = 'Munchvale is already open in another tab. Close it, then reload this page to play here.';
   const playing = new Promise(function(resolve) {
     if (navigator.locks && navigator.locks.request) {
-      navigator.locks.request(kLockName, {ifAvailable: true}, function(lock) {
-        resolve(!!lock);
-        return lock ? new Promise(function() {}) : null;
+      let held = false;
+      navigator.locks.request(kLockName, function() {
+        held = true;
+        resolve(true);
+        return new Promise(function() {});  // held until the page goes
       }).catch(function() { resolve(true); });
+      setTimeout(function() {
+        if (held) return;
+        Module.mvPage.playing = false;
+        stopWith(kAlreadyOpen);
+      }, 800);
       return;
     }
     if (typeof BroadcastChannel === 'undefined') return resolve(true);
@@ -146,7 +157,6 @@
       resolve(mine);
     }, 300);
   });
-  const kAlreadyOpen = 'Munchvale is already open in another tab. Close it, then reload this page to play here.';
 
   // ---- the connectivity test: the page's online state and a fetch to the news server
   // A news server counts when the address names one or the build set a real one (the
@@ -346,6 +356,88 @@
   }
   window.addEventListener('pagehide', persist);
 
+  // ---- the pictures and sounds, in bundles ----------------------------------------
+  // assets-<size>x.json lists the bundles of the device's picture size in the order the
+  // game needs them: the title's pictures before the game starts, then, once the title
+  // is on show, the sounds (the sound device opens when they are in) and the pictures of
+  // the funding, the to-do list and the day. Until the last has come, the game asks
+  // which pictures are still on their way and holds a screen that names one behind the
+  // loader (platform/web/PageLoop.cpp).
+  const assets = {bundles: [], bundleOf: new Map(), arrived: new Set(), complete: false, soundsReady: false};
+  async function fetchAssetList() {
+    const reply = await fetch('assets-' + pictureTier + 'x.json');
+    if (!reply.ok) throw new Error('assets-' + pictureTier + 'x.json: ' + reply.status);
+    const list = await reply.json();
+    assets.bundles = list.bundles;
+    // The base pictures a dense screen does not fetch, by their headers alone: the game
+    // reads a picture's size from its base file and draws the "_2x" twin.
+    FS.mkdirTree('/assets/art');
+    for (const name of Object.keys(list.headers || {})) {
+      const header = new Uint8Array(24), view = new DataView(header.buffer);
+      header.set([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52]);
+      view.setUint32(16, list.headers[name][0]);
+      view.setUint32(20, list.headers[name][1]);
+      FS.writeFile('/assets/' + name, header);
+    }
+    assets.bundles.forEach(function(bundle, i) {
+      for (const entry of bundle.files) {
+        const name = entry[0];
+        assets.bundleOf.set(name, i);
+        // The game names a picture by its base file; a dense screen draws its "_2x" twin.
+        if (/_2x\.png$/.test(name)) assets.bundleOf.set(name.replace(/_2x\.png$/, '.png'), i);
+      }
+    });
+  }
+  async function fetchBundle(i) {
+    const bundle = assets.bundles[i];
+    const reply = await fetch(bundle.url);
+    if (!reply.ok) throw new Error(bundle.url + ': ' + reply.status);
+    const bytes = new Uint8Array(await reply.arrayBuffer());
+    let at = 0;
+    for (const entry of bundle.files) {
+      const path = '/assets/' + entry[0];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(at, at + entry[1]));
+      at += entry[1];
+    }
+    assets.arrived.add(i);
+    if (bundle.sounds) assets.soundsReady = true;
+  }
+  async function fetchTheRest() {
+    try {
+      for (let i = 1; i < assets.bundles.length; i++) await fetchBundle(i);
+    } catch (e) {
+      // Whatever has come is used; a screen that needs the rest waits for a reload.
+      notice("Munchvale couldn't load all of its pictures (" + ((e && e.message) || e) + '). Reload the page to try again.');
+      assets.soundsReady = true;  // the sound device opens with what it has
+      return;
+    }
+    assets.complete = true;
+    keepForOffline();
+  }
+  function picturePending(name) {
+    if (assets.complete) return false;
+    const i = assets.bundleOf.get(name.replace(/^\.?\//, ''));
+    return i !== undefined && !assets.arrived.has(i);
+  }
+  // While a screen waits for its pictures, the loader shows over the game.
+  function showWaiting(on) {
+    loading.style.display = on ? 'flex' : 'none';
+    bar.style.display = 'none';
+    percent.className = 'message';
+    percent.textContent = on ? 'Loading…' : '';
+  }
+
+  // ---- offline: the service worker keeps this version's files ---------------------
+  // Registered once everything has come, so that its copies come from the browser's
+  // cache instead of competing with the game's first download.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js?size=' + pictureTier).catch(function(e) {
+      console.warn("Munchvale can't be kept for playing offline: " + ((e && e.message) || e));
+    });
+  }
+
   // ---- audio: browsers start it only from a touch, a click or a key ----------------
   const unlockEvents = ['pointerup', 'touchend', 'mousedown', 'keydown'];
   function startAudio() {
@@ -384,7 +476,11 @@
       page.firstFrameMs = performance.now();
       canvas.style.visibility = 'visible';
       loading.style.display = 'none';
+      fetchTheRest();
     },
+    assets: assets,
+    picturePending: picturePending,
+    showWaiting: showWaiting,
     persist: persist,
     openUrl: function(url) {
       const tab = window.open(url, '_blank');
@@ -424,10 +520,19 @@
     playing.then(function(mine) {
       page.playing = mine;
       if (!mine) return stopWith(kAlreadyOpen);  // the game never starts in this tab
+      loading.style.display = 'flex';
+      bar.style.display = '';
+      percent.className = '';
       loadSaves().catch(function(error) {
         db = null;
         console.warn("Couldn't read the game from the browser's storage: " + ((error && error.message) || error));
       }).then(function() { removeRunDependency('mv-saves'); });
+    });
+    addRunDependency('mv-pictures');
+    fetchAssetList().then(function() { return fetchBundle(0); }).then(function() {
+      removeRunDependency('mv-pictures');
+    }, function(e) {
+      stopWith("Munchvale couldn't load its pictures (" + ((e && e.message) || e) + '). Reload the page to try again.');
     });
     addRunDependency('mv-online');
     online.then(function(value) {
