@@ -54,6 +54,18 @@ bool namesPendingPicture(const DisplayObject& obj) {
   return file && !file->empty() && mv_page_picture_pending(file->c_str());
 }
 
+// The name of the screen on show: the newest child of the scene changer's group.
+std::string sceneOnShow(const Group* root) {
+  if (!root) return {};
+  for (const auto& child : root->children()) {
+    auto* scenes = dynamic_cast<const Group*>(child.get());
+    if (!scenes || scenes->name != "scenes") continue;
+    const auto& shown = scenes->children();
+    return shown.empty() || !shown.back() ? std::string() : shown.back()->name;
+  }
+  return {};
+}
+
 }  // namespace
 
 void WindowHost::run(const WindowCallbacks& callbacks) {
@@ -123,13 +135,18 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
       last = now;
       mv_page_show_waiting(0);
     }
+    if (mv_page_held()) {
+      last = now;  // the clock holds while the page does
+      mv_page_persist();
+      continue;
+    }
     if (suspended_ || now - lastGameFrame < frameMs - kFrameSlackMs) {
       mv_page_persist();
       continue;
     }
     // Keep to the game's frame times; after a stall, start again from now.
     lastGameFrame = now - lastGameFrame > 2 * frameMs ? now : lastGameFrame + frameMs;
-    double elapsed = std::max(0.0, now - last);
+    double elapsed = std::max(0.0, now - last) * mv_page_clock_rate();
     last = now;
     const double hold = mv_page_hold_clock_ms();
     if (hold >= 0) elapsed = std::clamp(hold - clock, 0.0, elapsed);
@@ -148,9 +165,10 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
     }
     const auto drawnBefore = framesDrawn_;
     drawFrame(cb, false);
-    if (!shown && framesDrawn_ > drawnBefore) {
+    if (framesDrawn_ > drawnBefore) {
+      if (!shown) mv_page_first_frame();
       shown = true;
-      mv_page_first_frame();
+      mv_page_frame_drawn(sceneOnShow(root_).c_str());
     }
     mv_page_persist();
   }

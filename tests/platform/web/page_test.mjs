@@ -80,7 +80,31 @@ const bought = native(boughtSaves, [
   {op: 'quit'},
 ]);
 const nativeBought = JSON.parse(fs.readFileSync(path.join(boughtSaves, 'settings.json'), 'utf8'));
+// The day's positions: its trays, the mat where an order is built, the customer and the
+// closing's Continue, from the native day screen's layout (the same for every first day).
+fs.rmSync(path.join(WORK, 'native-day'), {recursive: true, force: true});
+const day = native(path.join(WORK, 'native-day'), [
+  ...fundingSteps,
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 500},
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 500},
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 1000},
+  {op: 'find', image: 'art/button_startday.png'},
+  {op: 'tap_image', image: 'art/button_startday.png'}, {op: 'advance', ms: 4000},
+  {op: 'find', image: 'art/cartons.png'}, {op: 'find', image: 'art/corndogs.png'}, {op: 'find', image: 'art/gravy.png'},
+  {op: 'find', image: 'art/table_mat.png'},
+  {op: 'advance', ms: 100000}, {op: 'find', image: 'art/button_continue.png'},
+  {op: 'tap_image', image: 'art/button_continue.png'}, {op: 'advance', ms: kFadeMs}, {op: 'scene'},
+  {op: 'quit'},
+]).slice(fundingSteps.length);
+const nativeAfterDay = day[17].scene;
 const at = {
+  startDay: centre(day[6].objects[0]),
+  cartons: centre(day[9].objects[0]),
+  corndogs: centre(day[10].objects[0]),
+  cheese: centre(day[11].objects[0]),
+  mat: centre(day[12].objects[0]),
+  customer: {x: 210, y: 305},
+  continue: centre(day[14].objects[0]),
   play: centre(steps[2].objects[0]),
   piggy: centre(steps[6].objects[0]),
   letsGo: centre(steps[11].objects[0]),
@@ -431,6 +455,104 @@ try {
   check('then a purchase is saved and kept over a reload',
         boughtAfterBad && afterReload && afterReload.foodcart_level === nativeBought.foodcart_level &&
             asideAfter === badRecords.length, JSON.stringify(afterReload));
+
+  // 10. One picture size per device: a page at one pixel a point fetches the base
+  // pictures only, a phone at three the "_2x" ones only.
+  await page.close();
+  for (const [pixels, size] of [[1, '1x'], [3, '2x']]) {
+    page = watch(await browser.newPage());
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: pixels, hasTouch: true, isMobile: pixels > 1});
+    const asked = [];
+    page.on('request', r => asked.push(r.url().slice(PAGE_URL.length)));
+    await page.goto(query());
+    await page.waitForFunction('Module.mvPage && Module.mvPage.assets.complete', {timeout: 60000});
+    const pictures = asked.filter(u => /^(bundles\/|assets-)/.test(u));
+    check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the page fetches the ${size} pictures only`,
+          pictures.length > 2 && pictures.every(u => u.startsWith(`bundles/${size}-`) || u === `assets-${size}.json`),
+          pictures.join(' '));
+    if (pixels === 1) await page.close();
+  }
+
+  // 11. A phone (390 x 844 points, three pixels a point), played by touch: the margins
+  // show the screen's colours; held sideways it asks to be turned upright and holds the
+  // game; the funding, the required items and a whole day (its clock six times as fast),
+  // each order built from the trays and dragged to the customer, to the day's close.
+  const marginColours = () => page.evaluate(() => {
+    const b = document.getElementById('backdrop');
+    const c = b.getContext('2d');
+    const at = (x, y) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return {top: at(2, 2), bottom: at(2, b.height - 3), theme: document.querySelector('meta[name="theme-color"]').content};
+  });
+  await page.goto(query('&clock-rate=6'));
+  await page.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
+  await sleep(800);
+  const margins = await marginColours();
+  const lit = c => c[0] + c[1] + c[2] > 90;
+  check("on a phone taller than the content the margins show the screen's colours, never black",
+        lit(margins.top) && lit(margins.bottom) && margins.theme === `rgb(${margins.top.join(',')})`,
+        JSON.stringify(margins));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true, isLandscape: true});
+  await sleep(300);
+  const sideways = await page.evaluate(() => ({
+    hint: getComputedStyle(document.getElementById('turn')).display !== 'none', held: Module.mvPage.held(),
+    text: document.getElementById('turn').textContent.trim(),
+  }));
+  await screenshot('browser-landscape.png');
+  check('held sideways, the phone shows a hint to turn it upright and holds the game',
+        sideways.hint && sideways.held && /upright/.test(sideways.text), JSON.stringify(sideways));
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await sleep(300);
+  check('turned upright again, the hint goes', !(await page.evaluate('Module.mvPage.held()')));
+  await release();
+  const touch = async (x, y) => {
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('canvas').getBoundingClientRect();
+      return {l: b.left, t: b.top, w: b.width, h: b.height};
+    });
+    return {x: r.l + x * r.w / 320, y: r.t + y * r.h / 568};
+  };
+  const tapAt = async (x, y) => { const p = await touch(x, y); await page.touchscreen.tap(p.x, p.y); };
+  const fastFade = kFadeMs / 3;
+  await tapAt(at.play.x, at.play.y);
+  await sleep(fastFade);
+  await tapAt(at.piggy.x, at.piggy.y);
+  await sleep(200);
+  await tapAt(at.piggy.x, at.piggy.y);
+  await sleep(fastFade);
+  await tapAt(at.letsGo.x, at.letsGo.y);
+  await sleep(200);
+  await tapAt(at.no.x, at.no.y);
+  await sleep(fastFade);
+  for (let i = 0; i < 3; i++) {  // the foodcart, the papers and the ingredients: each selects the next
+    await tapAt(at.buy.x, at.buy.y);
+    await sleep(300);
+  }
+  await waitSaved({required_items: 0}).catch(() => {});
+  await tapAt(at.startDay.x, at.startDay.y);
+  await sleep(fastFade);
+  const dayStarted = await page.evaluate('Module.mvPage.assets.complete');
+  // Cartons, corndogs, cheese; then the order from the mat onto the customer.
+  const serve = async () => {
+    for (const tray of [at.cartons, at.corndogs, at.cheese]) { await tapAt(tray.x, tray.y); await sleep(60); }
+    const from = await touch(at.mat.x, at.mat.y), to = await touch(at.customer.x, at.customer.y);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let k = 1; k <= 5; k++) await page.touchscreen.touchMove(from.x + (to.x - from.x) * k / 5, from.y + (to.y - from.y) * k / 5);
+    await page.touchscreen.touchEnd();
+  };
+  // 480 game minutes at 200 ms each, six times as fast: 16 s. Orders stop before the
+  // close, so that no tap lands on the summary.
+  const dayFrom = Date.now();
+  while (Date.now() - dayFrom < 13500) { await serve(); await sleep(700); }
+  const dayClosed = await waitSaved({num_days: 2}).then(() => true, () => false);
+  await sleep(1000);
+  await tapAt(at.continue.x, at.continue.y);
+  await sleep(fastFade);
+  await screenshot('browser-phone-after-day.png');
+  const afterDay = (await storedSave()) || {};
+  const next = await page.evaluate('Module.mvPage.scene');
+  check('a whole day played by touch on the phone closes, is saved and continues to the next screen',
+        dayStarted && dayClosed && next === nativeAfterDay,
+        `num_days ${afterDay.num_days}, ${afterDay.stats_itemssold} sold, then "${next}"`);
 
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
   console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);

@@ -91,6 +91,13 @@
       badOption(name, value, checks[name][1]);
     }
   }
+  // Test options: the clock holds at a game time, or runs faster than real time.
+  let clockRate = 1;
+  if (query.has('clock-rate')) {
+    const v = query.get('clock-rate');
+    if (/^\d+(\.\d+)?$/.test(v) && Number(v) > 0 && Number(v) <= 16) clockRate = Number(v);
+    else badOption('clock-rate', v, 'it needs a rate from 0 to 16');
+  }
   let holdClockMs = -1;
   if (query.has('hold-clock')) {
     const v = query.get('hold-clock');
@@ -112,6 +119,77 @@
   // Registered before the game's own handler, which then reads the new size.
   window.addEventListener('resize', layout);
   layout();
+
+  // ---- the margins: the screen's own colours -------------------------------------
+  // A screen taller (or wider) than the content leaves margins around the canvas: each
+  // shows the colour of the picture's edge beside it (the sky above the title, the
+  // street below), read from the first frame and from a frame of each new screen once
+  // its cross-fade is over, and after a resize. The browser's bar takes the top colour.
+  const backdrop = document.getElementById('backdrop');
+  const themeColour = document.querySelector('meta[name="theme-color"]');
+  const probe = document.createElement('canvas');
+  probe.width = probe.height = 16;
+  let lastScene = null, sampleAt = 0;
+  function frameDrawn(scene) {
+    const now = performance.now();
+    if (scene !== lastScene) {
+      // At once (a screen that comes without a fade may draw no other frame for a while),
+      // and again once a fade would be over.
+      if (lastScene === null) paintMargins();
+      lastScene = page.scene = scene;
+      sampleAt = now + 450;
+    }
+    if (sampleAt && now >= sampleAt) {
+      sampleAt = 0;
+      paintMargins();
+    }
+  }
+  window.addEventListener('resize', function() { sampleAt = performance.now() + 100; });
+  function paintMargins() {
+    if (!backdrop || !canvas.width || !canvas.height) return;
+    // The frame at 16 x 16: each outer row and column is the mean of its edge's band.
+    const p = probe.getContext('2d', {willReadFrequently: true});
+    p.imageSmoothingQuality = 'high';
+    p.drawImage(canvas, 0, 0, 16, 16);
+    const px = p.getImageData(0, 0, 16, 16).data;
+    const mean = function(at) {
+      const sum = [0, 0, 0];
+      for (let k = 0; k < 16; k++)
+        for (let c = 0; c < 3; c++) sum[c] += px[at(k) * 4 + c];
+      return 'rgb(' + sum.map(function(v) { return Math.round(v / 16); }).join(',') + ')';
+    };
+    const top = mean(function(k) { return k; }), bottom = mean(function(k) { return 240 + k; });
+    const left = mean(function(k) { return k * 16; }), right = mean(function(k) { return k * 16 + 15; });
+    const W = Math.ceil(window.innerWidth / 4), H = Math.ceil(window.innerHeight / 4);
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor(r.left / 4), y = Math.floor(r.top / 4);
+    const x2 = Math.ceil(r.right / 4), y2 = Math.ceil(r.bottom / 4);
+    backdrop.width = W;
+    backdrop.height = H;
+    const c = backdrop.getContext('2d');
+    const fill = function(colour, fx, fy, fw, fh) {
+      c.fillStyle = colour;
+      c.fillRect(fx, fy, fw, fh);
+    };
+    fill(top, 0, 0, W, y + 1);
+    fill(bottom, 0, y2 - 1, W, H - y2 + 1);
+    fill(left, 0, y, x + 1, y2 - y);
+    fill(right, x2 - 1, y, W - x2 + 1, y2 - y);
+    if (themeColour) themeColour.content = top;
+  }
+
+  // ---- a phone held sideways: a hint to turn it upright, the game held meanwhile ---
+  const turn = document.getElementById('turn');
+  const coarse = matchMedia('(pointer: coarse)'), sideways = matchMedia('(orientation: landscape)');
+  let turnedAway = false;
+  function checkOrientation() {
+    // A phone, not a tablet: held sideways it is less tall than any portrait content.
+    turnedAway = coarse.matches && sideways.matches && window.innerHeight < 600;
+    if (turn) turn.style.display = turnedAway ? 'flex' : 'none';
+  }
+  window.addEventListener('resize', checkOrientation);
+  sideways.addEventListener('change', checkOrientation);
+  checkOrientation();
 
   // ---- the loading bar ------------------------------------------------------------
   function showProgress(fraction) {
@@ -462,6 +540,10 @@
   const page = {
     online: false,
     holdClockMs: holdClockMs,
+    clockRate: clockRate,
+    scene: '',  // the screen on show (its last drawn frame)
+    frameDrawn: frameDrawn,
+    held: function() { return turnedAway; },
     clockHeld: false,
     firstFrameMs: null,
     pictureTier: pictureTier,
