@@ -18,12 +18,13 @@
 //
 // Environment: PAGE_URL (the served page), NATIVE (the native executable), WORK (a
 // scratch folder), PUPPETEER (puppeteer-core's folder).
-import {spawnSync} from 'node:child_process';
+import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-const {PAGE_URL, NATIVE, WORK, PUPPETEER} = process.env;
+const {PAGE_URL, PAGE_DIR, NATIVE, WORK, PUPPETEER} = process.env;
+const serveScript = new URL('../../../tools/web/serve.py', import.meta.url).pathname;
 const puppeteer = (await import(path.join(PUPPETEER, 'lib/puppeteer/puppeteer-core.js'))).default;
 
 const kHoldMs = 2500;      // the title has revealed its menu and the rays have turned
@@ -554,10 +555,53 @@ try {
         dayStarted && dayClosed && next === nativeAfterDay,
         `num_days ${afterDay.num_days}, ${afterDay.stats_itemssold} sold, then "${next}"`);
 
+  // 12. Installable and offline: the browser finds the manifest and the service worker of
+  // a site seen for the first time from a plain link; once the first visit has kept its
+  // files, a second visit reaches the title with the site's server gone.
+  await page.close();
+  const site = spawn('python3', [serveScript, PAGE_DIR, '--port', '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const siteUrl = await new Promise((resolve, reject) => {
+    site.stdout.on('data', d => { const m = /at (http\S+)/.exec(String(d)); if (m) resolve(m[1]); });
+    site.on('exit', () => reject(new Error('the second server did not start')));
+  });
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await page.goto(siteUrl);
+  await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 60000});
+  const siteCdp = await page.createCDPSession();
+  const manifest = await siteCdp.send('Page.getAppManifest');
+  const parsed = manifest.data ? JSON.parse(manifest.data) : {};
+  check('the browser finds the web app manifest', manifest.url === `${siteUrl}manifest.webmanifest` &&
+        manifest.errors.length === 0 && parsed.name === 'Munchvale' && parsed.display === 'standalone' &&
+        parsed.orientation === 'portrait' && parsed.icons.length > 0,
+        manifest.errors.map(e => e.message).join('; ') || manifest.url);
+  const worker = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return r && r.active ? r.active.scriptURL : null;
+  });
+  check('the browser finds the service worker and it controls the page', worker && worker.startsWith(`${siteUrl}sw.js`),
+        String(worker));
+  await page.close();
+  site.kill();
+  await new Promise(resolve => site.exitCode !== null ? resolve() : site.once('exit', resolve));
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  const offlineCdp = await page.createCDPSession();
+  await offlineCdp.send('Network.enable');
+  let repeatBytes = 0;
+  offlineCdp.on('Network.loadingFinished', e => { repeatBytes += e.encodedDataLength; });
+  const reached = await page.goto(siteUrl).then(
+      () => page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000}))
+                      .then(() => true, e => String(e));
+  await screenshot('browser-offline-title.png');
+  check('a second visit with the server gone reaches the title', reached === true, String(reached));
+  const repeatMs = reached === true ? await page.evaluate('Module.mvPage.firstFrameMs') : NaN;
+
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
   console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
   console.log(`figure: navigation to the title's first frame ${Math.round(firstFrameMs)} ms`);
   console.log(`figure: idle title CPU ${(idleCpu * 100).toFixed(1)} % of one core (page main thread)`);
+  console.log(`figure: repeat visit ${(repeatBytes / 1e3).toFixed(1)} kB on the wire, title's first frame at ${Math.round(repeatMs)} ms`);
 } catch (e) {
   check('the browser test ran to the end', false, e.stack || String(e));
 } finally {
