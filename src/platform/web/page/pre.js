@@ -442,10 +442,17 @@
   // which pictures are still on their way and holds a screen that names one behind the
   // loader (platform/web/PageLoop.cpp).
   const assets = {bundles: [], bundleOf: new Map(), arrived: new Set(), complete: false, soundsReady: false};
+  // The page's first script may have asked for the list and the title's bundle already.
+  const early = window.mvEarly && window.mvEarly.size === pictureTier ? window.mvEarly : null;
   async function fetchAssetList() {
-    const reply = await fetch('assets-' + pictureTier + 'x.json');
-    if (!reply.ok) throw new Error('assets-' + pictureTier + 'x.json: ' + reply.status);
-    const list = await reply.json();
+    let list;
+    if (early) {
+      list = await early.list;
+    } else {
+      const reply = await fetch('assets-' + pictureTier + 'x.json');
+      if (!reply.ok) throw new Error('assets-' + pictureTier + 'x.json: ' + reply.status);
+      list = await reply.json();
+    }
     assets.bundles = list.bundles;
     // The base pictures a dense screen does not fetch, by their headers alone: the game
     // reads a picture's size from its base file and draws the "_2x" twin.
@@ -468,7 +475,7 @@
   }
   async function fetchBundle(i) {
     const bundle = assets.bundles[i];
-    const reply = await fetch(bundle.url);
+    const reply = await (i === 0 && early ? early.title : fetch(bundle.url));
     if (!reply.ok) throw new Error(bundle.url + ': ' + reply.status);
     const bytes = new Uint8Array(await reply.arrayBuffer());
     let at = 0;
