@@ -559,11 +559,23 @@ try {
   // a site seen for the first time from a plain link; once the first visit has kept its
   // files, a second visit reaches the title with the site's server gone.
   await page.close();
-  const site = spawn('python3', [serveScript, PAGE_DIR, '--port', '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-  const siteUrl = await new Promise((resolve, reject) => {
-    site.stdout.on('data', d => { const m = /at (http\S+)/.exec(String(d)); if (m) resolve(m[1]); });
-    site.on('exit', () => reject(new Error('the second server did not start')));
+  // A copy of the page on a server of its own, which this test stops and starts.
+  const siteDir = path.join(WORK, 'site');
+  fs.rmSync(siteDir, {recursive: true, force: true});
+  fs.cpSync(PAGE_DIR, siteDir, {recursive: true});
+  const serveSite = port => {
+    const server = spawn('python3', [serveScript, siteDir, '--port', String(port)], {stdio: ['ignore', 'pipe', 'inherit']});
+    return new Promise((resolve, reject) => {
+      server.stdout.on('data', d => { const m = /at (http\S+)/.exec(String(d)); if (m) resolve({server, url: m[1]}); });
+      server.on('exit', () => reject(new Error('the site server did not start')));
+    });
+  };
+  const stopSite = server => new Promise(resolve => {
+    if (server.exitCode !== null) return resolve();
+    server.once('exit', resolve);
+    server.kill();
   });
+  let {server: site, url: siteUrl} = await serveSite(0);
   page = watch(await browser.newPage());
   await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
   await page.goto(siteUrl);
@@ -582,8 +594,7 @@ try {
   check('the browser finds the service worker and it controls the page', worker && worker.startsWith(`${siteUrl}sw.js`),
         String(worker));
   await page.close();
-  site.kill();
-  await new Promise(resolve => site.exitCode !== null ? resolve() : site.once('exit', resolve));
+  await stopSite(site);
   page = watch(await browser.newPage());
   await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
   const offlineCdp = await page.createCDPSession();
@@ -596,6 +607,32 @@ try {
   await screenshot('browser-offline-title.png');
   check('a second visit with the server gone reaches the title', reached === true, String(reached));
   const repeatMs = reached === true ? await page.evaluate('Module.mvPage.firstFrameMs') : NaN;
+
+  // A new version on the server: the visit that finds it installs it; the visit after
+  // that runs it, and only its cache is left.
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const [oldCache] = await cacheNames();
+  const workerFile = path.join(siteDir, 'sw.js');
+  fs.writeFileSync(workerFile, fs.readFileSync(workerFile, 'utf8').replace(/const kVersion = '([^']*)'/, "const kVersion = '$1-next'"));
+  for (const ext of ['.br', '.gz']) fs.rmSync(workerFile + ext, {force: true});
+  ({server: site} = await serveSite(new URL(siteUrl).port));
+  await page.goto(siteUrl);
+  const installed = await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.waiting);
+  }, {timeout: 30000, polling: 200}).then(() => true, () => false);
+  await page.close();
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await page.goto(siteUrl);
+  await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  const taken = await page.waitForFunction(async old => {
+    const names = await caches.keys();
+    return names.length === 1 && names[0] === old + '-next';
+  }, {timeout: 30000, polling: 200}, oldCache).then(() => true, () => false);
+  check('a new version is installed on the next visit, runs on the one after, and the old cache goes',
+        installed && taken, `${oldCache} -> ${(await cacheNames()).join(' ')}`);
+  await stopSite(site);
 
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
   console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
