@@ -12,12 +12,25 @@
 //     title of the same save does;
 //   - online, the news ticker comes through fetch from a news server and a tap on it
 //     opens its link in a new tab;
+//   - a plain link asks nothing of a news server that is not set;
+//   - each bad page option is named in a notice and the game starts with its default;
+//   - while one tab plays, a second says so and does not start; it plays once the first
+//     is closed;
+//   - each shape of stored record the page cannot read is kept aside under its own
+//     name, the game starts as on a first run, and a purchase is then kept over a reload;
+//   - a page fetches the pictures of its pixel ratio's size only;
+//   - on a phone the margins show the screen's colours, a phone held sideways shows a
+//     hint and holds the game, and a whole day is played by touch to its close;
+//   - the browser finds the manifest and the service worker; a second visit reaches
+//     the title with the server gone; a new version takes over on the visit after the
+//     one that found it, and the old cache goes;
 //   - nothing is written to the console as an error.
-// It also prints the figures: bytes on first load, time to the title's first frame and
-// the page's CPU while the title idles.
+// It also prints the figures: bytes on first load, time to the title's first frame, the
+// page's CPU while the title idles and the repeat visit (scripts/bench-web measures them
+// beside their floors).
 //
-// Environment: PAGE_URL (the served page), NATIVE (the native executable), WORK (a
-// scratch folder), PUPPETEER (puppeteer-core's folder).
+// Environment: PAGE_URL (the served page), PAGE_DIR (its folder), NATIVE (the native
+// executable), WORK (a scratch folder), PUPPETEER (puppeteer-core's folder).
 import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -252,6 +265,7 @@ try {
   // 1. The title screen, first load.
   await open(query());
   const firstFrameMs = await page.evaluate('Module.mvPage.firstFrameMs');
+  await page.waitForFunction('Module.mvPage.assets.complete', {timeout: 60000});
   const firstLoadBytes = loadedBytes;
   await compare('the title screen draws as natively', await screenshot('browser-title.png'), shot('native-title.png'));
 
@@ -635,7 +649,7 @@ try {
   await stopSite(site);
 
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
-  console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
+  console.log(`figure: first visit ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (the whole game at 2 pixels a point)`);
   console.log(`figure: navigation to the title's first frame ${Math.round(firstFrameMs)} ms`);
   console.log(`figure: idle title CPU ${(idleCpu * 100).toFixed(1)} % of one core (page main thread)`);
   console.log(`figure: repeat visit ${(repeatBytes / 1e3).toFixed(1)} kB on the wire, title's first frame at ${Math.round(repeatMs)} ms`);

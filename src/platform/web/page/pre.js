@@ -206,7 +206,7 @@
   // With locks, a page that waits for the lock says so and starts once the other tab
   // has gone (a reload also hands the lock over from the page it replaces, which takes a
   // moment: the message waits for that).
-  const kAlreadyOpen = 'Munchvale is already open in another tab. Close it, then reload this page to play here.';
+  const kAlreadyOpen = 'Munchvale is already open in another tab. Close that tab to play here.';
   const playing = new Promise(function(resolve) {
     if (navigator.locks && navigator.locks.request) {
       let held = false;
@@ -478,6 +478,8 @@
     const reply = await (i === 0 && early ? early.title : fetch(bundle.url));
     if (!reply.ok) throw new Error(bundle.url + ': ' + reply.status);
     const bytes = new Uint8Array(await reply.arrayBuffer());
+    const size = bundle.files.reduce(function(sum, entry) { return sum + entry[1]; }, 0);
+    if (bytes.length !== size) throw new Error(bundle.url + ' holds ' + bytes.length + ' bytes, not ' + size);
     let at = 0;
     for (const entry of bundle.files) {
       const path = '/assets/' + entry[0];
@@ -608,13 +610,16 @@
     addRunDependency('mv-saves');
     playing.then(function(mine) {
       page.playing = mine;
-      if (!mine) return stopWith(kAlreadyOpen);  // the game never starts in this tab
+      // Without locks the handshake is once: the game never starts in this tab.
+      if (!mine) return stopWith(kAlreadyOpen + ' Then reload this page.');
       loading.style.display = 'flex';
       bar.style.display = '';
       percent.className = '';
+      // Storage that cannot be read is left as it is, and nothing is written over it.
       loadSaves().catch(function(error) {
         db = null;
-        console.warn("Couldn't read the game from the browser's storage: " + ((error && error.message) || error));
+        notice("Munchvale can't use this browser's storage (" + ((error && error.message) || error) +
+               '): this game will not be kept.');
       }).then(function() { removeRunDependency('mv-saves'); });
     });
     addRunDependency('mv-pictures');
