@@ -70,8 +70,9 @@ const transferred = (page, untilMs, only) => page.evaluate((untilMs, only) => {
                 .reduce((sum, e) => sum + e.transferSize, 0);
 }, untilMs, only || null);
 
-async function gameLoad(context, throttled) {
+async function gameLoad(context, throttled, viewport) {
   const {page, wire} = await openPage(context, throttled);
+  if (viewport) await page.setViewport(viewport);
   await page.goto(base + 'index.html');
   await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 120000, polling: 50});
   const firstFrameMs = await page.evaluate('Module.mvPage.firstFrameMs');
@@ -133,6 +134,20 @@ try {
   rows.push({measure: 'the whole game on the wire, one device ("_2x" pictures) (MB)', floor: wholeFloor / MB,
              now: whole / MB, ratio: whole / wholeFloor, aim: 0, budget: 8, unit: 'MB',
              program: 'the pictures of its size, the sounds and the code, as served'});
+  // The same for a screen of one pixel a point, which fetches the base pictures.
+  {
+    const plain = await browser.createBrowserContext();
+    const load = await gameLoad(plain, false, {...phone, deviceScaleFactor: 1, isMobile: false});
+    await load.page.waitForFunction('Module.mvPage.assets.complete', {timeout: 120000, polling: 100});
+    const bytes = await transferred(load.page, Infinity);
+    await plain.close();
+    const list1 = JSON.parse(fs.readFileSync(path.join(PAGE_DIR, 'assets-1x.json'), 'utf8'));
+    const floor1 = ['munchvale.js', 'munchvale.wasm'].map(served).reduce((a, b) => a + b, 0) +
+                   list1.bundles.reduce((sum, b) => sum + b.bytes, 0);
+    rows.push({measure: 'the whole game on the wire, one device (base pictures) (MB)', floor: floor1 / MB,
+               now: bytes / MB, ratio: bytes / floor1, aim: 0, budget: 8, unit: 'MB',
+               program: 'the pictures of its size, the sounds and the code, as served'});
+  }
   const timeRatio = median(times) / median(floorTimes);
   rows.push({measure: "time to the title's first frame, 9 Mbps / 60 ms / CPU slowed 4x, cold (ms)",
              floor: median(floorTimes), now: median(times), ratio: timeRatio, low: Math.min(...ratios),
