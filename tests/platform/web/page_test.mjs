@@ -278,6 +278,39 @@ try {
   const after = await metric();
   const idleCpu = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
 
+  // 1b. A screen whose pictures have not come waits behind the loader, its clock held, and
+  // then draws as natively: PLAY while the funding's bundle is held back on the way.
+  {
+    const context = await browser.createBrowserContext();
+    const slow = watch(await context.newPage());
+    await slow.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
+    await slow.setRequestInterception(true);
+    let letGo = null;
+    const held = new Promise(resolve => { letGo = resolve; });
+    slow.on('request', r => {
+      if (/bundles\/2x-funding-/.test(r.url())) held.then(() => r.continue());
+      else r.continue();
+    });
+    await slow.goto(query());
+    await slow.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
+    await slow.evaluate('Module.mvPage.holdClockMs = -1');
+    await slow.mouse.click(at.play.x, at.play.y);
+    await sleep(kFadeMs);
+    const waiting = await slow.evaluate(() => ({
+      loader: getComputedStyle(document.getElementById('loading')).display !== 'none',
+      text: document.getElementById('percent').textContent, scene: Module.mvPage.scene,
+    }));
+    letGo();
+    await slow.waitForFunction('Module.mvPage.scene === "cash"', {timeout: 30000}).catch(() => {});
+    await sleep(kFadeMs);
+    const after = await slow.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
+    check('a screen whose pictures are on their way waits behind the loader, drawing nothing of it',
+          waiting.loader && waiting.scene === 'title' && after === 'none', JSON.stringify(waiting));
+    await slow.screenshot({path: shot('browser-cash-late.png')});
+    await context.close();
+    await compare('once its pictures have come it draws as natively', shot('browser-cash-late.png'), shot('native-cash.png'));
+  }
+
   // 2. PLAY with the mouse: the funding screen; the click lets the audio start. (Headless
   // chromium lets audio start without a gesture, so the context is first put where a
   // phone's browser holds it: suspended.)

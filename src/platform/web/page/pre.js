@@ -490,7 +490,10 @@
     assets.arrived.add(i);
     if (bundle.sounds) assets.soundsReady = true;
   }
+  let fetchingTheRest = false;
   async function fetchTheRest() {
+    if (fetchingTheRest) return;
+    fetchingTheRest = true;
     try {
       for (let i = 1; i < assets.bundles.length; i++) await fetchBundle(i);
     } catch (e) {
@@ -509,6 +512,7 @@
   }
   // While a screen waits for its pictures, the loader shows over the game.
   function showWaiting(on) {
+    if (on) fetchTheRest();  // the title itself may wait for a picture of a later bundle
     loading.style.display = on ? 'flex' : 'none';
     bar.style.display = 'none';
     percent.className = 'message';
