@@ -4,6 +4,8 @@
 // It proves, against the native game driven headless through the automation (which
 // also gives every position tapped here):
 //   - the title screen draws the same frame as natively at the same game time;
+//   - a screen whose pictures are still on their way waits behind the loader and then
+//     draws as natively;
 //   - PLAY (a mouse click) leads to the funding screen, which also draws as natively,
 //     and the click starts the audio the browser held back;
 //   - a funding choice made with touches is saved in IndexedDB as natively;
@@ -18,6 +20,7 @@
 //     is closed;
 //   - each shape of stored record the page cannot read is kept aside under its own
 //     name, the game starts as on a first run, and a purchase is then kept over a reload;
+//     a bad record stored by another tab while the game plays changes nothing of its saving;
 //   - a page fetches the pictures of its pixel ratio's size only;
 //   - on a phone the margins show the screen's colours, a phone held sideways shows a
 //     hint and holds the game, and a whole day is played by touch to its close;
@@ -111,6 +114,15 @@ const day = native(path.join(WORK, 'native-day'), [
   {op: 'quit'},
 ]).slice(fundingSteps.length);
 const nativeAfterDay = day[17].scene;
+// The MUSIC button of the title of a given save.
+function musicButtonOf(save) {
+  const dir = path.join(WORK, 'native-music');
+  fs.rmSync(dir, {recursive: true, force: true});
+  fs.mkdirSync(dir, {recursive: true});
+  fs.writeFileSync(path.join(dir, 'settings.json'), JSON.stringify(save));
+  return centre(native(dir, [{op: 'advance', ms: kHoldMs}, {op: 'find', image: 'art/title_button_music.png'},
+                             {op: 'quit'}])[1].objects[0]);
+}
 const at = {
   startDay: centre(day[6].objects[0]),
   cartons: centre(day[9].objects[0]),
@@ -503,6 +515,28 @@ try {
   check('then a purchase is saved and kept over a reload',
         boughtAfterBad && afterReload && afterReload.foodcart_level === nativeBought.foodcart_level &&
             asideAfter === badRecords.length, JSON.stringify(afterReload));
+  // A bad record stored by another tab while the game plays changes nothing of its saving.
+  const other = await browser.newPage();
+  await other.goto(`${PAGE_URL}munchvale.js`);
+  await other.evaluate(folder => new Promise((resolve, reject) => {
+    const r = indexedDB.open(folder, 21);
+    r.onsuccess = () => {
+      const t = r.result.transaction('FILE_DATA', 'readwrite');
+      t.objectStore('FILE_DATA').put({timestamp: 5, mode: 0}, folder + '/junk');
+      t.oncomplete = () => { r.result.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+    r.onerror = () => reject(r.error);
+  }), folder);
+  await other.close();
+  await page.bringToFront();
+  await release();
+  const musicBefore = afterReload.music;
+  const musicButton = musicButtonOf(afterReload);
+  await page.mouse.click(musicButton.x, musicButton.y);
+  const kept = await waitSaved({music: 1 - musicBefore}).then(() => true, () => false);
+  check('a bad record stored while the game plays does not stop its saving', kept,
+        JSON.stringify(((await storedSave()) || {}).music));
 
   // 10. One picture size per device: a page at one pixel a point fetches the base
   // pictures only, a phone at three the "_2x" ones only.
