@@ -94,9 +94,12 @@ add_custom_target(munchvale_assets
 
 # ---- the page --------------------------------------------------------------------
 file(MAKE_DIRECTORY ${MUNCHVALE_WEB_OUTPUT})
+set(page_finish ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py)
 set_target_properties(munchvale PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MUNCHVALE_WEB_OUTPUT}
                                            LINK_DEPENDS "${pack_stamp};${font_files};${web_dir}/page/pre.js;${web_dir}/page/library.js")
 configure_file(${web_dir}/page/index.html ${MUNCHVALE_WEB_OUTPUT}/index.html @ONLY)
+# Browsers ask every page of a site for /favicon.ico: the game's icon (a PNG, which they read).
+configure_file(${MUNCHVALE_WEB_ASSETS}/icons/munchvale-48.png ${MUNCHVALE_WEB_OUTPUT}/favicon.ico COPYONLY)
 configure_file(${web_dir}/page/pre.js ${CMAKE_BINARY_DIR}/pre.js @ONLY)
 # Names with '$', spaces or brackets go to emcc in response files.
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.txt "[\"$autoResumeAudioContext\", \"$dynCall\"]")
@@ -107,6 +110,14 @@ target_link_options(munchvale PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_ONLY=@${CMAKE_BINARY_DIR}/asyncify-only.txt
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.txt
-  -sMINIFY_HTML=0 -lidbfs.js
+  -sMINIFY_HTML=0
   --js-library ${web_dir}/page/library.js --pre-js ${CMAKE_BINARY_DIR}/pre.js
-  --preload-file ${web_pack}@/assets)
+  --preload-file ${web_pack}@/assets "SHELL:--exclude-file ${web_pack}/art" "SHELL:--exclude-file *.mp3")
+# The pictures and sounds in bundles by picture size, the manifest, the service worker
+# and the compressed copies (tools/web/finish_page.py), after every build (it rewrites
+# only what changed).
+add_custom_target(munchvale_page ALL
+  COMMAND ${MV_FONT_PYTHON} ${page_finish} --pack ${web_pack} --page ${MUNCHVALE_WEB_OUTPUT}
+          --bundles ${web_dir}/page/bundles.txt --icons ${MUNCHVALE_WEB_ASSETS}/icons
+          --svg ${CMAKE_SOURCE_DIR}/assets/desktop/munchvale.svg --sw ${web_dir}/page/sw.js
+  DEPENDS munchvale COMMENT "Finishing the page" VERBATIM)

@@ -21,6 +21,26 @@ double mv_page_hold_clock_ms();
 // The clock has reached the hold time.
 void mv_page_clock_held();
 
+// How much faster than real time the game's clock runs (a test option; 1 normally).
+double mv_page_clock_rate();
+// 1 while the page holds the game (a phone held sideways shows a hint over it).
+int mv_page_held();
+// A frame was drawn; `scene` names the screen on show (the page copies a new screen's
+// edges into the margins around the canvas).
+void mv_page_frame_drawn(const char* scene);
+
+// The pictures and sounds come in bundles after the game has started (page/pre.js).
+// The picture size the page fetches: 2 ("_2x" files) or 1 (the base files).
+int mv_page_picture_tier();
+// 1 once every bundle has come.
+int mv_page_assets_complete();
+// 1 while the picture the game names (by its base file, "art/x.png") is on its way.
+int mv_page_picture_pending(const char* file);
+// Shows (1) or hides (0) the loader over the game while a screen waits for pictures.
+void mv_page_show_waiting(int on);
+// 1 once the sounds have come (the sound device can open).
+int mv_page_sounds_ready();
+
 // HTTP GET through fetch. A transfer has an id (never 0) until it is released.
 int mv_fetch_start(const char* url, int maxBytes, int timeoutMs);
 void mv_fetch_cancel(int id);

@@ -4,6 +4,8 @@
 // It proves, against the native game driven headless through the automation (which
 // also gives every position tapped here):
 //   - the title screen draws the same frame as natively at the same game time;
+//   - a screen whose pictures are still on their way waits behind the loader and then
+//     draws as natively;
 //   - PLAY (a mouse click) leads to the funding screen, which also draws as natively,
 //     and the click starts the audio the browser held back;
 //   - a funding choice made with touches is saved in IndexedDB as natively;
@@ -12,18 +14,33 @@
 //     title of the same save does;
 //   - online, the news ticker comes through fetch from a news server and a tap on it
 //     opens its link in a new tab;
+//   - a plain link asks nothing of a news server that is not set;
+//   - each bad page option is named in a notice and the game starts with its default;
+//   - while one tab plays, a second says so and does not start; it plays once the first
+//     is closed;
+//   - each shape of stored record the page cannot read is kept aside under its own
+//     name, the game starts as on a first run, and a purchase is then kept over a reload;
+//     a bad record stored by another tab while the game plays changes nothing of its saving;
+//   - a page fetches the pictures of its pixel ratio's size only;
+//   - on a phone the margins show the screen's colours, a phone held sideways shows a
+//     hint and holds the game, and a whole day is played by touch to its close;
+//   - the browser finds the manifest and the service worker; a second visit reaches
+//     the title with the server gone; a new version takes over on the visit after the
+//     one that found it, and the old cache goes;
 //   - nothing is written to the console as an error.
-// It also prints the figures: bytes on first load, time to the title's first frame and
-// the page's CPU while the title idles.
+// It also prints the figures: bytes on first load, time to the title's first frame, the
+// page's CPU while the title idles and the repeat visit (scripts/bench-web measures them
+// beside their floors).
 //
-// Environment: PAGE_URL (the served page), NATIVE (the native executable), WORK (a
-// scratch folder), PUPPETEER (puppeteer-core's folder).
-import {spawnSync} from 'node:child_process';
+// Environment: PAGE_URL (the served page), PAGE_DIR (its folder), NATIVE (the native
+// executable), WORK (a scratch folder), PUPPETEER (puppeteer-core's folder).
+import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-const {PAGE_URL, NATIVE, WORK, PUPPETEER} = process.env;
+const {PAGE_URL, PAGE_DIR, NATIVE, WORK, PUPPETEER} = process.env;
+const serveScript = new URL('../../../tools/web/serve.py', import.meta.url).pathname;
 const puppeteer = (await import(path.join(PUPPETEER, 'lib/puppeteer/puppeteer-core.js'))).default;
 
 const kHoldMs = 2500;      // the title has revealed its menu and the rays have turned
@@ -80,7 +97,40 @@ const bought = native(boughtSaves, [
   {op: 'quit'},
 ]);
 const nativeBought = JSON.parse(fs.readFileSync(path.join(boughtSaves, 'settings.json'), 'utf8'));
+// The day's positions: its trays, the mat where an order is built, the customer and the
+// closing's Continue, from the native day screen's layout (the same for every first day).
+fs.rmSync(path.join(WORK, 'native-day'), {recursive: true, force: true});
+const day = native(path.join(WORK, 'native-day'), [
+  ...fundingSteps,
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 500},
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 500},
+  {op: 'tap_image', image: 'art/button_buy.png'}, {op: 'advance', ms: 1000},
+  {op: 'find', image: 'art/button_startday.png'},
+  {op: 'tap_image', image: 'art/button_startday.png'}, {op: 'advance', ms: 4000},
+  {op: 'find', image: 'art/cartons.png'}, {op: 'find', image: 'art/corndogs.png'}, {op: 'find', image: 'art/gravy.png'},
+  {op: 'find', image: 'art/table_mat.png'},
+  {op: 'advance', ms: 100000}, {op: 'find', image: 'art/button_continue.png'},
+  {op: 'tap_image', image: 'art/button_continue.png'}, {op: 'advance', ms: kFadeMs}, {op: 'scene'},
+  {op: 'quit'},
+]).slice(fundingSteps.length);
+const nativeAfterDay = day[17].scene;
+// The MUSIC button of the title of a given save.
+function musicButtonOf(save) {
+  const dir = path.join(WORK, 'native-music');
+  fs.rmSync(dir, {recursive: true, force: true});
+  fs.mkdirSync(dir, {recursive: true});
+  fs.writeFileSync(path.join(dir, 'settings.json'), JSON.stringify(save));
+  return centre(native(dir, [{op: 'advance', ms: kHoldMs}, {op: 'find', image: 'art/title_button_music.png'},
+                             {op: 'quit'}])[1].objects[0]);
+}
 const at = {
+  startDay: centre(day[6].objects[0]),
+  cartons: centre(day[9].objects[0]),
+  corndogs: centre(day[10].objects[0]),
+  cheese: centre(day[11].objects[0]),
+  mat: centre(day[12].objects[0]),
+  customer: {x: 210, y: 305},
+  continue: centre(day[14].objects[0]),
   play: centre(steps[2].objects[0]),
   piggy: centre(steps[6].objects[0]),
   letsGo: centre(steps[11].objects[0]),
@@ -122,10 +172,14 @@ const profile = path.join(WORK, 'profile');
 fs.rmSync(profile, {recursive: true, force: true});
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args});
 const problems = [];
-const page = await browser.newPage();
+// Every page of the game the test opens fails it on a console error.
+function watch(p) {
+  p.on('console', m => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  p.on('pageerror', e => problems.push('page error: ' + e.message));
+  return p;
+}
+let page = watch(await browser.newPage());
 await page.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
-page.on('console', m => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-page.on('pageerror', e => problems.push('page error: ' + e.message));
 const cdp = await page.createCDPSession();
 await cdp.send('Log.enable');
 cdp.on('Log.entryAdded', e => { if (e.entry.level === 'error') problems.push('log: ' + e.entry.text); });
@@ -223,6 +277,7 @@ try {
   // 1. The title screen, first load.
   await open(query());
   const firstFrameMs = await page.evaluate('Module.mvPage.firstFrameMs');
+  await page.waitForFunction('Module.mvPage.assets.complete', {timeout: 60000});
   const firstLoadBytes = loadedBytes;
   await compare('the title screen draws as natively', await screenshot('browser-title.png'), shot('native-title.png'));
 
@@ -234,6 +289,39 @@ try {
   await sleep(5000);
   const after = await metric();
   const idleCpu = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+
+  // 1b. A screen whose pictures have not come waits behind the loader, its clock held, and
+  // then draws as natively: PLAY while the funding's bundle is held back on the way.
+  {
+    const context = await browser.createBrowserContext();
+    const slow = watch(await context.newPage());
+    await slow.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
+    await slow.setRequestInterception(true);
+    let letGo = null;
+    const held = new Promise(resolve => { letGo = resolve; });
+    slow.on('request', r => {
+      if (/bundles\/2x-funding-/.test(r.url())) held.then(() => r.continue());
+      else r.continue();
+    });
+    await slow.goto(query());
+    await slow.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
+    await slow.evaluate('Module.mvPage.holdClockMs = -1');
+    await slow.mouse.click(at.play.x, at.play.y);
+    await sleep(kFadeMs);
+    const waiting = await slow.evaluate(() => ({
+      loader: getComputedStyle(document.getElementById('loading')).display !== 'none',
+      text: document.getElementById('percent').textContent, scene: Module.mvPage.scene,
+    }));
+    letGo();
+    await slow.waitForFunction('Module.mvPage.scene === "cash"', {timeout: 30000}).catch(() => {});
+    await sleep(kFadeMs);
+    const after = await slow.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
+    check('a screen whose pictures are on their way waits behind the loader, drawing nothing of it',
+          waiting.loader && waiting.scene === 'title' && after === 'none', JSON.stringify(waiting));
+    await slow.screenshot({path: shot('browser-cash-late.png')});
+    await context.close();
+    await compare('once its pictures have come it draws as natively', shot('browser-cash-late.png'), shot('native-cash.png'));
+  }
 
   // 2. PLAY with the mouse: the funding screen; the click lets the audio start. (Headless
   // chromium lets audio start without a gesture, so the context is first put where a
@@ -293,10 +381,345 @@ try {
   await page.mouse.click(160, 25);
   check('a tap on the news ticker opens its link in a new tab', await tab);
 
+  // 6. A plain link: no options, no news server set. The page asks nothing of anyone
+  // but its own server, and the game reaches its title.
+  for (const other of await browser.pages()) if (other.url().startsWith(newsServer)) await other.close();
+  await page.bringToFront();  // a page behind another gets no frames
+  const foreign = [];
+  const noteForeign = r => { if (!r.url().startsWith(PAGE_URL) && !r.url().startsWith('data:')) foreign.push(r.url()); };
+  page.on('request', noteForeign);
+  await page.goto(PAGE_URL);
+  await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  page.off('request', noteForeign);
+  check('a plain link asks nothing of a news server that is not set', foreign.length === 0, foreign.join(' '));
+
+  // 7. Bad page options: each is named where the player looks, and the game starts
+  // with that option's default.
+  const badOptions = [
+    ['seed', 'abc'], ['seed', '1.5'], ['now', 'tomorrow'], ['now', '2026-02-30T10:00:00'],
+    ['game-network', 'maybe'], ['news-server', 'javascript:alert(1)'], ['news-server', 'ftp://example.com'],
+    ['hold-clock', 'soon'],
+  ];
+  for (const [name, value] of badOptions) {
+    await page.goto(`${PAGE_URL}index.html?offline&${name}=${encodeURIComponent(value)}`);
+    const started = await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000})
+                        .then(() => true, () => false);
+    const shownText = await page.evaluate(() => {
+      const box = document.getElementById('notice');
+      return box && !box.hidden ? box.textContent : '';
+    });
+    check(`a bad option ${name}=${value} is shown and the game starts with its default`,
+          started && shownText.includes(`${name}=`), shownText || 'no notice');
+  }
+
+  // 8. Two tabs: while one plays, a second says so and does not start; once the first is
+  // closed, a reload of the second plays.
+  await open(query());
+  const second = watch(await browser.newPage());
+  await second.setViewport({width: 320, height: 568, deviceScaleFactor: 2, hasTouch: true});
+  await second.goto(query());
+  const refused = await second.waitForFunction(
+      () => /already open in another tab/.test(document.getElementById('percent').textContent), {timeout: 30000})
+                      .then(() => true, () => false);
+  const secondState = await second.evaluate(() => ({playing: Module.mvPage.playing, started: !!Module.calledRun}));
+  check('a second tab says the game is open in another and does not start', refused && !secondState.started,
+        JSON.stringify(secondState));
+  await page.close();
+  page = second;
+  await page.bringToFront();
+  await open(query());
+  check('once the first tab is closed, a reload of the second plays', await page.evaluate('Module.mvPage.playing'));
+
+  // 9. Records the page cannot read as saves, one of each shape, stored by another hand:
+  // each is kept aside under its own name with its bytes, the game starts as on a first
+  // run, and a purchase is then saved and kept over a reload.
+  const folder = '/persistent/munchvale';
+  const oldSave = JSON.stringify({player_cash: 999, foodcart_level: 3});
+  const badRecords = [
+    ['a numeric timestamp', 'settings.json', {timestamp: 1700000000000, mode: 33206, contents: oldSave}],
+    ['no timestamp', 'gamenetwork.json', {mode: 33206, contents: '{"achievements":{}}'}],
+    ['mode 0', 'analytics.log', {timestamp: 'now', mode: 0, contents: 'day_started\n'}],
+    ['contents as text', 'notification.json', {timestamp: 'now', mode: 33206, contents: 'text', asText: true}],
+    ['no record at all', 'other.json', null],
+  ];
+  const withStore = (fn, arg) => page.evaluate(async (fn, arg, folder) => {
+    const db = await new Promise((resolve, reject) => {
+      const r = indexedDB.open(folder, 21);
+      r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    const t = db.transaction('FILE_DATA', 'readwrite');
+    const result = await new Function('store', 'arg', 'folder', fn)(t.objectStore('FILE_DATA'), arg, folder);
+    await new Promise(resolve => { t.oncomplete = resolve; });
+    db.close();
+    return result;
+  }, fn.toString().replace(/^[^{]*{|}$/g, ''), arg, folder);
+  // The game's page is left for a page of the same origin that is not the game (its
+  // script as a text), which writes the records.
+  await page.goto(`${PAGE_URL}munchvale.js`);
+  await withStore(function() {
+    store.clear();
+    for (const [, name, r] of arg) {
+      if (!r) { store.put(42, folder + '/' + name); continue; }
+      const v = {mode: r.mode};
+      if ('timestamp' in r) v.timestamp = r.timestamp === 'now' ? new Date() : r.timestamp;
+      v.contents = r.asText ? r.contents : new TextEncoder().encode(r.contents);
+      store.put(v, folder + '/' + name);
+    }
+  }, badRecords);
+  await open(query());
+  const readAll = () => withStore(function() {
+    return new Promise(resolve => {
+      const all = {};
+      store.openCursor().onsuccess = e => {
+        const c = e.target.result;
+        if (!c) return resolve(all);
+        const v = c.value;
+        all[c.key] = {
+          timestamp: v && v.timestamp instanceof Date, mode: v && v.mode,
+          text: v && v.contents instanceof Uint8Array ? new TextDecoder().decode(v.contents) : null,
+        };
+        c.continue();
+      };
+    });
+  });
+  const records = await readAll();
+  for (const [what, name, r] of badRecords) {
+    const aside = Object.keys(records).find(k => k.startsWith(`${folder}/${name}.unreadable-`));
+    const kept = aside && records[aside];
+    const bytes = !r ? '42' : r.contents;
+    check(`a stored record with ${what} is kept aside under its own name`,
+          kept && kept.timestamp && kept.text === bytes && !(folder + '/' + name in records && name !== 'settings.json'),
+          aside ? `${aside.slice(folder.length + 1)}: ${kept.text}` : Object.keys(records).join(' '));
+  }
+  const fresh = records[folder + '/settings.json'];
+  check('after the unreadable records the game starts as on a first run',
+        !fresh || !JSON.parse(fresh.text).player_cash, fresh ? fresh.text : 'no save yet');
+  await release();
+  await page.mouse.click(at.play.x, at.play.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.piggy.x, at.piggy.y);
+  await sleep(300);
+  await page.touchscreen.tap(at.piggy.x, at.piggy.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.letsGo.x, at.letsGo.y);
+  await sleep(300);
+  await page.touchscreen.tap(at.no.x, at.no.y);
+  await sleep(kFadeMs);
+  await page.touchscreen.tap(at.buy.x, at.buy.y);
+  const boughtAfterBad = await waitSaved({foodcart_level: nativeBought.foodcart_level}).then(() => true, () => false);
+  await open(query());
+  const afterReload = await storedSave();
+  const asideAfter = Object.keys(await readAll()).filter(k => k.includes('.unreadable-')).length;
+  check('then a purchase is saved and kept over a reload',
+        boughtAfterBad && afterReload && afterReload.foodcart_level === nativeBought.foodcart_level &&
+            asideAfter === badRecords.length, JSON.stringify(afterReload));
+  // A bad record stored by another tab while the game plays changes nothing of its saving.
+  const other = await browser.newPage();
+  await other.goto(`${PAGE_URL}munchvale.js`);
+  await other.evaluate(folder => new Promise((resolve, reject) => {
+    const r = indexedDB.open(folder, 21);
+    r.onsuccess = () => {
+      const t = r.result.transaction('FILE_DATA', 'readwrite');
+      t.objectStore('FILE_DATA').put({timestamp: 5, mode: 0}, folder + '/junk');
+      t.oncomplete = () => { r.result.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+    r.onerror = () => reject(r.error);
+  }), folder);
+  await other.close();
+  await page.bringToFront();
+  await release();
+  const musicBefore = afterReload.music;
+  const musicButton = musicButtonOf(afterReload);
+  await page.mouse.click(musicButton.x, musicButton.y);
+  const kept = await waitSaved({music: 1 - musicBefore}).then(() => true, () => false);
+  check('a bad record stored while the game plays does not stop its saving', kept,
+        JSON.stringify(((await storedSave()) || {}).music));
+
+  // 10. One picture size per device: a page at one pixel a point fetches the base
+  // pictures only, a phone at three the "_2x" ones only.
+  await page.close();
+  for (const [pixels, size] of [[1, '1x'], [3, '2x']]) {
+    page = watch(await browser.newPage());
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: pixels, hasTouch: true, isMobile: pixels > 1});
+    const asked = [];
+    page.on('request', r => asked.push(r.url().slice(PAGE_URL.length)));
+    await page.goto(query());
+    await page.waitForFunction('Module.mvPage && Module.mvPage.assets.complete', {timeout: 60000});
+    const pictures = asked.filter(u => /^(bundles\/|assets-)/.test(u));
+    check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the page fetches the ${size} pictures only`,
+          pictures.length > 2 && pictures.every(u => u.startsWith(`bundles/${size}-`) || u === `assets-${size}.json`),
+          pictures.join(' '));
+    if (pixels === 1) await page.close();
+  }
+
+  // 11. A phone (390 x 844 points, three pixels a point), played by touch: the margins
+  // show the screen's colours; held sideways it asks to be turned upright and holds the
+  // game; the funding, the required items and a whole day (its clock six times as fast),
+  // each order built from the trays and dragged to the customer, to the day's close.
+  const marginColours = () => page.evaluate(() => {
+    const b = document.getElementById('backdrop');
+    const c = b.getContext('2d');
+    const at = (x, y) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return {top: at(2, 2), bottom: at(2, b.height - 3), theme: document.querySelector('meta[name="theme-color"]').content};
+  });
+  await page.goto(query('&clock-rate=6'));
+  await page.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
+  await sleep(800);
+  const margins = await marginColours();
+  const lit = c => c[0] + c[1] + c[2] > 90;
+  check("on a phone taller than the content the margins show the screen's colours, never black",
+        lit(margins.top) && lit(margins.bottom) && margins.theme === `rgb(${margins.top.join(',')})`,
+        JSON.stringify(margins));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true, isLandscape: true});
+  await sleep(300);
+  const sideways = await page.evaluate(() => ({
+    hint: getComputedStyle(document.getElementById('turn')).display !== 'none', held: Module.mvPage.held(),
+    text: document.getElementById('turn').textContent.trim(),
+  }));
+  await screenshot('browser-landscape.png');
+  check('held sideways, the phone shows a hint to turn it upright and holds the game',
+        sideways.hint && sideways.held && /upright/.test(sideways.text), JSON.stringify(sideways));
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await sleep(300);
+  check('turned upright again, the hint goes', !(await page.evaluate('Module.mvPage.held()')));
+  await release();
+  const touch = async (x, y) => {
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('canvas').getBoundingClientRect();
+      return {l: b.left, t: b.top, w: b.width, h: b.height};
+    });
+    return {x: r.l + x * r.w / 320, y: r.t + y * r.h / 568};
+  };
+  const tapAt = async (x, y) => { const p = await touch(x, y); await page.touchscreen.tap(p.x, p.y); };
+  const fastFade = kFadeMs / 3;
+  await tapAt(at.play.x, at.play.y);
+  await sleep(fastFade);
+  await tapAt(at.piggy.x, at.piggy.y);
+  await sleep(200);
+  await tapAt(at.piggy.x, at.piggy.y);
+  await sleep(fastFade);
+  await tapAt(at.letsGo.x, at.letsGo.y);
+  await sleep(200);
+  await tapAt(at.no.x, at.no.y);
+  await sleep(fastFade);
+  for (let i = 0; i < 3; i++) {  // the foodcart, the papers and the ingredients: each selects the next
+    await tapAt(at.buy.x, at.buy.y);
+    await sleep(300);
+  }
+  await waitSaved({required_items: 0}).catch(() => {});
+  await tapAt(at.startDay.x, at.startDay.y);
+  await sleep(fastFade);
+  const dayStarted = await page.evaluate('Module.mvPage.assets.complete');
+  // Cartons, corndogs, cheese; then the order from the mat onto the customer.
+  const serve = async () => {
+    for (const tray of [at.cartons, at.corndogs, at.cheese]) { await tapAt(tray.x, tray.y); await sleep(60); }
+    const from = await touch(at.mat.x, at.mat.y), to = await touch(at.customer.x, at.customer.y);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let k = 1; k <= 5; k++) await page.touchscreen.touchMove(from.x + (to.x - from.x) * k / 5, from.y + (to.y - from.y) * k / 5);
+    await page.touchscreen.touchEnd();
+  };
+  // 480 game minutes at 200 ms each, six times as fast: 16 s. Orders stop before the
+  // close, so that no tap lands on the summary.
+  const dayFrom = Date.now();
+  while (Date.now() - dayFrom < 13500) { await serve(); await sleep(700); }
+  const dayClosed = await waitSaved({num_days: 2}).then(() => true, () => false);
+  await sleep(1000);
+  await tapAt(at.continue.x, at.continue.y);
+  await sleep(fastFade);
+  await screenshot('browser-phone-after-day.png');
+  const afterDay = (await storedSave()) || {};
+  const next = await page.evaluate('Module.mvPage.scene');
+  check('a whole day played by touch on the phone closes, is saved and continues to the next screen',
+        dayStarted && dayClosed && next === nativeAfterDay,
+        `num_days ${afterDay.num_days}, ${afterDay.stats_itemssold} sold, then "${next}"`);
+
+  // 12. Installable and offline: the browser finds the manifest and the service worker of
+  // a site seen for the first time from a plain link; once the first visit has kept its
+  // files, a second visit reaches the title with the site's server gone.
+  await page.close();
+  // A copy of the page on a server of its own, which this test stops and starts.
+  const siteDir = path.join(WORK, 'site');
+  fs.rmSync(siteDir, {recursive: true, force: true});
+  fs.cpSync(PAGE_DIR, siteDir, {recursive: true});
+  const serveSite = port => {
+    const server = spawn('python3', [serveScript, siteDir, '--port', String(port)], {stdio: ['ignore', 'pipe', 'inherit']});
+    return new Promise((resolve, reject) => {
+      server.stdout.on('data', d => { const m = /at (http\S+)/.exec(String(d)); if (m) resolve({server, url: m[1]}); });
+      server.on('exit', () => reject(new Error('the site server did not start')));
+    });
+  };
+  const stopSite = server => new Promise(resolve => {
+    if (server.exitCode !== null) return resolve();
+    server.once('exit', resolve);
+    server.kill();
+  });
+  let {server: site, url: siteUrl} = await serveSite(0);
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await page.goto(siteUrl);
+  await page.waitForFunction('navigator.serviceWorker.controller !== null', {timeout: 60000});
+  const siteCdp = await page.createCDPSession();
+  const manifest = await siteCdp.send('Page.getAppManifest');
+  const parsed = manifest.data ? JSON.parse(manifest.data) : {};
+  check('the browser finds the web app manifest', manifest.url === `${siteUrl}manifest.webmanifest` &&
+        manifest.errors.length === 0 && parsed.name === 'Munchvale' && parsed.display === 'standalone' &&
+        parsed.orientation === 'portrait' && parsed.icons.length > 0,
+        manifest.errors.map(e => e.message).join('; ') || manifest.url);
+  const worker = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return r && r.active ? r.active.scriptURL : null;
+  });
+  check('the browser finds the service worker and it controls the page', worker && worker.startsWith(`${siteUrl}sw.js`),
+        String(worker));
+  await page.close();
+  await stopSite(site);
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  const offlineCdp = await page.createCDPSession();
+  await offlineCdp.send('Network.enable');
+  let repeatBytes = 0;
+  offlineCdp.on('Network.loadingFinished', e => { repeatBytes += e.encodedDataLength; });
+  const reached = await page.goto(siteUrl).then(
+      () => page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000}))
+                      .then(() => true, e => String(e));
+  await screenshot('browser-offline-title.png');
+  check('a second visit with the server gone reaches the title', reached === true, String(reached));
+  const repeatMs = reached === true ? await page.evaluate('Module.mvPage.firstFrameMs') : NaN;
+
+  // A new version on the server: the visit that finds it installs it; the visit after
+  // that runs it, and only its cache is left.
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const [oldCache] = await cacheNames();
+  const workerFile = path.join(siteDir, 'sw.js');
+  fs.writeFileSync(workerFile, fs.readFileSync(workerFile, 'utf8').replace(/const kVersion = '([^']*)'/, "const kVersion = '$1-next'"));
+  for (const ext of ['.br', '.gz']) fs.rmSync(workerFile + ext, {force: true});
+  ({server: site} = await serveSite(new URL(siteUrl).port));
+  await page.goto(siteUrl);
+  const installed = await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.waiting);
+  }, {timeout: 30000, polling: 200}).then(() => true, () => false);
+  await page.close();
+  page = watch(await browser.newPage());
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  await page.goto(siteUrl);
+  await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  const taken = await page.waitForFunction(async old => {
+    const names = await caches.keys();
+    return names.length === 1 && names[0] === old + '-next';
+  }, {timeout: 30000, polling: 200}, oldCache).then(() => true, () => false);
+  check('a new version is installed on the next visit, runs on the one after, and the old cache goes',
+        installed && taken, `${oldCache} -> ${(await cacheNames()).join(' ')}`);
+  await stopSite(site);
+
   check('nothing is written to the console as an error', problems.length === 0, problems.join(' | '));
-  console.log(`figure: first load ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (gzip)`);
+  console.log(`figure: first visit ${(firstLoadBytes / 1e6).toFixed(2)} MB transferred (the whole game at 2 pixels a point)`);
   console.log(`figure: navigation to the title's first frame ${Math.round(firstFrameMs)} ms`);
   console.log(`figure: idle title CPU ${(idleCpu * 100).toFixed(1)} % of one core (page main thread)`);
+  console.log(`figure: repeat visit ${(repeatBytes / 1e3).toFixed(1)} kB on the wire, title's first frame at ${Math.round(repeatMs)} ms`);
 } catch (e) {
   check('the browser test ran to the end', false, e.stack || String(e));
 } finally {

@@ -8,6 +8,14 @@ mergeInto(LibraryManager.library, {
   mv_page_open_url: function(url) { return Module.mvPage.openUrl(UTF8ToString(url)) ? 1 : 0; },
   mv_page_hold_clock_ms: function() { return Module.mvPage.holdClockMs; },
   mv_page_clock_held: function() { Module.mvPage.clockHeld = true; },
+  mv_page_clock_rate: function() { return Module.mvPage.clockRate; },
+  mv_page_held: function() { return Module.mvPage.held() ? 1 : 0; },
+  mv_page_frame_drawn: function(scene) { Module.mvPage.frameDrawn(UTF8ToString(scene)); },
+  mv_page_picture_tier: function() { return Module.mvPage.pictureTier; },
+  mv_page_assets_complete: function() { return Module.mvPage.assets.complete ? 1 : 0; },
+  mv_page_picture_pending: function(name) { return Module.mvPage.picturePending(UTF8ToString(name)) ? 1 : 0; },
+  mv_page_show_waiting: function(on) { Module.mvPage.showWaiting(!!on); },
+  mv_page_sounds_ready: function() { return Module.mvPage.assets.soundsReady ? 1 : 0; },
 
   // fsync has nothing to wait for in the page: the page writes the saves folder to
   // IndexedDB after each frame (pre.js). Emscripten's own version would sleep the
