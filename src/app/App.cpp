@@ -8,8 +8,7 @@
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
-#include "core/SaveData.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "platform/audio/LateAudio.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
@@ -141,14 +140,6 @@ void App::console(const std::string& line) {
 
 void App::logEvent(const std::string& name) { services->analytics().logEvent(name); }
 
-std::optional<int> App::storedInt(const std::string& key) {
-  auto v = settings.get(key);
-  if (!v) return std::nullopt;
-  const auto whole = savedInteger(*v);
-  if (!whole) console("Ignored settings key " + key + ": wrong type");
-  return whole;
-}
-
 // ---- sounds ----
 
 void App::playSound(const std::string& key) {
@@ -242,34 +233,27 @@ void App::launch() {
   s.analytics().init(isIos(platform) ? build::kAnalyticsKeyIos : build::kAnalyticsKeyOther);
   // 11. Start routine.
   settings.load();
+  const Settings::Logger log = [this](const std::string& line) { console(line); };
   if (!otherAudio) {
-    const bool sfxSaved = settings.get("sfx").has_value();
-    if (auto v = storedInt("sfx")) gs.sfx = *v;
-    if (auto v = storedInt("music")) gs.music = *v;
-    const bool selMusicSaved = settings.get("sel_music").has_value();
-    if (auto v = storedInt("sel_music")) gs.sel_music = *v;
+    const bool sfxSaved = loadField(gs, settings, &GameState::sfx, log) != Loaded::kAbsent;
+    loadField(gs, settings, &GameState::music, log);
+    const bool selMusicSaved = loadField(gs, settings, &GameState::sel_music, log) != Loaded::kAbsent;
     if (!sfxSaved) {
       gs.sfx = 1;
       gs.music = 1;
-      settings.set("sfx", gs.sfx);
-      settings.set("music", gs.music);
+      saveFields(settings, gs, {&GameState::sfx, &GameState::music});
     }
     if (!selMusicSaved) {
       gs.sel_music = 0;
-      settings.set("sel_music", gs.sel_music);
+      saveFields(settings, gs, {&GameState::sel_music});
     }
   }
   if (gs.music == 1) startMusic();
   gs.viewed_ad = 0;
-  settings.set("viewed_ad", gs.viewed_ad);
-  auto date = settings.get("lastchallengedate");
-  if (date && date->is_string()) {
-    gs.lastchallengedate = date->get<std::string>();
-  } else {
-    if (date) console("Ignored settings key lastchallengedate: wrong type");
-    gs.lastchallengedate = kNoChallengeDate;
-    settings.set("lastchallengedate", *gs.lastchallengedate);
-  }
+  saveFields(settings, gs, {&GameState::viewed_ad});
+  // Absent or unreadable: none yet, and saved so.
+  if (loadField(gs, settings, &GameState::lastchallengedate, log) != Loaded::kRead)
+    saveFields(settings, gs, {&GameState::lastchallengedate});
   gs.online = s.connectivity().testNetworkConnection();
   initPrices(gs, random, seedNow());
   scenes.gotoScene("title", true);

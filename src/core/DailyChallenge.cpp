@@ -1,5 +1,7 @@
 #include "core/DailyChallenge.h"
 
+#include "core/SavedFields.h"
+
 namespace mv {
 
 void drawDailyChallenge(GameState& state, GameRandom& random, int month, int day) {
@@ -51,8 +53,8 @@ bool testChallengeAtClosing(GameState& state, Settings& settings, int items_serv
   if (!challengeMet(state.dailychallenge_id, state.dailychallenge_number, items_served, rating, earnings, month, day))
     return false;
   const std::string key = challengeDateKey(year, month, day);
-  settings.set("lastchallengedate", key);
   state.lastchallengedate = key;
+  saveFields(settings, state, {&GameState::lastchallengedate});
   state.dailychallenge_done = true;
   state.dailychallenge_ctr += 1;
   return true;

@@ -188,37 +188,37 @@ std::string ratingText(double rating) {
 // ---- after the summary ----
 
 void saveDayResults(const GameState& gs, Settings& settings) {
-  const Stats& st = gs.stats;
-  settings.set("sel_assistant", gs.sel_assistant);
-  settings.set("stats_timeplayed", st.timeplayed);
-  settings.set("stats_itemssold", st.itemssold);
-  settings.set("stats_goodswasted", st.goodswasted);
-  settings.set("stats_corndogs", st.corndogs);
-  settings.set("stats_fries", st.fries);
-  settings.set("stats_fishballs", st.fishballs);
-  settings.set("stats_kk", st.kk);
-  settings.set("stats_cartons", st.cartons);
-  settings.set("stats_sticks", st.sticks);
-  settings.set("stats_best_items_day", st.best_items_day);
-  settings.set("stats_best_items", st.best_items);
-  settings.set("stats_best_revenue_day", st.best_revenue_day);
-  settings.set("stats_best_revenue", st.best_revenue);
-  settings.set("stats_best_rating_day", st.best_rating_day);
-  settings.set("stats_best_rating", st.best_rating);
-  settings.set("stats_worst_rating_day", st.worst_rating_day);
-  settings.set("stats_worst_rating", st.worst_rating);
-  settings.set("stats_tycoon", st.tycoon);
-  settings.set("supply_sticks", gs.supply_sticks);
-  settings.set("supply_cartons", gs.supply_cartons);
-  settings.set("supply_corndogs", gs.supply_corndogs);
-  settings.set("supply_fishballs", gs.supply_fishballs);
-  settings.set("supply_fries", gs.supply_fries);
-  settings.set("supply_kk", gs.supply_kk);
-  settings.set("supply_gravy", gs.supply_gravy);
-  settings.set("supply_hotsauce", gs.supply_hotsauce);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_revenues", i), gs.graph_revenues[i]);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_items", i), gs.graph_items[i]);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_ratings", i), gs.graph_ratings[i]);
+  saveFields(settings, gs,
+             {&GameState::sel_assistant,
+              &Stats::timeplayed,
+              &Stats::itemssold,
+              &Stats::goodswasted,
+              &Stats::corndogs,
+              &Stats::fries,
+              &Stats::fishballs,
+              &Stats::kk,
+              &Stats::cartons,
+              &Stats::sticks,
+              &Stats::best_items_day,
+              &Stats::best_items,
+              &Stats::best_revenue_day,
+              &Stats::best_revenue,
+              &Stats::best_rating_day,
+              &Stats::best_rating,
+              &Stats::worst_rating_day,
+              &Stats::worst_rating,
+              &Stats::tycoon,
+              &GameState::supply_sticks,
+              &GameState::supply_cartons,
+              &GameState::supply_corndogs,
+              &GameState::supply_fishballs,
+              &GameState::supply_fries,
+              &GameState::supply_kk,
+              &GameState::supply_gravy,
+              &GameState::supply_hotsauce,
+              &GameState::graph_revenues,
+              &GameState::graph_items,
+              &GameState::graph_ratings});
   saveData(gs, settings);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 #include "core/SaveData.h"
 #include "core/CoreTestSupport.h"
@@ -145,6 +146,49 @@ TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
     ++n;
   }
   EXPECT_EQ(state.oldnews, "Cart of the year");
+}
+
+TEST(SavedFields, EveryFieldOfTheTableRoundTripsThroughTheFile) {
+  // Every field of the table, each slot given its own value, saved by its entry and read back by loadData and the
+  // launch's reads: the same record, and one key in the file per slot.
+  GameState filled = launchValues("iPhone OS");
+  int n = 2;
+  std::size_t slots = 0;
+  for (const SavedField& f : kSavedFields) {
+    withValue(f, filled, [&](auto& value) {
+      using V = std::decay_t<decltype(value)>;
+      if constexpr (kIsSavedList<V>) {
+        using T = std::decay_t<decltype(value[1])>;
+        value.assign(value.kCapacity, {});
+        for (int i = 1; i <= value.kCapacity; ++i, ++slots) value[i] = static_cast<T>(n++ + 0.5);
+      } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
+        value = "text " + std::to_string(n++);
+        ++slots;
+      } else {
+        value = static_cast<V>(n++ + 0.5);
+        ++slots;
+      }
+    });
+  }
+  test::TempFolder folder;
+  {
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    for (const SavedField& f : kSavedFields) saveField(settings, filled, f);
+    settings.commit();
+  }
+  Settings again(folder.path(), nullptr);
+  again.load();
+  EXPECT_EQ(again.data().size(), slots);
+  test::Console console;
+  GameState back = launchValues("iPhone OS");
+  loadData(back, again, console.logger());
+  for (const SavedField& f : kSavedFields)
+    if (f.readAt == ReadAt::kLaunch) EXPECT_EQ(loadField(back, again, f, console.logger()), Loaded::kRead) << f.key;
+  EXPECT_TRUE(console.lines.empty());
+  EXPECT_TRUE(back == filled);
+  EXPECT_EQ(back.overall_rating, filled.overall_rating) << "a real keeps its fraction";
+  EXPECT_EQ(back.graph_items[7], filled.graph_items[7]);
 }
 
 TEST(SaveData, SavesTheEightCoreCountersAndNothingElse) {

@@ -1,0 +1,252 @@
+#pragma once
+
+// The saved fields of GameState, one entry each: the save key, the member, the
+// default on load, and when the field is read back. Loading (loadData and the
+// launch's reads), saveData, the day's closing, the purchases and the automation's
+// `state` and `set_state` all go through this table, so a key is written here only.
+//
+// Code names a saved field by its member (`&GameState::player_cash`,
+// `&Stats::itemssold`, `&GameState::graph_items`); the name is looked up in the
+// table when the code is compiled, so a misspelt member, or one that is not saved,
+// does not compile. Adding a saved field is one line of kSavedFields.
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameState.h"
+#include "core/Settings.h"
+
+namespace mv {
+
+// Where a saved field lives: a member of GameState or of its statistics, or a list
+// whose entries are saved one by one under "key[1]" ... "key[N]".
+using SavedMember =
+    std::variant<int GameState::*, double GameState::*, std::optional<std::string> GameState::*, int Stats::*,
+                 double Stats::*, List1<int, 7> GameState::*, List1<double, 7> GameState::*,
+                 List1<int, 14> GameState::*, List1<int, 8> GameState::*>;
+
+// When a field is read back from the store: by loadData (each time the title screen
+// is built), once at launch, or both.
+enum class ReadAt { kLoadData, kLaunch, kLaunchAndLoadData };
+
+struct SavedField {
+  // A whole number or a real (a list's entries each): the default on load.
+  template <class M>
+  constexpr SavedField(const char* key, M member, double fallback = 0, ReadAt readAt = ReadAt::kLoadData,
+                       const char* name = nullptr)
+      : key(key), member(member), fallback(fallback), readAt(readAt), name(name) {}
+  // A text: the default on load.
+  constexpr SavedField(const char* key, std::optional<std::string> GameState::*member, const char* fallback,
+                       ReadAt readAt = ReadAt::kLoadData)
+      : key(key), member(member), textFallback(fallback), readAt(readAt) {}
+
+  const char* key;
+  SavedMember member;
+  double fallback = 0;
+  const char* textFallback = "";
+  ReadAt readAt = ReadAt::kLoadData;
+  const char* name = nullptr;  // the field's name in the automation's state, when it is not the key
+};
+
+// In the order loadData reads them (the save file's key order), then those only the
+// launch reads.
+inline constexpr SavedField kSavedFields[] = {
+    {"player_cash", &GameState::player_cash},
+    {"net_worth", &GameState::net_worth},
+    {"overall_rating", &GameState::overall_rating},
+    {"player_rank", &GameState::player_rank},
+    {"num_days", &GameState::num_days, 1},
+    {"rent_days", &GameState::rent_days, 1},
+    {"rent_price", &GameState::rent_price},
+    {"initial_debt", &GameState::initial_debt},
+    {"cash_source", &GameState::cash_source},
+    {"data_to_graph", &GameState::data_to_graph, 1},
+    {"graph_revenues", &GameState::graph_revenues},
+    {"graph_items", &GameState::graph_items},
+    {"graph_ratings", &GameState::graph_ratings},
+    {"viewed_ad", &GameState::viewed_ad},
+    {"like_fbpage", &GameState::like_fbpage},
+    {"ratedapp", &GameState::ratedapp},
+    {"donated", &GameState::donated},
+    {"permit", &GameState::permit},
+    {"timeLimit", &GameState::timeLimit, 1020},
+    {"foodcart_level", &GameState::foodcart_level},
+    {"foodtray_level", &GameState::foodtray_level},
+    {"corndogs_level", &GameState::corndogs_level},
+    {"fries_level", &GameState::fries_level},
+    {"kk_level", &GameState::kk_level},
+    {"staff_level", &GameState::staff_level},
+    {"fishballs_level", &GameState::fishballs_level},
+    {"gravy_level", &GameState::gravy_level, 1},
+    {"hotsauce_level", &GameState::hotsauce_level, 1},
+    {"speakers_level", &GameState::speakers_level},
+    {"menu_level", &GameState::menu_level},
+    {"tipjar_level", &GameState::tipjar_level},
+    {"storagebox_level", &GameState::storagebox_level},
+    {"charm_level", &GameState::charm_level},
+    {"location_level", &GameState::location_level, 1},
+    {"music_level", &GameState::music_level},
+    {"followed_twitter", &GameState::followed_twitter},
+    {"selected_location", &GameState::selected_location, 1},
+    {"sel_speakers", &GameState::sel_speakers},
+    {"sel_teddy", &GameState::sel_teddy},
+    {"sel_menu", &GameState::sel_menu},
+    {"sel_tipjar", &GameState::sel_tipjar},
+    {"sel_sbox", &GameState::sel_sbox},
+    {"sel_assistant", &GameState::sel_assistant},
+    {"sel_music", &GameState::sel_music, 0, ReadAt::kLaunchAndLoadData},
+    {"sel_goldencat", &GameState::sel_goldencat},
+    {"supply_sticks", &GameState::supply_sticks},
+    {"supply_cartons", &GameState::supply_cartons},
+    {"supply_corndogs", &GameState::supply_corndogs},
+    {"supply_fishballs", &GameState::supply_fishballs},
+    {"supply_fries", &GameState::supply_fries},
+    {"supply_kk", &GameState::supply_kk},
+    {"supply_gravy", &GameState::supply_gravy},
+    {"supply_hotsauce", &GameState::supply_hotsauce},
+    {"stats_timeplayed", &Stats::timeplayed},
+    {"stats_itemssold", &Stats::itemssold},
+    {"stats_goodswasted", &Stats::goodswasted},
+    {"stats_corndogs", &Stats::corndogs},
+    {"stats_fries", &Stats::fries},
+    {"stats_fishballs", &Stats::fishballs},
+    {"stats_kk", &Stats::kk},
+    {"stats_cartons", &Stats::cartons},
+    {"stats_sticks", &Stats::sticks},
+    {"stats_best_items_day", &Stats::best_items_day},
+    {"stats_best_items", &Stats::best_items},
+    {"stats_best_revenue_day", &Stats::best_revenue_day},
+    {"stats_best_revenue", &Stats::best_revenue},
+    {"stats_best_rating_day", &Stats::best_rating_day},
+    {"stats_best_rating", &Stats::best_rating},
+    {"stats_worst_rating_day", &Stats::worst_rating_day},
+    {"stats_worst_rating", &Stats::worst_rating},
+    {"stats_suburbs", &Stats::suburbs},
+    {"stats_downtown", &Stats::downtown},
+    {"stats_paiddebt", &Stats::paiddebt},
+    {"stats_tycoon", &Stats::tycoon},
+    {"unlockedMaleCharCtr", &GameState::unlockedMaleCharCtr},
+    {"unlockedMaleChar", &GameState::unlockedMaleChar},
+    {"unlockedFemaleCharCtr", &GameState::unlockedFemaleCharCtr},
+    {"unlockedFemaleChar", &GameState::unlockedFemaleChar},
+    {"dc_ctr", &GameState::dailychallenge_ctr, 0, ReadAt::kLoadData, "dailychallenge_ctr"},
+    {"oldnews", &GameState::oldnews, ""},
+    {"sfx", &GameState::sfx, 0, ReadAt::kLaunch},
+    {"music", &GameState::music, 0, ReadAt::kLaunch},
+    {"lastchallengedate", &GameState::lastchallengedate, kNoChallengeDate, ReadAt::kLaunch},
+};
+
+// A saved field named by its member. Made only from a member of kSavedFields: any
+// other does not compile.
+class SavedRef {
+ public:
+  template <class M>
+  consteval SavedRef(M member) : index_(indexOf(SavedMember(member))) {}
+
+  const SavedField& field() const { return kSavedFields[index_]; }
+  bool operator==(const SavedRef&) const = default;
+
+ private:
+  static consteval std::size_t indexOf(const SavedMember& member) {
+    for (std::size_t i = 0; i < std::size(kSavedFields); ++i)
+      if (kSavedFields[i].member == member) return i;
+    throw "not a saved field: give it a line in kSavedFields";
+  }
+
+  std::size_t index_;
+};
+
+// A saved whole-number field (of GameState or of its statistics), for the tables
+// that set fields: the catalogue's effects, the offers' flags, the cart's switches.
+class SavedInt {
+ public:
+  consteval SavedInt(int GameState::*member) : ref_(member), member_(member) {}
+  consteval SavedInt(int Stats::*member) : ref_(member), stat_(member) {}
+
+  int& of(GameState& s) const { return member_ ? s.*member_ : s.stats.*stat_; }
+  const int& of(const GameState& s) const { return member_ ? s.*member_ : s.stats.*stat_; }
+  operator SavedRef() const { return ref_; }
+  bool operator==(const SavedInt& other) const { return ref_ == other.ref_; }
+
+ private:
+  SavedRef ref_;
+  int GameState::*member_ = nullptr;
+  int Stats::*stat_ = nullptr;
+};
+
+// A list of the record, whose entries are saved one by one.
+template <class T>
+inline constexpr bool kIsSavedList = false;
+template <class T, int N>
+inline constexpr bool kIsSavedList<List1<T, N>> = true;
+
+// Whether the field is one of the record's statistics (in `stats`).
+constexpr bool isStatistic(const SavedField& field) {
+  return std::holds_alternative<int Stats::*>(field.member) || std::holds_alternative<double Stats::*>(field.member);
+}
+
+// Calls `fn` with the field's value in `state` (a GameState, const or not): an int, a
+// double, an optional text or a whole list; returns what `fn` returns.
+template <class S, class Fn>
+decltype(auto) withValue(const SavedField& field, S& state, Fn&& fn) {
+  return std::visit(
+      [&](auto member) -> decltype(auto) {
+        if constexpr (std::is_same_v<decltype(member), int Stats::*> ||
+                      std::is_same_v<decltype(member), double Stats::*>) {
+          return fn(state.stats.*member);
+        } else {
+          return fn(state.*member);
+        }
+      },
+      field.member);
+}
+
+// Puts each field's value under its key (every entry of a list); the file gets them
+// at the end of the event. An unset text is not saved.
+void saveFields(Settings& settings, const GameState& state, std::initializer_list<SavedRef> fields);
+void saveField(Settings& settings, const GameState& state, const SavedField& field);
+// Puts entry `index` (1-based) of a saved list under its key ("unlockedMaleChar[4]").
+void saveEntry(Settings& settings, const GameState& state, SavedRef list, int index);
+
+// How a field was read from the store.
+enum class Loaded {
+  kAbsent,   // no such key: the default
+  kRead,     // the stored value
+  kDefault,  // a value of the wrong kind: the default, and the console said so
+};
+// Reads one field (every entry of a list) from the store into `state`. A value of
+// the wrong kind (a text where a number belongs, a real with a fraction where a
+// whole number belongs, null) gives the default, and `log` receives
+// "Ignored settings key <key>: wrong type". A list gives the worst of its entries.
+Loaded loadField(GameState& state, const Settings& settings, const SavedField& field, const Settings::Logger& log);
+inline Loaded loadField(GameState& state, const Settings& settings, SavedRef field, const Settings::Logger& log) {
+  return loadField(state, settings, field.field(), log);
+}
+
+// The indexed save key of a list entry: listKey("graph_items", 3) is "graph_items[3]".
+std::string listKey(const char* name, int index);
+
+// The name of a field in the automation's state: the key, less "stats_" for a
+// statistic (inside the state's "stats" object), or the name the entry gives.
+const char* stateName(const SavedField& field);
+
+// ---- numbers, as the save and the automation read them ----
+
+enum class Rounding {
+  kExact,    // only a whole value ("250", "250.0")
+  kNearest,  // any finite value, to the nearest whole number, halves away from zero
+};
+// A JSON number as an int: within an int's range and as `rounding` allows; nothing
+// for any other value.
+std::optional<int> wholeNumber(const nlohmann::json& value, Rounding rounding);
+// A JSON number as a real; nothing for any other value.
+std::optional<double> realNumber(const nlohmann::json& value);
+
+}  // namespace mv
