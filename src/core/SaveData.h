@@ -16,10 +16,9 @@ void saveData(const GameState& state, Settings& settings);
 
 // Reads every field that loadData reads (all but "sfx", "music" and
 // "lastchallengedate", which the launch reads) from the store, in the save file's
-// key order; an absent key gives the field its default. A value of the wrong kind
-// (a text where a number belongs, a real with a fraction where an integer belongs,
-// null) also gives the default, and `log` receives "Ignored settings key <key>:
-// wrong type". Writes nothing.
+// key order, each as loadField reads it (SavedFields.h): an absent key gives the
+// field its default, a real where a whole number belongs its nearest whole number.
+// Writes nothing.
 void loadData(GameState& state, const Settings& settings, const Settings::Logger& log);
 
 }  // namespace mv

@@ -38,7 +38,8 @@ class Reader {
   Reader(const Settings& settings, const Settings::Logger& log) : settings_(settings), log_(log) {}
 
   Loaded read(const std::string& key, int& field, double fallback) {
-    return take(key, field, static_cast<int>(fallback), [](const json& v) { return wholeNumber(v, Rounding::kExact); });
+    return take(key, field, static_cast<int>(fallback),
+                [](const json& v) { return wholeNumber(v, Rounding::kNearest); });
   }
   Loaded read(const std::string& key, double& field, double fallback) {
     return take(key, field, fallback, [](const json& v) { return realNumber(v); });
@@ -59,7 +60,9 @@ class Reader {
       field = *value;
       return Loaded::kRead;
     }
-    if (log_) log_("Ignored settings key " + key + ": wrong type");
+    // A number refused where a number belongs is not finite or beyond what the field holds.
+    const bool outOfRange = !std::is_same_v<T, std::optional<std::string>> && stored->is_number();
+    if (log_) log_("Ignored settings key " + key + (outOfRange ? ": out of range" : ": wrong type"));
     return Loaded::kDefault;
   }
 
@@ -139,7 +142,9 @@ std::optional<int> wholeNumber(const json& v, Rounding rounding) {
 
 std::optional<double> realNumber(const json& v) {
   if (!v.is_number()) return std::nullopt;
-  return v.get<double>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return std::nullopt;
+  return d;
 }
 
 }  // namespace mv

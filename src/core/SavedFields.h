@@ -221,10 +221,12 @@ enum class Loaded {
   kRead,     // the stored value
   kDefault,  // a value of the wrong kind: the default, and the console said so
 };
-// Reads one field (every entry of a list) from the store into `state`. A value of
-// the wrong kind (a text where a number belongs, a real with a fraction where a
-// whole number belongs, null) gives the default, and `log` receives
-// "Ignored settings key <key>: wrong type". A list gives the worst of its entries.
+// Reads one field (every entry of a list) from the store into `state`. A real where
+// a whole number belongs is taken as its nearest whole number (halves away from
+// zero). A value of the wrong kind (a text where a number belongs, null) gives the
+// default, and `log` receives "Ignored settings key <key>: wrong type"; so does a
+// number that is not finite or beyond an int, with "...: out of range". A list gives
+// the worst of its entries.
 Loaded loadField(GameState& state, const Settings& settings, const SavedField& field, const Settings::Logger& log);
 inline Loaded loadField(GameState& state, const Settings& settings, SavedRef field, const Settings::Logger& log) {
   return loadField(state, settings, field.field(), log);
@@ -246,7 +248,7 @@ enum class Rounding {
 // A JSON number as an int: within an int's range and as `rounding` allows; nothing
 // for any other value.
 std::optional<int> wholeNumber(const nlohmann::json& value, Rounding rounding);
-// A JSON number as a real; nothing for any other value.
+// A JSON number as a finite real; nothing for any other value.
 std::optional<double> realNumber(const nlohmann::json& value);
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 #include "core/SaveData.h"
@@ -231,17 +232,21 @@ struct WrongType {
   json value;
   std::function<json(const GameState&)> read;
   json fallback;
+  const char* why = "wrong type";
 };
 
 TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const WrongType cases[] = {
       {"player_cash", "100", [](const GameState& s) { return json(s.player_cash); }, 0},
-      {"num_days", 3.5, [](const GameState& s) { return json(s.num_days); }, 1},
-      {"rent_days", 1e10, [](const GameState& s) { return json(s.rent_days); }, 1},
+      {"num_days", kInfinity, [](const GameState& s) { return json(s.num_days); }, 1, "out of range"},
+      {"rent_days", 1e10, [](const GameState& s) { return json(s.rent_days); }, 1, "out of range"},
       {"location_level", nullptr, [](const GameState& s) { return json(s.location_level); }, 1},
       {"gravy_level", true, [](const GameState& s) { return json(s.gravy_level); }, 1},
-      {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0},
+      {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0, "out of range"},
+      {"player_cash", 2147483647.6, [](const GameState& s) { return json(s.player_cash); }, 0, "out of range"},
       {"overall_rating", "high", [](const GameState& s) { return json(s.overall_rating); }, 0.0},
+      {"overall_rating", -kInfinity, [](const GameState& s) { return json(s.overall_rating); }, 0.0, "out of range"},
       {"graph_ratings[2]", json::array(), [](const GameState& s) { return json(s.graph_ratings[2]); }, 0.0},
       {"unlockedMaleChar[14]", json::object(), [](const GameState& s) { return json(s.unlockedMaleChar[14]); }, 0},
       {"oldnews", 7, [](const GameState& s) { return json(*s.oldnews); }, ""},
@@ -257,7 +262,38 @@ TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
     loadData(s, settings, console.logger());
     EXPECT_EQ(c.read(s), c.fallback) << c.key;
     EXPECT_EQ(s.player_rank, 3) << c.key;
-    EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": wrong type"});
+    EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": " + c.why});
+  }
+}
+
+TEST(LoadData, ARealWhereAWholeNumberBelongsIsKeptAsItsNearestWholeNumber) {
+  // Proves: a real in a whole-number key loads rounded to the nearest whole number, halves away from zero; nothing is
+  // said about it.
+  struct Case {
+    const char* key;
+    double stored;
+    std::function<int(const GameState&)> read;
+    int loaded;
+  };
+  const Case cases[] = {
+      {"graph_revenues[1]", 12.4, [](const GameState& s) { return s.graph_revenues[1]; }, 12},
+      {"graph_revenues[2]", 12.6, [](const GameState& s) { return s.graph_revenues[2]; }, 13},
+      {"num_days", 3.5, [](const GameState& s) { return s.num_days; }, 4},
+      {"player_cash", -12.5, [](const GameState& s) { return s.player_cash; }, -13},
+      {"net_worth", -0.4, [](const GameState& s) { return s.net_worth; }, 0},
+      {"stats_itemssold", 2.5, [](const GameState& s) { return s.stats.itemssold; }, 3},
+      {"unlockedFemaleChar[8]", 0.9, [](const GameState& s) { return s.unlockedFemaleChar[8]; }, 1},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    settings.set(c.key, c.stored);
+    test::Console console;
+    GameState s = launchValues("iPhone OS");
+    loadData(s, settings, console.logger());
+    EXPECT_EQ(c.read(s), c.loaded) << c.key << " " << c.stored;
+    EXPECT_TRUE(console.lines.empty()) << c.key << " " << c.stored;
   }
 }
 
