@@ -225,7 +225,7 @@ void FoodcartScreen::tapItem(int id) {
       if (gs.player_cash >= fee) {
         app_.playSound("sfx_money");
         *sel = 1;
-        gs.player_cash -= fee;
+        gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) - fee);
         frame_.refreshCoins();
         cashChanged = true;
       } else {
@@ -235,7 +235,7 @@ void FoodcartScreen::tapItem(int id) {
     } else {
       app_.playSound("sfx_money");
       *sel = 0;
-      gs.player_cash += fee;
+      gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) + fee);
       frame_.refreshCoins();
       cashChanged = true;
     }

@@ -31,7 +31,7 @@ void acceptCoinOffer(App& app, const CoinOffer& offer) {
   GameState& s = app.gs;
   app.logEvent(offer.event);
   app.playSound("sfx_money");
-  s.player_cash += offer.coins;
+  s.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(s.player_cash) + offer.coins);
   offer.flag.of(s) = 1;
   saveFields(app.settings, s, {offer.flag, &GameState::player_cash});
 }

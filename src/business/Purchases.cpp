@@ -16,7 +16,8 @@ void unlockCharacter(App& app, int gender, int slot) {
   if (slot < 1 || slot > specialSlotCount(gender)) return;
   int& counter = male ? s.unlockedMaleCharCtr : s.unlockedFemaleCharCtr;
   int& flag = male ? s.unlockedMaleChar[slot] : s.unlockedFemaleChar[slot];
-  counter += 1;
+  counter = wholeInRange(male ? SavedRef(&GameState::unlockedMaleCharCtr) : SavedRef(&GameState::unlockedFemaleCharCtr),
+                         static_cast<long long>(counter) + 1);
   flag = 1;
   if (male) {
     saveFields(app.settings, s, {&GameState::unlockedMaleCharCtr});
@@ -46,8 +47,10 @@ void buyRow(App& app, Scope& screen, const CatalogueRow& row) {
     saveFields(app.settings, s, {f.field});
   }
   if (entry->gender != 0) unlockCharacter(app, entry->gender, entry->slot);
-  if (effect.netWorth == NetWorthGain::kPrice) s.net_worth += row.price;
-  if (effect.netWorth == NetWorthGain::kFixed) s.net_worth += effect.netWorthFixed;
+  const long long gain = effect.netWorth == NetWorthGain::kPrice   ? row.price
+                         : effect.netWorth == NetWorthGain::kFixed ? effect.netWorthFixed
+                                                                   : 0;
+  s.net_worth = wholeInRange(&GameState::net_worth, s.net_worth + gain);
   if (effect.event) app.logEvent(effect.event);
   if (effect.achievement && s.loggedIntoGC) unlockAchievement(s, *app.gameNetwork, effect.achievement, 100);
   if (effect.message) app.services->alerts().show(screen, {"Munchvale", effect.message, {"OK"}}, nullptr);
@@ -56,7 +59,7 @@ void buyRow(App& app, Scope& screen, const CatalogueRow& row) {
 
 void payForRow(App& app, const CatalogueRow& row) {
   GameState& s = app.gs;
-  s.player_cash -= row.price;
+  s.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(s.player_cash) - row.price);
   saveFields(app.settings, s, {&GameState::player_cash, &GameState::net_worth});
 }
 

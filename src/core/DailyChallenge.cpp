@@ -56,7 +56,8 @@ bool testChallengeAtClosing(GameState& state, Settings& settings, int items_serv
   state.lastchallengedate = key;
   saveFields(settings, state, {&GameState::lastchallengedate});
   state.dailychallenge_done = true;
-  state.dailychallenge_ctr += 1;
+  state.dailychallenge_ctr =
+      wholeInRange(&GameState::dailychallenge_ctr, static_cast<long long>(state.dailychallenge_ctr) + 1);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/SavedFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,13 +20,17 @@ consteval bool wellFormed() {
   for (std::size_t i = 0; i < n; ++i) {
     const SavedField& f = kSavedFields[i];
     if (isStatistic(f) != std::string_view(f.key).starts_with("stats_")) return false;
+    const bool text = std::holds_alternative<std::optional<std::string> GameState::*>(f.member);
+    if (!text && (f.range.low > f.range.high || f.fallback < f.range.low || f.fallback > f.range.high)) return false;
     for (std::size_t j = i + 1; j < n; ++j) {
       if (std::string_view(f.key) == kSavedFields[j].key || f.member == kSavedFields[j].member) return false;
     }
   }
   return true;
 }
-static_assert(wellFormed(), "kSavedFields names a key or a member twice, or a statistic without \"stats_\"");
+static_assert(wellFormed(),
+              "kSavedFields names a key or a member twice, a statistic without \"stats_\", or a default outside its "
+              "range");
 
 void put(Settings& settings, const std::string& key, int value) { settings.set(key, value); }
 void put(Settings& settings, const std::string& key, double value) { settings.set(key, value); }
@@ -33,19 +38,37 @@ void put(Settings& settings, const std::string& key, const std::optional<std::st
   if (value) settings.set(key, *value);
 }
 
+// A number as the console writes it: a whole one without a fraction.
+std::string numberText(double value) {
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+  return json(value).dump();
+}
+
+std::string stepsText(const SavedRange& r) {
+  if (r.step > 0) return numberText(r.from) + ", " + numberText(r.from + r.step) + " ... " + numberText(r.high);
+  return numberText(r.low) + ".." + numberText(r.high);
+}
+
 class Reader {
  public:
   Reader(const Settings& settings, const Settings::Logger& log) : settings_(settings), log_(log) {}
 
-  Loaded read(const std::string& key, int& field, double fallback) {
-    return take(key, field, static_cast<int>(fallback),
-                [](const json& v) { return wholeNumber(v, Rounding::kNearest); });
+  Loaded read(const std::string& key, int& field, const SavedField& f) {
+    return take(key, field, static_cast<int>(f.fallback), [&](const json& v) -> std::optional<int> {
+      const auto whole = wholeNumber(v, Rounding::kNearest);
+      if (!whole) return std::nullopt;
+      return static_cast<int>(bounded(key, *whole, f.range));
+    });
   }
-  Loaded read(const std::string& key, double& field, double fallback) {
-    return take(key, field, fallback, [](const json& v) { return realNumber(v); });
+  Loaded read(const std::string& key, double& field, const SavedField& f) {
+    return take(key, field, f.fallback, [&](const json& v) -> std::optional<double> {
+      const auto real = realNumber(v);
+      if (!real) return std::nullopt;
+      return bounded(key, *real, f.range);
+    });
   }
-  Loaded read(const std::string& key, std::optional<std::string>& field, const char* fallback) {
-    return take(key, field, std::optional<std::string>(fallback), [](const json& v) {
+  Loaded read(const std::string& key, std::optional<std::string>& field, const SavedField& f) {
+    return take(key, field, std::optional<std::string>(f.textFallback), [](const json& v) {
       return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt;
     });
   }
@@ -64,6 +87,15 @@ class Reader {
     const bool outOfRange = !std::is_same_v<T, std::optional<std::string>> && stored->is_number();
     if (log_) log_("Ignored settings key " + key + (outOfRange ? ": out of range" : ": wrong type"));
     return Loaded::kDefault;
+  }
+
+  // The stored value taken into the range play reaches; the console says when it moved.
+  double bounded(const std::string& key, double value, const SavedRange& range) {
+    const double near = nearestInRange(value, range);
+    if (near != value && log_)
+      log_("Bounded settings key " + key + ": " + numberText(value) + " is outside " + stepsText(range) + ", took " +
+           numberText(near));
+    return near;
   }
 
   const Settings& settings_;
@@ -109,16 +141,32 @@ Loaded loadField(GameState& state, const Settings& settings, const SavedField& f
       value.assign(value.kCapacity, {});
       Loaded worst = Loaded::kAbsent;
       for (int i = 1; i <= value.kCapacity; ++i) {
-        const Loaded entry = reader.read(listKey(f.key, i), value[i], f.fallback);
+        const Loaded entry = reader.read(listKey(f.key, i), value[i], f);
         if (entry == Loaded::kDefault || (entry == Loaded::kRead && worst == Loaded::kAbsent)) worst = entry;
       }
       return worst;
-    } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
-      return reader.read(f.key, value, f.textFallback);
     } else {
-      return reader.read(f.key, value, f.fallback);
+      return reader.read(f.key, value, f);
     }
   });
+}
+
+std::string rangeText(const SavedRange& range) { return stepsText(range); }
+
+double nearestInRange(double value, const SavedRange& range) {
+  const double v = std::clamp(value, range.low, range.high);
+  if (range.step <= 0 || v <= range.from) return range.step > 0 ? range.from : v;
+  return std::min(range.high, range.from + std::round((v - range.from) / range.step) * range.step);
+}
+
+int wholeInRange(SavedRef field, long long value) {
+  const SavedRange& r = field.field().range;
+  return static_cast<int>(std::clamp(static_cast<double>(value), r.low, r.high));
+}
+
+double realInRange(SavedRef field, double value) {
+  const SavedRange& r = field.field().range;
+  return std::clamp(value, r.low, r.high);
 }
 
 std::optional<int> wholeNumber(const json& v, Rounding rounding) {

@@ -36,12 +36,28 @@ using SavedMember =
 // is built), once at launch, or both.
 enum class ReadAt { kLoadData, kLaunch, kLaunchAndLoadData };
 
+// The values play can reach: `low` to `high`, both included; with a step, only
+// `from`, `from` + `step` ... up to `high` (the closing times the purchases give).
+struct SavedRange {
+  double low, high;
+  double from = 0, step = 0;
+};
+inline constexpr SavedRange kFlag{0, 1};
+inline constexpr SavedRange kCoins{-2'000'000'000, 2'000'000'000};  // a day's takings stay far from overflow
+inline constexpr SavedRange kCount{0, 999'999'999};                 // lifetime counts: orders, portions, minutes
+inline constexpr SavedRange kDays{1, 999'999};                      // the day to play; days since the rent was paid
+inline constexpr SavedRange kDayOrNone{0, 999'999};                 // a day's number (0: none yet); challenges met
+inline constexpr SavedRange kPercent{0, 100};                       // ratings
+inline constexpr SavedRange kUnits{0, 999'999};                     // supplies at the cart (a tray holds at most 140)
+inline constexpr SavedRange kClosingTime{540, 1200, 1020, 60};      // any minute of the day; saved: 1020 ... 1200
+
 struct SavedField {
-  // A whole number or a real (a list's entries each): the default on load.
+  // A whole number or a real (a list's entries each): the default on load, and the
+  // values play reaches.
   template <class M>
-  constexpr SavedField(const char* key, M member, double fallback = 0, ReadAt readAt = ReadAt::kLoadData,
+  constexpr SavedField(const char* key, M member, double fallback, SavedRange range, ReadAt readAt = ReadAt::kLoadData,
                        const char* name = nullptr)
-      : key(key), member(member), fallback(fallback), readAt(readAt), name(name) {}
+      : key(key), member(member), fallback(fallback), range(range), readAt(readAt), name(name) {}
   // A text: the default on load.
   constexpr SavedField(const char* key, std::optional<std::string> GameState::*member, const char* fallback,
                        ReadAt readAt = ReadAt::kLoadData)
@@ -50,6 +66,7 @@ struct SavedField {
   const char* key;
   SavedMember member;
   double fallback = 0;
+  SavedRange range{0, 0};
   const char* textFallback = "";
   ReadAt readAt = ReadAt::kLoadData;
   const char* name = nullptr;  // the field's name in the automation's state, when it is not the key
@@ -58,88 +75,88 @@ struct SavedField {
 // In the order loadData reads them (the save file's key order), then those only the
 // launch reads.
 inline constexpr SavedField kSavedFields[] = {
-    {"player_cash", &GameState::player_cash},
-    {"net_worth", &GameState::net_worth},
-    {"overall_rating", &GameState::overall_rating},
-    {"player_rank", &GameState::player_rank},
-    {"num_days", &GameState::num_days, 1},
-    {"rent_days", &GameState::rent_days, 1},
-    {"rent_price", &GameState::rent_price},
-    {"initial_debt", &GameState::initial_debt},
-    {"cash_source", &GameState::cash_source},
-    {"data_to_graph", &GameState::data_to_graph, 1},
-    {"graph_revenues", &GameState::graph_revenues},
-    {"graph_items", &GameState::graph_items},
-    {"graph_ratings", &GameState::graph_ratings},
-    {"viewed_ad", &GameState::viewed_ad},
-    {"like_fbpage", &GameState::like_fbpage},
-    {"ratedapp", &GameState::ratedapp},
-    {"donated", &GameState::donated},
-    {"permit", &GameState::permit},
-    {"timeLimit", &GameState::timeLimit, 1020},
-    {"foodcart_level", &GameState::foodcart_level},
-    {"foodtray_level", &GameState::foodtray_level},
-    {"corndogs_level", &GameState::corndogs_level},
-    {"fries_level", &GameState::fries_level},
-    {"kk_level", &GameState::kk_level},
-    {"staff_level", &GameState::staff_level},
-    {"fishballs_level", &GameState::fishballs_level},
-    {"gravy_level", &GameState::gravy_level, 1},
-    {"hotsauce_level", &GameState::hotsauce_level, 1},
-    {"speakers_level", &GameState::speakers_level},
-    {"menu_level", &GameState::menu_level},
-    {"tipjar_level", &GameState::tipjar_level},
-    {"storagebox_level", &GameState::storagebox_level},
-    {"charm_level", &GameState::charm_level},
-    {"location_level", &GameState::location_level, 1},
-    {"music_level", &GameState::music_level},
-    {"followed_twitter", &GameState::followed_twitter},
-    {"selected_location", &GameState::selected_location, 1},
-    {"sel_speakers", &GameState::sel_speakers},
-    {"sel_teddy", &GameState::sel_teddy},
-    {"sel_menu", &GameState::sel_menu},
-    {"sel_tipjar", &GameState::sel_tipjar},
-    {"sel_sbox", &GameState::sel_sbox},
-    {"sel_assistant", &GameState::sel_assistant},
-    {"sel_music", &GameState::sel_music, 0, ReadAt::kLaunchAndLoadData},
-    {"sel_goldencat", &GameState::sel_goldencat},
-    {"supply_sticks", &GameState::supply_sticks},
-    {"supply_cartons", &GameState::supply_cartons},
-    {"supply_corndogs", &GameState::supply_corndogs},
-    {"supply_fishballs", &GameState::supply_fishballs},
-    {"supply_fries", &GameState::supply_fries},
-    {"supply_kk", &GameState::supply_kk},
-    {"supply_gravy", &GameState::supply_gravy},
-    {"supply_hotsauce", &GameState::supply_hotsauce},
-    {"stats_timeplayed", &Stats::timeplayed},
-    {"stats_itemssold", &Stats::itemssold},
-    {"stats_goodswasted", &Stats::goodswasted},
-    {"stats_corndogs", &Stats::corndogs},
-    {"stats_fries", &Stats::fries},
-    {"stats_fishballs", &Stats::fishballs},
-    {"stats_kk", &Stats::kk},
-    {"stats_cartons", &Stats::cartons},
-    {"stats_sticks", &Stats::sticks},
-    {"stats_best_items_day", &Stats::best_items_day},
-    {"stats_best_items", &Stats::best_items},
-    {"stats_best_revenue_day", &Stats::best_revenue_day},
-    {"stats_best_revenue", &Stats::best_revenue},
-    {"stats_best_rating_day", &Stats::best_rating_day},
-    {"stats_best_rating", &Stats::best_rating},
-    {"stats_worst_rating_day", &Stats::worst_rating_day},
-    {"stats_worst_rating", &Stats::worst_rating},
-    {"stats_suburbs", &Stats::suburbs},
-    {"stats_downtown", &Stats::downtown},
-    {"stats_paiddebt", &Stats::paiddebt},
-    {"stats_tycoon", &Stats::tycoon},
-    {"unlockedMaleCharCtr", &GameState::unlockedMaleCharCtr},
-    {"unlockedMaleChar", &GameState::unlockedMaleChar},
-    {"unlockedFemaleCharCtr", &GameState::unlockedFemaleCharCtr},
-    {"unlockedFemaleChar", &GameState::unlockedFemaleChar},
-    {"dc_ctr", &GameState::dailychallenge_ctr, 0, ReadAt::kLoadData, "dailychallenge_ctr"},
+    {"player_cash", &GameState::player_cash, 0, kCoins},
+    {"net_worth", &GameState::net_worth, 0, kCoins},
+    {"overall_rating", &GameState::overall_rating, 0, kPercent},
+    {"player_rank", &GameState::player_rank, 0, {0, 5}},
+    {"num_days", &GameState::num_days, 1, kDays},
+    {"rent_days", &GameState::rent_days, 1, kDays},
+    {"rent_price", &GameState::rent_price, 0, {0, 500}},
+    {"initial_debt", &GameState::initial_debt, 0, {0, 650}},
+    {"cash_source", &GameState::cash_source, 0, {0, 4}},
+    {"data_to_graph", &GameState::data_to_graph, 1, {1, 3}},
+    {"graph_revenues", &GameState::graph_revenues, 0, kCoins},
+    {"graph_items", &GameState::graph_items, 0, kCount},
+    {"graph_ratings", &GameState::graph_ratings, 0, kPercent},
+    {"viewed_ad", &GameState::viewed_ad, 0, kFlag},
+    {"like_fbpage", &GameState::like_fbpage, 0, kFlag},
+    {"ratedapp", &GameState::ratedapp, 0, kFlag},
+    {"donated", &GameState::donated, 0, kFlag},
+    {"permit", &GameState::permit, 0, kFlag},
+    {"timeLimit", &GameState::timeLimit, 1020, kClosingTime},
+    {"foodcart_level", &GameState::foodcart_level, 0, {0, 6}},
+    {"foodtray_level", &GameState::foodtray_level, 0, {0, 3}},
+    {"corndogs_level", &GameState::corndogs_level, 0, {0, 3}},
+    {"fries_level", &GameState::fries_level, 0, {0, 3}},
+    {"kk_level", &GameState::kk_level, 0, {0, 3}},
+    {"staff_level", &GameState::staff_level, 0, {0, 1}},
+    {"fishballs_level", &GameState::fishballs_level, 0, {0, 3}},
+    {"gravy_level", &GameState::gravy_level, 1, {1, 3}},
+    {"hotsauce_level", &GameState::hotsauce_level, 1, {1, 3}},
+    {"speakers_level", &GameState::speakers_level, 0, {0, 2}},
+    {"menu_level", &GameState::menu_level, 0, {0, 1}},
+    {"tipjar_level", &GameState::tipjar_level, 0, {0, 2}},
+    {"storagebox_level", &GameState::storagebox_level, 0, {0, 1}},
+    {"charm_level", &GameState::charm_level, 0, {0, 2}},
+    {"location_level", &GameState::location_level, 1, {1, 7}},
+    {"music_level", &GameState::music_level, 0, {0, 1}},
+    {"followed_twitter", &GameState::followed_twitter, 0, kFlag},
+    {"selected_location", &GameState::selected_location, 1, {1, 7}},
+    {"sel_speakers", &GameState::sel_speakers, 0, kFlag},
+    {"sel_teddy", &GameState::sel_teddy, 0, kFlag},
+    {"sel_menu", &GameState::sel_menu, 0, kFlag},
+    {"sel_tipjar", &GameState::sel_tipjar, 0, kFlag},
+    {"sel_sbox", &GameState::sel_sbox, 0, kFlag},
+    {"sel_assistant", &GameState::sel_assistant, 0, kFlag},
+    {"sel_music", &GameState::sel_music, 0, kFlag, ReadAt::kLaunchAndLoadData},
+    {"sel_goldencat", &GameState::sel_goldencat, 0, kFlag},
+    {"supply_sticks", &GameState::supply_sticks, 0, kUnits},
+    {"supply_cartons", &GameState::supply_cartons, 0, kUnits},
+    {"supply_corndogs", &GameState::supply_corndogs, 0, kUnits},
+    {"supply_fishballs", &GameState::supply_fishballs, 0, kUnits},
+    {"supply_fries", &GameState::supply_fries, 0, kUnits},
+    {"supply_kk", &GameState::supply_kk, 0, kUnits},
+    {"supply_gravy", &GameState::supply_gravy, 0, kUnits},
+    {"supply_hotsauce", &GameState::supply_hotsauce, 0, kUnits},
+    {"stats_timeplayed", &Stats::timeplayed, 0, kCount},
+    {"stats_itemssold", &Stats::itemssold, 0, kCount},
+    {"stats_goodswasted", &Stats::goodswasted, 0, kCount},
+    {"stats_corndogs", &Stats::corndogs, 0, kCount},
+    {"stats_fries", &Stats::fries, 0, kCount},
+    {"stats_fishballs", &Stats::fishballs, 0, kCount},
+    {"stats_kk", &Stats::kk, 0, kCount},
+    {"stats_cartons", &Stats::cartons, 0, kCount},
+    {"stats_sticks", &Stats::sticks, 0, kCount},
+    {"stats_best_items_day", &Stats::best_items_day, 0, kDayOrNone},
+    {"stats_best_items", &Stats::best_items, 0, kCount},
+    {"stats_best_revenue_day", &Stats::best_revenue_day, 0, kDayOrNone},
+    {"stats_best_revenue", &Stats::best_revenue, 0, {0, kCoins.high}},
+    {"stats_best_rating_day", &Stats::best_rating_day, 0, kDayOrNone},
+    {"stats_best_rating", &Stats::best_rating, 0, kPercent},
+    {"stats_worst_rating_day", &Stats::worst_rating_day, 0, kDayOrNone},
+    {"stats_worst_rating", &Stats::worst_rating, 0, kPercent},
+    {"stats_suburbs", &Stats::suburbs, 0, kDayOrNone},
+    {"stats_downtown", &Stats::downtown, 0, kDayOrNone},
+    {"stats_paiddebt", &Stats::paiddebt, 0, kDayOrNone},
+    {"stats_tycoon", &Stats::tycoon, 0, kDayOrNone},
+    {"unlockedMaleCharCtr", &GameState::unlockedMaleCharCtr, 0, {0, 14}},
+    {"unlockedMaleChar", &GameState::unlockedMaleChar, 0, kFlag},
+    {"unlockedFemaleCharCtr", &GameState::unlockedFemaleCharCtr, 0, {0, 8}},
+    {"unlockedFemaleChar", &GameState::unlockedFemaleChar, 0, kFlag},
+    {"dc_ctr", &GameState::dailychallenge_ctr, 0, kDayOrNone, ReadAt::kLoadData, "dailychallenge_ctr"},
     {"oldnews", &GameState::oldnews, ""},
-    {"sfx", &GameState::sfx, 0, ReadAt::kLaunch},
-    {"music", &GameState::music, 0, ReadAt::kLaunch},
+    {"sfx", &GameState::sfx, 0, kFlag, ReadAt::kLaunch},
+    {"music", &GameState::music, 0, kFlag, ReadAt::kLaunch},
     {"lastchallengedate", &GameState::lastchallengedate, kNoChallengeDate, ReadAt::kLaunch},
 };
 
@@ -207,6 +224,18 @@ decltype(auto) withValue(const SavedField& field, S& state, Fn&& fn) {
       },
       field.member);
 }
+
+// A range as the console and the automation write it: "1..999999", or with a step
+// "1020, 1080 ... 1200".
+std::string rangeText(const SavedRange& range);
+// The value play reaches nearest to `value`: the nearer end of the range, then, with
+// a step, the nearest value on it.
+double nearestInRange(double value, const SavedRange& range);
+// Arithmetic on a saved counter, kept within its range (the step aside), so that no
+// sum overflows and what is saved is what a load keeps: a whole number ...
+int wholeInRange(SavedRef field, long long value);
+// ... or a real.
+double realInRange(SavedRef field, double value);
 
 // Puts each field's value under its key (every entry of a list); the file gets them
 // at the end of the event. An unset text is not saved.

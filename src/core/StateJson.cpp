@@ -33,23 +33,35 @@ void visitPrice(S& p, V& v) {
   for (const PriceRange& r : kPriceRanges) v(r.name, p.*r.field);
 }
 
+// The field's value at launch, of the type the caller knows it has.
+template <class V>
+const V& launchValue(const SavedField& f, const GameState& launch) {
+  const V* out = nullptr;
+  withValue(f, launch, [&](const auto& value) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, V>) out = &value;
+  });
+  return *out;
+}
+
 // The saved fields, from their table: those of the record itself, or (`statistics`)
 // those of its `stats`. A list that is full at launch takes exactly its entries, one
-// that starts empty up to them.
+// that starts empty up to them. A number keeps to the field's range (the steps of a
+// saved closing time aside: a script may close a day at any minute), or is the
+// field's launch value.
 template <class S, class V>
 void visitSaved(S& s, V& v, bool statistics) {
   static const GameState kLaunch;
   for (const SavedField& f : kSavedFields) {
     if (isStatistic(f) != statistics) continue;
     withValue(f, s, [&](auto& value) {
-      if constexpr (kIsSavedList<std::decay_t<decltype(value)>>) {
-        const bool full = withValue(f, kLaunch, [](const auto& launch) {
-          if constexpr (kIsSavedList<std::decay_t<decltype(launch)>>) return launch.size() == launch.kCapacity;
-          return false;
-        });
-        v(stateName(f), value, full ? ListSize::kExact : ListSize::kUpTo);
-      } else {
+      using T = std::decay_t<decltype(value)>;
+      const T& launch = launchValue<T>(f, kLaunch);
+      if constexpr (kIsSavedList<T>) {
+        v(stateName(f), value, launch.size() == launch.kCapacity ? ListSize::kExact : ListSize::kUpTo, &f.range);
+      } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
         v(stateName(f), value);
+      } else {
+        v.ranged(stateName(f), value, f.range, launch);
       }
     });
   }
@@ -77,7 +89,7 @@ void visitState(S& s, V& v) {
   v("notification", s.notification);
   v("admediator", s.admediator);
   v("showAd", s.showAd);
-  v("sceneCtr", s.sceneCtr);
+  v.ranged("sceneCtr", s.sceneCtr, kDayOrNone, 0);  // day screens since the last advert
   v("title_anim", s.title_anim);
   v("whichNews", s.whichNews);
   v("fullyLoaded", s.fullyLoaded);
@@ -109,8 +121,12 @@ struct Writer {
   void operator()(const char* name, const T& field) {
     out[name] = toJson(field);
   }
+  template <class T>
+  void ranged(const char* name, const T& field, const SavedRange&, const T&) {
+    out[name] = toJson(field);
+  }
   template <class T, int N>
-  void operator()(const char* name, const List1<T, N>& field, ListSize) {
+  void operator()(const char* name, const List1<T, N>& field, ListSize, const SavedRange* = nullptr) {
     out[name] = toJson(field);
   }
   template <class F>
@@ -185,8 +201,19 @@ class Applier {
     if (j && !fromJson(*j, field)) fail(name, kindName(field));
   }
 
+  // A number within `range`, or the field's launch value.
+  template <class T>
+  void ranged(const char* name, T& field, const SavedRange& range, const T& launch) {
+    const json* j = take(name);
+    if (!j) return;
+    T value{};
+    if (!fromJson(*j, value)) return fail(name, kindName(field));
+    if (value != launch && !within(value, range)) return failRange(name, range);
+    field = value;
+  }
+
   template <class T, int N>
-  void operator()(const char* name, List1<T, N>& field, ListSize sizeRule) {
+  void operator()(const char* name, List1<T, N>& field, ListSize sizeRule, const SavedRange* range = nullptr) {
     const json* j = take(name);
     if (!j) return;
     const std::string expected = (sizeRule == ListSize::kExact ? "an array of " : "an array of at most ") +
@@ -203,6 +230,7 @@ class Applier {
         fail(name, expected.c_str());
         return;
       }
+      if (range && !within(value, *range)) return failRange(name, *range);
       list.push(value);
     }
     field = list;
@@ -238,6 +266,11 @@ class Applier {
   void fail(const char* name, const char* expected) {
     if (error_.empty()) error_ = "wrong type for " + prefix_ + name + ": expected " + expected;
   }
+  void failRange(const char* name, const SavedRange& range) {
+    if (error_.empty())
+      error_ = "out of range for " + prefix_ + name + ": expected " + rangeText(SavedRange{range.low, range.high});
+  }
+  static bool within(double value, const SavedRange& range) { return value >= range.low && value <= range.high; }
 
   const json& in_;
   std::string prefix_;

@@ -119,10 +119,15 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
   recordInGraph(gs.graph_items, closedDay, day.items_served);
   recordInGraph(gs.graph_ratings, closedDay, day.rating);
 
-  // Kept in hundredths, so that the sum of many days does not drift.
-  st.timeplayed = hundredths(st.timeplayed + timePlayedFor(day.clock));
-  st.itemssold += day.items_served;
-  st.goodswasted += day.goods_wasted;
+  // Kept in hundredths, so that the sum of many days does not drift. Every sum below
+  // stays within its field's range, so none overflows and a load keeps what is saved.
+  st.timeplayed = realInRange(&Stats::timeplayed, hundredths(st.timeplayed + timePlayedFor(day.clock)));
+  st.itemssold = wholeInRange(&Stats::itemssold, static_cast<long long>(st.itemssold) + day.items_served);
+  st.goodswasted = wholeInRange(&Stats::goodswasted, static_cast<long long>(st.goodswasted) + day.goods_wasted);
+  // The portions and packs the day counted as it went.
+  for (const SavedInt counted : {SavedInt(&Stats::corndogs), SavedInt(&Stats::fries), SavedInt(&Stats::fishballs),
+                                 SavedInt(&Stats::kk), SavedInt(&Stats::cartons), SavedInt(&Stats::sticks)})
+    counted.of(gs) = wholeInRange(counted, counted.of(gs));
 
   if (day.items_served > st.best_items) {
     st.best_items = day.items_served;
@@ -154,10 +159,10 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
 
   if (gs.rent_days == 15) gs.rent_price = drawRent(gs.selected_location, random);
 
-  gs.player_cash = day.cash;
-  gs.num_days += 1;
-  gs.rent_days += 1;
-  gs.net_worth += day.net_change;
+  gs.player_cash = wholeInRange(&GameState::player_cash, day.cash);
+  gs.num_days = wholeInRange(&GameState::num_days, static_cast<long long>(gs.num_days) + 1);
+  gs.rent_days = wholeInRange(&GameState::rent_days, static_cast<long long>(gs.rent_days) + 1);
+  gs.net_worth = wholeInRange(&GameState::net_worth, static_cast<long long>(gs.net_worth) + day.net_change);
 
   gs.overall_rating = gs.overall_rating == 0 ? day.rating : (gs.overall_rating + day.rating) / 2;
 
