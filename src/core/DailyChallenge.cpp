@@ -47,14 +47,12 @@ bool challengeDoneToday(const GameState& state, const std::string& todayKey) {
   return state.lastchallengedate.has_value() && *state.lastchallengedate == todayKey;
 }
 
-bool testChallengeAtClosing(GameState& state, Settings& settings, int items_served, double rating, int earnings,
-                            int year, int month, int day) {
+bool testChallengeAtClosing(GameState& state, int items_served, double rating, int earnings, int year, int month,
+                            int day) {
   if (state.dailychallenge_done || state.sel_goldencat != 1) return false;
   if (!challengeMet(state.dailychallenge_id, state.dailychallenge_number, items_served, rating, earnings, month, day))
     return false;
-  const std::string key = challengeDateKey(year, month, day);
-  state.lastchallengedate = key;
-  saveFields(settings, state, {&GameState::lastchallengedate});
+  state.lastchallengedate = challengeDateKey(year, month, day);
   state.dailychallenge_done = true;
   state.dailychallenge_ctr =
       wholeInRange(&GameState::dailychallenge_ctr, static_cast<long long>(state.dailychallenge_ctr) + 1);

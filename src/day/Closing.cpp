@@ -225,6 +225,9 @@ void saveDayResults(const GameState& gs, Settings& settings) {
               &GameState::graph_items,
               &GameState::graph_ratings});
   saveData(gs, settings);
+  // A challenge met today: its date goes with the raised counter.
+  if (gs.lastchallengedate && settings.get("lastchallengedate") != nlohmann::json(*gs.lastchallengedate))
+    saveFields(settings, gs, {&GameState::lastchallengedate});
 }
 
 std::string screenAfterDay(const DayState& day, GameState& gs) {
