@@ -73,7 +73,7 @@ App::App(AppOptions options)
       runtime(&stage),
       settingsStore_(std::make_unique<Settings>(
           dataFolder.ok() ? dataFolder.path() : std::string(), [this](const std::string& line) { console(line); },
-          Settings::Options{[this] { return timeStamp(); }})),
+          Settings::Options{[this] { return timeStamp(); }, [this] { return runtime.now(); }})),
       settings(*settingsStore_),
       scenes(runtime, stage),
       options_(std::move(options)),
@@ -94,10 +94,23 @@ App::App(AppOptions options)
   // Every timer's firing and every frame is an event: its sets reach the file at its
   // end (after the scene changer's listener, so a screen built then is included).
   runtime.addAfterTickListener(scope_, [this] { settings.commit(); });
+  // The player hears once that the game cannot save, and why; the store keeps trying.
+  settings.onWriteFailing([this](const std::string& reason) {
+    services->alerts().show(
+        scope_,
+        {"Munchvale",
+         "Your progress can't be saved: " + reason + ". The game keeps trying, and nothing saved before is lost.",
+         {"OK"}},
+        nullptr);
+  });
   if (options_.registerScreens) options_.registerScreens(*this);
 }
 
-App::~App() = default;  // the store commits what is pending as it goes
+App::~App() {
+  // Quitting: a last try at what is pending, while everything it reports to still stands.
+  settings.onWriteFailing(nullptr);
+  settings.flush();
+}
 
 std::optional<std::string> App::startupError() const {
   if (dataFolder.ok()) return std::nullopt;
@@ -304,12 +317,12 @@ void App::suspend() {
     // A second suspend without a resume between still replaces the reminder, so the
     // one pending reminder is due a day after the last suspend.
     scheduleReminder();
-    finishEvent();
+    settings.flush();
     return;
   }
   suspended_ = true;
   services->lifecycle().emit(LifecycleEvent::kSuspended);
-  finishEvent();
+  settings.flush();  // the app may not come back
 }
 
 void App::resume() {
