@@ -44,7 +44,7 @@ std::string failureReason(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
-      return "its folder can't be written";
+      return "the game's folder can't be written";
     default:
       return errorText(error);
   }

@@ -149,8 +149,8 @@ TEST(Saving, AWriteIntoAReadOnlyFolderIsRetriedAndThePlayerToldOnce) {
     ASSERT_TRUE(alert.is_object());
     EXPECT_EQ(alert["title"], "Munchvale");
     EXPECT_EQ(alert["message"],
-              "Your progress can't be saved: its folder can't be written. The game keeps trying, and nothing saved "
-              "before is lost.");
+              "Your progress can't be saved: the game's folder can't be written. The game keeps trying, and nothing "
+              "saved before is lost.");
     EXPECT_EQ(alert["buttons"], json({"OK"}));
     h.pressAlert("OK");
     h.tapImage("art/title_button_music.png");  // music off, within the same second: waits
