@@ -1,7 +1,7 @@
 #pragma once
 
 // The saved fields of GameState, one entry each: the save key, the member, the
-// default on load, and when the field is read back. Loading (loadData and the
+// default on load, the range of values play reaches, and when the field is read back. Loading (loadData and the
 // launch's reads), saveData, the day's closing, the purchases and the automation's
 // `state` and `set_state` all go through this table, so a key is written here only.
 //
@@ -247,15 +247,17 @@ void saveEntry(Settings& settings, const GameState& state, SavedRef list, int in
 // How a field was read from the store.
 enum class Loaded {
   kAbsent,   // no such key: the default
-  kRead,     // the stored value
+  kRead,     // the stored value, brought into the field's range
   kDefault,  // a value of the wrong kind: the default, and the console said so
 };
 // Reads one field (every entry of a list) from the store into `state`. A real where
 // a whole number belongs is taken as its nearest whole number (halves away from
 // zero). A value of the wrong kind (a text where a number belongs, null) gives the
 // default, and `log` receives "Ignored settings key <key>: wrong type"; so does a
-// number that is not finite or beyond an int, with "...: out of range". A list gives
-// the worst of its entries.
+// number that is not finite or beyond an int, with "...: out of range". A number
+// outside the field's range takes the nearest value play reaches (nearestInRange),
+// and `log` receives "Bounded settings key <key>: <value> is outside <range>, took
+// <value>". A list gives the worst of its entries.
 Loaded loadField(GameState& state, const Settings& settings, const SavedField& field, const Settings::Logger& log);
 inline Loaded loadField(GameState& state, const Settings& settings, SavedRef field, const Settings::Logger& log) {
   return loadField(state, settings, field.field(), log);
