@@ -8,8 +8,7 @@
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
-#include "core/SaveData.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "platform/audio/LateAudio.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
@@ -74,7 +73,7 @@ App::App(AppOptions options)
       runtime(&stage),
       settingsStore_(std::make_unique<Settings>(
           dataFolder.ok() ? dataFolder.path() : std::string(), [this](const std::string& line) { console(line); },
-          Settings::Options{[this] { return timeStamp(); }})),
+          Settings::Options{[this] { return timeStamp(); }, [this] { return runtime.now(); }})),
       settings(*settingsStore_),
       scenes(runtime, stage),
       options_(std::move(options)),
@@ -95,10 +94,23 @@ App::App(AppOptions options)
   // Every timer's firing and every frame is an event: its sets reach the file at its
   // end (after the scene changer's listener, so a screen built then is included).
   runtime.addAfterTickListener(scope_, [this] { settings.commit(); });
+  // The player hears once that the game cannot save, and why; the store keeps trying.
+  settings.onWriteFailing([this](const std::string& reason) {
+    services->alerts().show(
+        scope_,
+        {"Munchvale",
+         "Your progress can't be saved: " + reason + ". The game keeps trying, and nothing saved before is lost.",
+         {"OK"}},
+        nullptr);
+  });
   if (options_.registerScreens) options_.registerScreens(*this);
 }
 
-App::~App() = default;  // the store commits what is pending as it goes
+App::~App() {
+  // Quitting: a last try at what is pending, while everything it reports to still stands.
+  settings.onWriteFailing(nullptr);
+  settings.flush();
+}
 
 std::optional<std::string> App::startupError() const {
   if (dataFolder.ok()) return std::nullopt;
@@ -140,14 +152,6 @@ void App::console(const std::string& line) {
 }
 
 void App::logEvent(const std::string& name) { services->analytics().logEvent(name); }
-
-std::optional<int> App::storedInt(const std::string& key) {
-  auto v = settings.get(key);
-  if (!v) return std::nullopt;
-  const auto whole = savedInteger(*v);
-  if (!whole) console("Ignored settings key " + key + ": wrong type");
-  return whole;
-}
 
 // ---- sounds ----
 
@@ -242,34 +246,27 @@ void App::launch() {
   s.analytics().init(isIos(platform) ? build::kAnalyticsKeyIos : build::kAnalyticsKeyOther);
   // 11. Start routine.
   settings.load();
+  const Settings::Logger log = [this](const std::string& line) { console(line); };
   if (!otherAudio) {
-    const bool sfxSaved = settings.get("sfx").has_value();
-    if (auto v = storedInt("sfx")) gs.sfx = *v;
-    if (auto v = storedInt("music")) gs.music = *v;
-    const bool selMusicSaved = settings.get("sel_music").has_value();
-    if (auto v = storedInt("sel_music")) gs.sel_music = *v;
+    const bool sfxSaved = loadField(gs, settings, &GameState::sfx, log) != Loaded::kAbsent;
+    loadField(gs, settings, &GameState::music, log);
+    const bool selMusicSaved = loadField(gs, settings, &GameState::sel_music, log) != Loaded::kAbsent;
     if (!sfxSaved) {
       gs.sfx = 1;
       gs.music = 1;
-      settings.set("sfx", gs.sfx);
-      settings.set("music", gs.music);
+      saveFields(settings, gs, {&GameState::sfx, &GameState::music});
     }
     if (!selMusicSaved) {
       gs.sel_music = 0;
-      settings.set("sel_music", gs.sel_music);
+      saveFields(settings, gs, {&GameState::sel_music});
     }
   }
   if (gs.music == 1) startMusic();
   gs.viewed_ad = 0;
-  settings.set("viewed_ad", gs.viewed_ad);
-  auto date = settings.get("lastchallengedate");
-  if (date && date->is_string()) {
-    gs.lastchallengedate = date->get<std::string>();
-  } else {
-    if (date) console("Ignored settings key lastchallengedate: wrong type");
-    gs.lastchallengedate = kNoChallengeDate;
-    settings.set("lastchallengedate", *gs.lastchallengedate);
-  }
+  saveFields(settings, gs, {&GameState::viewed_ad});
+  // Absent or unreadable: none yet, and saved so.
+  if (loadField(gs, settings, &GameState::lastchallengedate, log) != Loaded::kRead)
+    saveFields(settings, gs, {&GameState::lastchallengedate});
   gs.online = s.connectivity().testNetworkConnection();
   initPrices(gs, random, seedNow());
   scenes.gotoScene("title", true);
@@ -320,12 +317,12 @@ void App::suspend() {
     // A second suspend without a resume between still replaces the reminder, so the
     // one pending reminder is due a day after the last suspend.
     scheduleReminder();
-    finishEvent();
+    settings.flush();
     return;
   }
   suspended_ = true;
   services->lifecycle().emit(LifecycleEvent::kSuspended);
-  finishEvent();
+  settings.flush();  // the app may not come back
 }
 
 void App::resume() {

@@ -141,10 +141,6 @@ class App {
   // An analytics event by name.
   void logEvent(const std::string& name);
 
-  // Saved-settings helper for the launch: the integer under `key`, or nullopt when
-  // absent or not an integer (the console says so).
-  std::optional<int> storedInt(const std::string& key);
-
   // Makes a headless frame at the device's pixel size and writes it as PNG.
   struct Shot {
     bool ok = false;

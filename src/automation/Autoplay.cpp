@@ -35,7 +35,8 @@ std::string dateText(const LocalDateTime& t) {
 
 // Console lines that mean something is wrong with the game itself.
 bool isFaultLine(const std::string& line) {
-  for (const char* head : {"Missing image", "Ignored settings key", "Couldn't save", "Couldn't write"})
+  for (const char* head :
+       {"Missing image", "Ignored settings key", "Bounded settings key", "Couldn't save", "Couldn't write"})
     if (line.rfind(head, 0) == 0) return true;
   return false;
 }

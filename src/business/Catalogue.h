@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/SavedFields.h"
 
 namespace mv {
 
@@ -59,17 +60,19 @@ struct PriceSource {
 // What buying a row adds to `net_worth`.
 enum class NetWorthGain { kNone, kPrice, kFixed };
 
-// One field a purchase sets, by its save key; kTodayValue stands for `num_days`.
+// One field a purchase sets and saves. kTodayValue stands for `num_days`; kByRule
+// switches a special item on when the activation rule allows it and otherwise leaves
+// the switch as it is (the switch is saved either way).
 struct FieldSet {
-  const char* key;
+  SavedInt field;
   int value;
 };
 inline constexpr int kTodayValue = -1;
+inline constexpr int kByRule = -2;
 
 // The effect of buying a row, apart from paying its price.
 struct RowEffect {
   std::vector<FieldSet> sets;         // set, then saved, in this order
-  const char* ruleSwitch = nullptr;   // a `sel_` switch turned on by the activation rule
   const char* event = nullptr;        // analytics event
   const char* achievement = nullptr;  // requested at 100 per cent when signed in
   NetWorthGain netWorth = NetWorthGain::kNone;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -19,14 +19,12 @@ constexpr int kMaxLocations = 7;
 
 struct Selection {
   int id;
-  int GameState::*field;
-  const char* key;  // saved under the field's own name
+  SavedInt field;
 };
 constexpr Selection kSelections[] = {
-    {1, &GameState::sel_speakers, "sel_speakers"},   {2, &GameState::sel_sbox, "sel_sbox"},
-    {3, &GameState::sel_menu, "sel_menu"},           {4, &GameState::sel_teddy, "sel_teddy"},
-    {5, &GameState::sel_tipjar, "sel_tipjar"},       {kAssistantId, &GameState::sel_assistant, "sel_assistant"},
-    {kJingleId, &GameState::sel_music, "sel_music"},
+    {1, &GameState::sel_speakers},      {2, &GameState::sel_sbox},   {3, &GameState::sel_menu},
+    {4, &GameState::sel_teddy},         {5, &GameState::sel_tipjar}, {kAssistantId, &GameState::sel_assistant},
+    {kJingleId, &GameState::sel_music},
 };
 
 const Selection* selectionFor(int id) {
@@ -39,17 +37,12 @@ const Selection* selectionFor(int id) {
 
 int* itemSelection(GameState& gs, int id) {
   const Selection* s = selectionFor(id);
-  return s ? &(gs.*(s->field)) : nullptr;
+  return s ? &s->field.of(gs) : nullptr;
 }
 
 const int* itemSelection(const GameState& gs, int id) {
   const Selection* s = selectionFor(id);
-  return s ? &(gs.*(s->field)) : nullptr;
-}
-
-const char* itemSelectionKey(int id) {
-  const Selection* s = selectionFor(id);
-  return s ? s->key : "";
+  return s ? &s->field.of(gs) : nullptr;
 }
 
 std::vector<FoodcartItem> foodcartRows(const GameState& gs) {
@@ -125,7 +118,7 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
                          h,
                          gs.selected_location,
                          gs.location_level,
-                         [this](const std::string& key, int value) { app_.settings.set(key, value); },
+                         [this] { saveFields(app_.settings, app_.gs, {&GameState::selected_location}); },
                          [this](const std::string& sound) { app_.playSound(sound); }};
   chooser_ = ui::newSlideView(view(), std::move(host), locationThumbnails(gs.location_level), std::nullopt, kChooserTop,
                               app.shortScreen() ? kChooserBottomShort : kChooserBottom);
@@ -203,8 +196,9 @@ void FoodcartScreen::onRow(int id) {
 
 void FoodcartScreen::tapItem(int id) {
   GameState& gs = app_.gs;
-  int* sel = itemSelection(gs, id);
-  if (!sel) return;
+  const Selection* selection = selectionFor(id);
+  if (!selection) return;
+  int* sel = &selection->field.of(gs);
   bool cashChanged = false;
   auto alert = [this](const char* message) {
     app_.services->alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
@@ -231,7 +225,7 @@ void FoodcartScreen::tapItem(int id) {
       if (gs.player_cash >= fee) {
         app_.playSound("sfx_money");
         *sel = 1;
-        gs.player_cash -= fee;
+        gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) - fee);
         frame_.refreshCoins();
         cashChanged = true;
       } else {
@@ -241,7 +235,7 @@ void FoodcartScreen::tapItem(int id) {
     } else {
       app_.playSound("sfx_money");
       *sel = 0;
-      gs.player_cash += fee;
+      gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) + fee);
       frame_.refreshCoins();
       cashChanged = true;
     }
@@ -253,10 +247,10 @@ void FoodcartScreen::tapItem(int id) {
       app_.startMusic();
     }
   }
-  app_.settings.set(itemSelectionKey(id), *sel);
+  saveFields(app_.settings, gs, {selection->field});
   // The fee and the refund are saved with the flag, so quitting at once neither keeps
   // a free assistant nor loses the coins.
-  if (cashChanged) app_.settings.set("player_cash", gs.player_cash);
+  if (cashChanged) saveFields(app_.settings, gs, {&GameState::player_cash});
 }
 
 }  // namespace mv

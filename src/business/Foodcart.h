@@ -40,11 +40,9 @@ int itemLimit(int foodcart_level);
 // Counted items checked among the rows.
 int checkedCountedItems(const GameState& gs, const std::vector<FoodcartItem>& rows);
 
-// The selection an item's row switches, and its save key (the same name); null and
-// "" for an unknown id.
+// The selection an item's row switches; null for an unknown id.
 int* itemSelection(GameState& gs, int id);
 const int* itemSelection(const GameState& gs, int id);
-const char* itemSelectionKey(int id);
 
 // The thumbnails of the owned locations, 1 to `location_level` (at most 7).
 std::vector<std::string> locationThumbnails(int location_level);

@@ -4,7 +4,6 @@
 
 #include "BuildSettings.h"
 #include "app/App.h"
-#include "core/Settings.h"
 #include "business/Catalogue.h"
 
 namespace mv {
@@ -12,10 +11,11 @@ namespace mv {
 namespace {
 
 const std::array<CoinOffer, 3> kOffers = {{
-    {kVideoAdRow, "Would you like to view this video ad in exchange for 50 coins?", "View_ad", 50, "viewed_ad",
-     nullptr},
-    {kFacebookRow, "Quit the game & switch to Facebook?", "FB_Like", 100, "like_fbpage", build::kFacebookPageUrl},
-    {kTwitterRow, "Quit the game & switch to Twitter?", "Twitter_Follow", 100, "followed_twitter",
+    {kVideoAdRow, "Would you like to view this video ad in exchange for 50 coins?", "View_ad", 50,
+     &GameState::viewed_ad, nullptr},
+    {kFacebookRow, "Quit the game & switch to Facebook?", "FB_Like", 100, &GameState::like_fbpage,
+     build::kFacebookPageUrl},
+    {kTwitterRow, "Quit the game & switch to Twitter?", "Twitter_Follow", 100, &GameState::followed_twitter,
      build::kTwitterProfileUrl},
 }};
 
@@ -27,21 +27,13 @@ const CoinOffer* findCoinOffer(int rowId) {
   return nullptr;
 }
 
-int& offerFlag(GameState& s, const CoinOffer& offer) {
-  if (offer.id == kFacebookRow) return s.like_fbpage;
-  if (offer.id == kTwitterRow) return s.followed_twitter;
-  return s.viewed_ad;
-}
-
 void acceptCoinOffer(App& app, const CoinOffer& offer) {
   GameState& s = app.gs;
   app.logEvent(offer.event);
   app.playSound("sfx_money");
-  s.player_cash += offer.coins;
-  int& flag = offerFlag(s, offer);
-  flag = 1;
-  app.settings.set(offer.flag, flag);
-  app.settings.set("player_cash", s.player_cash);
+  s.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(s.player_cash) + offer.coins);
+  offer.flag.of(s) = 1;
+  saveFields(app.settings, s, {offer.flag, &GameState::player_cash});
 }
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 // before the advert plays or the page opens, and nothing checks either.
 
 #include "core/GameState.h"
+#include "core/SavedFields.h"
 
 namespace mv {
 
@@ -16,15 +17,12 @@ struct CoinOffer {
   const char* question;  // asked with "Yes" and "No"
   const char* event;     // analytics event on "Yes"
   int coins;
-  const char* flag;     // save key and field set to 1 on "Yes"
+  SavedInt flag;        // set to 1 and saved on "Yes"
   const char* address;  // the page opened on "Yes"; null for the video advert
 };
 
 // The offer of a row, or null for any other row.
 const CoinOffer* findCoinOffer(int rowId);
-
-// The flag field of an offer.
-int& offerFlag(GameState& s, const CoinOffer& offer);
 
 // "Yes", up to the refresh of the list: the event, the coin sound, the coins, the
 // flag saved, then "player_cash" saved.

@@ -4,18 +4,12 @@
 // analytics event, the achievement, the message, the price taken from the coins and
 // the net worth. What each row does is its entry in the catalogue.
 
-#include <string_view>
-
 #include "business/Catalogue.h"
 
 namespace mv {
 
 class App;
 class Scope;
-
-// The field of the state that a purchase sets under this save key, or null for a
-// key no purchase sets.
-int* purchaseField(GameState& s, std::string_view key);
 
 // Applies the row's effect (not the free offers, whose question comes first), then
 // takes its price as shown from `player_cash` and saves "player_cash" and

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "app/Config.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "kit/Anchor.h"
 
 namespace mv {
@@ -286,7 +286,7 @@ void StatsScreen::chooseSeries(int series) {
   app_.logEvent(kToggles[series - 1].event);
   app_.playSound("sfx_tap");
   app_.gs.data_to_graph = series;
-  app_.settings.set("data_to_graph", series);
+  saveFields(app_.settings, app_.gs, {&GameState::data_to_graph});
   showToggles();
   drawGraph();
   frame_.closeTutorialPages();

@@ -1,5 +1,7 @@
 #include "core/DailyChallenge.h"
 
+#include "core/SavedFields.h"
+
 namespace mv {
 
 void drawDailyChallenge(GameState& state, GameRandom& random, int month, int day) {
@@ -45,16 +47,15 @@ bool challengeDoneToday(const GameState& state, const std::string& todayKey) {
   return state.lastchallengedate.has_value() && *state.lastchallengedate == todayKey;
 }
 
-bool testChallengeAtClosing(GameState& state, Settings& settings, int items_served, double rating, int earnings,
-                            int year, int month, int day) {
+bool testChallengeAtClosing(GameState& state, int items_served, double rating, int earnings, int year, int month,
+                            int day) {
   if (state.dailychallenge_done || state.sel_goldencat != 1) return false;
   if (!challengeMet(state.dailychallenge_id, state.dailychallenge_number, items_served, rating, earnings, month, day))
     return false;
-  const std::string key = challengeDateKey(year, month, day);
-  settings.set("lastchallengedate", key);
-  state.lastchallengedate = key;
+  state.lastchallengedate = challengeDateKey(year, month, day);
   state.dailychallenge_done = true;
-  state.dailychallenge_ctr += 1;
+  state.dailychallenge_ctr =
+      wholeInRange(&GameState::dailychallenge_ctr, static_cast<long long>(state.dailychallenge_ctr) + 1);
   return true;
 }
 

@@ -37,10 +37,18 @@ bool challengeDoneToday(const GameState& state, const std::string& todayKey);
 
 // The end-of-day test, once per finished day, with the day's figures and the local
 // date at closing. Skipped while today's challenge is met or the bust is not owned.
-// On success "lastchallengedate" is saved as today's key, `dailychallenge_done` set
-// and `dailychallenge_ctr` raised by 1 (saved by the end of day's saveData); true.
-bool testChallengeAtClosing(GameState& state, Settings& settings, int items_served, double rating, int earnings,
-                            int year, int month, int day);
+// On success `lastchallengedate` becomes today's key, `dailychallenge_done` is set and
+// `dailychallenge_ctr` raised by 1; true. Nothing is saved here: the day's save
+// writes the date with the counter (saveDayResults), so a game ended before it
+// neither uses the challenge up nor loses the count.
+bool testChallengeAtClosing(GameState& state, int items_served, double rating, int earnings, int year, int month,
+                            int day);
+// The same for a caller that still hands in the save store, which is not written.
+// (The day screen's call; drop this form once that call passes no store.)
+inline bool testChallengeAtClosing(GameState& state, Settings&, int items_served, double rating, int earnings, int year,
+                                   int month, int day) {
+  return testChallengeAtClosing(state, items_served, rating, earnings, year, month, day);
+}
 
 // The text of the reminder notification. Draws the food word from an already
 // seeded generator even when the daily-challenge text is chosen.

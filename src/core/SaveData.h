@@ -1,12 +1,10 @@
 #pragma once
 
-// The game state's side of the save store.
-
-#include <functional>
-#include <optional>
-#include <string>
+// The game state's side of the save store: the eight core counters saved together,
+// and every saved field read back (the fields and their keys: SavedFields.h).
 
 #include "core/GameState.h"
+#include "core/SavedFields.h"
 #include "core/Settings.h"
 
 namespace mv {
@@ -16,19 +14,11 @@ namespace mv {
 // gets them at the end of the event (Settings::commit).
 void saveData(const GameState& state, Settings& settings);
 
-// Reads every saved field (all but "sfx", "music" and "lastchallengedate",
-// which the launch reads) from the store, in the save file's key order; an
-// absent key gives the field its default. A value of the wrong kind (a text
-// where a number belongs, a real with a fraction where an integer belongs, null)
-// also gives the default, and `log` receives "Ignored settings key <key>: wrong
-// type". Writes nothing.
-void loadData(GameState& state, const Settings& settings, const std::function<void(const std::string&)>& log);
-
-// A saved integer: a whole number within an int's range, written as an integer or
-// as a real ("250.0", as other tools write numbers); nothing for any other value.
-std::optional<int> savedInteger(const nlohmann::json& value);
-
-// The indexed save key of a list entry: listKey("graph_items", 3) is "graph_items[3]".
-std::string listKey(const char* name, int index);
+// Reads every field that loadData reads (all but "sfx", "music" and
+// "lastchallengedate", which the launch reads) from the store, in the save file's
+// key order, each as loadField reads it (SavedFields.h): an absent key gives the
+// field its default, a real where a whole number belongs its nearest whole number.
+// Writes nothing.
+void loadData(GameState& state, const Settings& settings, const Settings::Logger& log);
 
 }  // namespace mv

@@ -35,6 +35,21 @@ int nestingDepth(const std::string& text) {
 
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// Why a write failed, in words for the player.
+std::string failureReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the storage is full";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "the game's folder can't be written";
+    default:
+      return errorText(error);
+  }
+}
+
 }  // namespace
 
 Settings::Settings(std::string folder, Logger log, Options options)
@@ -44,7 +59,7 @@ Settings::Settings(std::string folder, Logger log, Options options)
   path_ = folder + kSettingsFileName;
 }
 
-Settings::~Settings() { commit(); }
+Settings::~Settings() { flush(); }
 
 void Settings::set(const std::string& key, const nlohmann::json& value) {
   store_[key] = value;
@@ -107,30 +122,57 @@ void Settings::keepAside(const std::string& reason) {
          "), so nothing will be saved");
 }
 
-void Settings::commit() {
+void Settings::commit() { tryWrite(false); }
+
+void Settings::flush() { tryWrite(true); }
+
+void Settings::tryWrite(bool now) {
   if (!pending()) return;
-  const bool writing = write_;
+  if (path_.empty() || blocked_) {
+    write_ = remove_ = false;
+    return;
+  }
+  const double clock = options_.clockMs ? options_.clockMs() : 0;
+  if (writeFailing() && !now && options_.clockMs && clock - lastTry_ < kRetryMs) return;
+  if (!write_) {
+    if (const int error = removeFileDurably(path_))
+      return failed(ownFailure_, "Couldn't delete settings: " + errorText(error), failureReason(error));
+  } else {
+    // Texts are repaired where they enter; should one slip through, its bytes are
+    // replaced rather than the whole save failing.
+    const std::string text = store_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const WriteResult result = replaceFileDurably(path_, text);
+    if (!result.ok())
+      return failed(ownFailure_, "Couldn't save settings: " + errorText(result.error), failureReason(result.error));
+    ++writes_;
+  }
   write_ = remove_ = false;
-  if (path_.empty() || blocked_) return;
-  if (!writing) {
-    if (const int error = removeFileDurably(path_)) report(-1, error, "delete");
-    return;
-  }
-  // Texts are repaired where they enter; should one slip through, its bytes are
-  // replaced rather than the whole save failing.
-  const std::string text = store_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const WriteResult result = replaceFileDurably(path_, text);
-  if (!result.ok()) {
-    report(static_cast<int>(result.failedAt), result.error, "save");
-    return;
-  }
-  ++writes_;
-  reported_.clear();
+  ownFailure_ = false;
+  recovered();
 }
 
-void Settings::report(int step, int error, const std::string& what) {
-  if (!reported_.insert({step, error}).second) return;
-  if (log_) log_("Couldn't " + what + " settings: " + errorText(error));
+void Settings::failed(bool& failure, const std::string& line, const std::string& reason) {
+  failure = true;
+  lastTry_ = options_.clockMs ? options_.clockMs() : 0;
+  if (log_) log_(line);
+  if (!told_) {
+    told_ = true;
+    if (failing_) failing_(reason);
+  }
+}
+
+void Settings::recovered() {
+  if (!writeFailing()) told_ = false;
+}
+
+void Settings::reportStorageFailure(const std::string& reason) {
+  write_ = true;  // the whole store again, at the next try
+  failed(storageFailure_, "Couldn't save settings: " + reason, reason);
+}
+
+void Settings::reportStorageSuccess() {
+  storageFailure_ = false;
+  recovered();
 }
 
 }  // namespace mv

@@ -11,15 +11,22 @@
 // crash in the middle of an event leaves the file as it was before the event
 // or as it is after it, never a part of it.
 //
-// A file that cannot be written leaves the game running on the in-memory store;
-// each kind of failure is logged once until a write succeeds again. A file that
-// cannot be read is never overwritten: it is moved aside first.
+// A write that fails (a full disk, a folder made read-only) leaves the game running
+// on the in-memory store with its changes still pending: they are written again at
+// the end of a later event (at most once a second while the writes fail), and at
+// once on flush() (suspend and quit). The console says so at every failed write, and
+// the listener set with onWriteFailing hears it once when writes start failing. The
+// file on disk is never touched by a failed write, so what was saved stays. A file
+// that cannot be read is never overwritten: it is moved aside first.
+//
+// A platform whose files reach lasting storage only after the store has written them
+// (the browser copies its data folder into IndexedDB) reports the outcome of that
+// copy with reportStorageFailure / reportStorageSuccess.
 
 #include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -39,12 +46,18 @@ class Settings {
     // The local date and time as text, for the name of a file moved aside
     // ("settings.json.unreadable-" + it); the app gives its clock's.
     std::function<std::string()> timeStamp;
+    // The game clock in milliseconds, which spaces the retries of a failing write;
+    // without it every commit retries.
+    std::function<double()> clockMs;
   };
+
+  // The least time between two tries of a write that keeps failing.
+  static constexpr double kRetryMs = 1000;
 
   // `folder` is the documents folder (empty: there is none, and nothing is read or
   // written); `log` receives the console lines.
   Settings(std::string folder, Logger log, Options options = {});
-  // Commits what is still pending.
+  // Flushes what is still pending.
   ~Settings();
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -76,8 +89,26 @@ class Settings {
 
   // The end of an event: writes the changes gathered since the last commit as
   // one durable whole-file write (or deletes the file after a remove). Nothing
-  // happens when nothing changed.
+  // happens when nothing changed. While writes fail, the changes stay pending and
+  // a commit tries again once kRetryMs have passed since the last try.
   void commit();
+  // Writes what is pending now, however recent the last failed try (suspend, quit).
+  void flush();
+
+  // Called with the reason, in words for the player ("the storage is full"), when
+  // writes start failing: once, until a write succeeds again.
+  void onWriteFailing(std::function<void(const std::string& reason)> listener) { failing_ = std::move(listener); }
+  // True from a failed write (or a reported failure) until a write succeeds again.
+  bool writeFailing() const { return ownFailure_ || storageFailure_; }
+
+  // For a platform that copies the written file into lasting storage: that copy
+  // failed, for `reason` (words for the player). The store's whole content is
+  // pending again and written at the next try, the console says so and the player
+  // is told as for a failed write of the store's own. The failure lasts until
+  // reportStorageSuccess.
+  void reportStorageFailure(const std::string& reason);
+  // The copy into lasting storage succeeded (ends a reported failure).
+  void reportStorageSuccess();
 
   // Whether a change waits for the next commit.
   bool pending() const { return write_ || remove_; }
@@ -94,7 +125,9 @@ class Settings {
   const std::string& path() const { return path_; }
 
  private:
-  void report(int step, int error, const std::string& what);
+  void tryWrite(bool now);
+  void failed(bool& failure, const std::string& line, const std::string& reason);
+  void recovered();
   void keepAside(const std::string& reason);
 
   std::string path_;
@@ -106,7 +139,11 @@ class Settings {
   bool remove_ = false;   // the file is to be deleted at the next commit
   bool blocked_ = false;  // an unreadable file could not be moved aside: never write over it
   std::size_t writes_ = 0;
-  std::set<std::pair<int, int>> reported_;  // failure kinds already logged
+  std::function<void(const std::string&)> failing_;
+  bool ownFailure_ = false;      // the last write of the store failed
+  bool storageFailure_ = false;  // the platform's copy into lasting storage failed
+  bool told_ = false;            // the listener heard of the failures going on
+  double lastTry_ = 0;           // clock of the last failed try
 };
 
 }  // namespace mv

@@ -1,8 +1,9 @@
 #include "core/StateJson.h"
 
-#include <cmath>
-#include <limits>
 #include <set>
+#include <type_traits>
+
+#include "core/SavedFields.h"
 
 namespace mv {
 namespace {
@@ -11,31 +12,6 @@ using nlohmann::json;
 
 // How many entries a list accepts from set_state.
 enum class ListSize { kExact, kUpTo };
-
-template <class S, class V>
-void visitStats(S& s, V& v) {
-  v("timeplayed", s.timeplayed);
-  v("itemssold", s.itemssold);
-  v("goodswasted", s.goodswasted);
-  v("corndogs", s.corndogs);
-  v("fries", s.fries);
-  v("fishballs", s.fishballs);
-  v("kk", s.kk);
-  v("cartons", s.cartons);
-  v("sticks", s.sticks);
-  v("best_items", s.best_items);
-  v("best_items_day", s.best_items_day);
-  v("best_revenue", s.best_revenue);
-  v("best_revenue_day", s.best_revenue_day);
-  v("best_rating", s.best_rating);
-  v("best_rating_day", s.best_rating_day);
-  v("worst_rating", s.worst_rating);
-  v("worst_rating_day", s.worst_rating_day);
-  v("suburbs", s.suburbs);
-  v("downtown", s.downtown);
-  v("paiddebt", s.paiddebt);
-  v("tycoon", s.tycoon);
-}
 
 template <class S, class V>
 void visitTutorial(S& t, V& v) {
@@ -57,75 +33,49 @@ void visitPrice(S& p, V& v) {
   for (const PriceRange& r : kPriceRanges) v(r.name, p.*r.field);
 }
 
+// The field's value at launch, of the type the caller knows it has.
+template <class V>
+const V& launchValue(const SavedField& f, const GameState& launch) {
+  const V* out = nullptr;
+  withValue(f, launch, [&](const auto& value) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, V>) out = &value;
+  });
+  return *out;
+}
+
+// The saved fields, from their table: those of the record itself, or (`statistics`)
+// those of its `stats`. A list that is full at launch takes exactly its entries, one
+// that starts empty up to them. A number keeps to the field's range (the steps of a
+// saved closing time aside: a script may close a day at any minute), or is the
+// field's launch value.
+template <class S, class V>
+void visitSaved(S& s, V& v, bool statistics) {
+  static const GameState kLaunch;
+  for (const SavedField& f : kSavedFields) {
+    if (isStatistic(f) != statistics) continue;
+    withValue(f, s, [&](auto& value) {
+      using T = std::decay_t<decltype(value)>;
+      const T& launch = launchValue<T>(f, kLaunch);
+      if constexpr (kIsSavedList<T>) {
+        v(stateName(f), value, launch.size() == launch.kCapacity ? ListSize::kExact : ListSize::kUpTo, &f.range);
+      } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        v(stateName(f), value);
+      } else {
+        v.ranged(stateName(f), value, f.range, launch);
+      }
+    });
+  }
+}
+
 template <class S, class V>
 void visitState(S& s, V& v) {
-  v("sfx", s.sfx);
-  v("music", s.music);
-  v("player_cash", s.player_cash);
-  v("net_worth", s.net_worth);
-  v("overall_rating", s.overall_rating);
-  v("player_rank", s.player_rank);
-  v("num_days", s.num_days);
+  visitSaved(s, v, false);
+  v.nested("stats", [&](auto& sub) { visitSaved(s, sub, true); });
+  // The fields that live only while the game runs.
   v("required_items", s.required_items);
-  v("rent_days", s.rent_days);
-  v("rent_price", s.rent_price);
-  v("initial_debt", s.initial_debt);
-  v("cash_source", s.cash_source);
-  v("permit", s.permit);
-  v("timeLimit", s.timeLimit);
-  v("data_to_graph", s.data_to_graph);
-  v("graph_revenues", s.graph_revenues, ListSize::kUpTo);
-  v("graph_items", s.graph_items, ListSize::kUpTo);
-  v("graph_ratings", s.graph_ratings, ListSize::kUpTo);
-  v("foodcart_level", s.foodcart_level);
-  v("foodtray_level", s.foodtray_level);
-  v("corndogs_level", s.corndogs_level);
-  v("fries_level", s.fries_level);
-  v("kk_level", s.kk_level);
-  v("fishballs_level", s.fishballs_level);
-  v("gravy_level", s.gravy_level);
-  v("hotsauce_level", s.hotsauce_level);
-  v("speakers_level", s.speakers_level);
-  v("storagebox_level", s.storagebox_level);
-  v("menu_level", s.menu_level);
-  v("charm_level", s.charm_level);
-  v("tipjar_level", s.tipjar_level);
-  v("music_level", s.music_level);
-  v("staff_level", s.staff_level);
-  v("location_level", s.location_level);
-  v("selected_location", s.selected_location);
-  v("sel_speakers", s.sel_speakers);
-  v("sel_sbox", s.sel_sbox);
-  v("sel_menu", s.sel_menu);
-  v("sel_teddy", s.sel_teddy);
-  v("sel_tipjar", s.sel_tipjar);
-  v("sel_assistant", s.sel_assistant);
-  v("sel_music", s.sel_music);
-  v("sel_goldencat", s.sel_goldencat);
-  v("supply_sticks", s.supply_sticks);
-  v("supply_cartons", s.supply_cartons);
-  v("supply_corndogs", s.supply_corndogs);
-  v("supply_fishballs", s.supply_fishballs);
-  v("supply_fries", s.supply_fries);
-  v("supply_kk", s.supply_kk);
-  v("supply_gravy", s.supply_gravy);
-  v("supply_hotsauce", s.supply_hotsauce);
-  v("viewed_ad", s.viewed_ad);
-  v("like_fbpage", s.like_fbpage);
-  v("followed_twitter", s.followed_twitter);
-  v("ratedapp", s.ratedapp);
-  v("donated", s.donated);
-  v("oldnews", s.oldnews);
-  v.nested("stats", [&](auto& sub) { visitStats(s.stats, sub); });
-  v("unlockedMaleChar", s.unlockedMaleChar, ListSize::kExact);
-  v("unlockedFemaleChar", s.unlockedFemaleChar, ListSize::kExact);
-  v("unlockedMaleCharCtr", s.unlockedMaleCharCtr);
-  v("unlockedFemaleCharCtr", s.unlockedFemaleCharCtr);
   v("dailychallenge_id", s.dailychallenge_id);
   v("dailychallenge_number", s.dailychallenge_number);
   v("dailychallenge_done", s.dailychallenge_done);
-  v("dailychallenge_ctr", s.dailychallenge_ctr);
-  v("lastchallengedate", s.lastchallengedate);
   v.nested("tutorial", [&](auto& sub) { visitTutorial(s.tutorial, sub); });
   v("whichPlatform", s.whichPlatform);
   v("amazonBuild", s.amazonBuild);
@@ -139,7 +89,7 @@ void visitState(S& s, V& v) {
   v("notification", s.notification);
   v("admediator", s.admediator);
   v("showAd", s.showAd);
-  v("sceneCtr", s.sceneCtr);
+  v.ranged("sceneCtr", s.sceneCtr, kDayOrNone, 0);  // day screens since the last advert
   v("title_anim", s.title_anim);
   v("whichNews", s.whichNews);
   v("fullyLoaded", s.fullyLoaded);
@@ -171,8 +121,12 @@ struct Writer {
   void operator()(const char* name, const T& field) {
     out[name] = toJson(field);
   }
+  template <class T>
+  void ranged(const char* name, const T& field, const SavedRange&, const T&) {
+    out[name] = toJson(field);
+  }
   template <class T, int N>
-  void operator()(const char* name, const List1<T, N>& field, ListSize) {
+  void operator()(const char* name, const List1<T, N>& field, ListSize, const SavedRange* = nullptr) {
     out[name] = toJson(field);
   }
   template <class F>
@@ -185,33 +139,16 @@ struct Writer {
 
 // ---- reading ----
 
+// Scripts may send 12.0 for 12, never 12.5.
 bool fromJson(const json& j, int& out) {
-  if (j.is_number_integer()) {
-    if (j.is_number_unsigned()) {
-      const auto u = j.get<std::uint64_t>();
-      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-      out = static_cast<int>(u);
-      return true;
-    }
-    const auto i = j.get<std::int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(i);
-    return true;
-  }
-  if (j.is_number_float()) {  // scripts may send 12.0 for 12
-    const double d = j.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max())
-      return false;
-    out = static_cast<int>(d);
-    return true;
-  }
-  return false;
+  const auto whole = wholeNumber(j, Rounding::kExact);
+  if (whole) out = *whole;
+  return whole.has_value();
 }
 bool fromJson(const json& j, double& out) {
-  if (!j.is_number()) return false;
-  out = j.get<double>();
-  return true;
+  const auto real = realNumber(j);
+  if (real) out = *real;
+  return real.has_value();
 }
 bool fromJson(const json& j, bool& out) {
   if (!j.is_boolean()) return false;
@@ -264,8 +201,19 @@ class Applier {
     if (j && !fromJson(*j, field)) fail(name, kindName(field));
   }
 
+  // A number within `range`, or the field's launch value.
+  template <class T>
+  void ranged(const char* name, T& field, const SavedRange& range, const T& launch) {
+    const json* j = take(name);
+    if (!j) return;
+    T value{};
+    if (!fromJson(*j, value)) return fail(name, kindName(field));
+    if (value != launch && !within(value, range)) return failRange(name, range);
+    field = value;
+  }
+
   template <class T, int N>
-  void operator()(const char* name, List1<T, N>& field, ListSize sizeRule) {
+  void operator()(const char* name, List1<T, N>& field, ListSize sizeRule, const SavedRange* range = nullptr) {
     const json* j = take(name);
     if (!j) return;
     const std::string expected = (sizeRule == ListSize::kExact ? "an array of " : "an array of at most ") +
@@ -282,6 +230,7 @@ class Applier {
         fail(name, expected.c_str());
         return;
       }
+      if (range && !within(value, *range)) return failRange(name, *range);
       list.push(value);
     }
     field = list;
@@ -317,6 +266,11 @@ class Applier {
   void fail(const char* name, const char* expected) {
     if (error_.empty()) error_ = "wrong type for " + prefix_ + name + ": expected " + expected;
   }
+  void failRange(const char* name, const SavedRange& range) {
+    if (error_.empty())
+      error_ = "out of range for " + prefix_ + name + ": expected " + rangeText(SavedRange{range.low, range.high});
+  }
+  static bool within(double value, const SavedRange& range) { return value >= range.low && value <= range.high; }
 
   const json& in_;
   std::string prefix_;

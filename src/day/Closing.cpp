@@ -119,10 +119,15 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
   recordInGraph(gs.graph_items, closedDay, day.items_served);
   recordInGraph(gs.graph_ratings, closedDay, day.rating);
 
-  // Kept in hundredths, so that the sum of many days does not drift.
-  st.timeplayed = hundredths(st.timeplayed + timePlayedFor(day.clock));
-  st.itemssold += day.items_served;
-  st.goodswasted += day.goods_wasted;
+  // Kept in hundredths, so that the sum of many days does not drift. Every sum below
+  // stays within its field's range, so none overflows and a load keeps what is saved.
+  st.timeplayed = realInRange(&Stats::timeplayed, hundredths(st.timeplayed + timePlayedFor(day.clock)));
+  st.itemssold = wholeInRange(&Stats::itemssold, static_cast<long long>(st.itemssold) + day.items_served);
+  st.goodswasted = wholeInRange(&Stats::goodswasted, static_cast<long long>(st.goodswasted) + day.goods_wasted);
+  // The portions and packs the day counted as it went.
+  for (const SavedInt counted : {SavedInt(&Stats::corndogs), SavedInt(&Stats::fries), SavedInt(&Stats::fishballs),
+                                 SavedInt(&Stats::kk), SavedInt(&Stats::cartons), SavedInt(&Stats::sticks)})
+    counted.of(gs) = wholeInRange(counted, counted.of(gs));
 
   if (day.items_served > st.best_items) {
     st.best_items = day.items_served;
@@ -154,10 +159,10 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
 
   if (gs.rent_days == 15) gs.rent_price = drawRent(gs.selected_location, random);
 
-  gs.player_cash = day.cash;
-  gs.num_days += 1;
-  gs.rent_days += 1;
-  gs.net_worth += day.net_change;
+  gs.player_cash = wholeInRange(&GameState::player_cash, day.cash);
+  gs.num_days = wholeInRange(&GameState::num_days, static_cast<long long>(gs.num_days) + 1);
+  gs.rent_days = wholeInRange(&GameState::rent_days, static_cast<long long>(gs.rent_days) + 1);
+  gs.net_worth = wholeInRange(&GameState::net_worth, static_cast<long long>(gs.net_worth) + day.net_change);
 
   gs.overall_rating = gs.overall_rating == 0 ? day.rating : (gs.overall_rating + day.rating) / 2;
 
@@ -188,38 +193,41 @@ std::string ratingText(double rating) {
 // ---- after the summary ----
 
 void saveDayResults(const GameState& gs, Settings& settings) {
-  const Stats& st = gs.stats;
-  settings.set("sel_assistant", gs.sel_assistant);
-  settings.set("stats_timeplayed", st.timeplayed);
-  settings.set("stats_itemssold", st.itemssold);
-  settings.set("stats_goodswasted", st.goodswasted);
-  settings.set("stats_corndogs", st.corndogs);
-  settings.set("stats_fries", st.fries);
-  settings.set("stats_fishballs", st.fishballs);
-  settings.set("stats_kk", st.kk);
-  settings.set("stats_cartons", st.cartons);
-  settings.set("stats_sticks", st.sticks);
-  settings.set("stats_best_items_day", st.best_items_day);
-  settings.set("stats_best_items", st.best_items);
-  settings.set("stats_best_revenue_day", st.best_revenue_day);
-  settings.set("stats_best_revenue", st.best_revenue);
-  settings.set("stats_best_rating_day", st.best_rating_day);
-  settings.set("stats_best_rating", st.best_rating);
-  settings.set("stats_worst_rating_day", st.worst_rating_day);
-  settings.set("stats_worst_rating", st.worst_rating);
-  settings.set("stats_tycoon", st.tycoon);
-  settings.set("supply_sticks", gs.supply_sticks);
-  settings.set("supply_cartons", gs.supply_cartons);
-  settings.set("supply_corndogs", gs.supply_corndogs);
-  settings.set("supply_fishballs", gs.supply_fishballs);
-  settings.set("supply_fries", gs.supply_fries);
-  settings.set("supply_kk", gs.supply_kk);
-  settings.set("supply_gravy", gs.supply_gravy);
-  settings.set("supply_hotsauce", gs.supply_hotsauce);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_revenues", i), gs.graph_revenues[i]);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_items", i), gs.graph_items[i]);
-  for (int i = 1; i <= 7; ++i) settings.set(listKey("graph_ratings", i), gs.graph_ratings[i]);
+  saveFields(settings, gs,
+             {&GameState::sel_assistant,
+              &Stats::timeplayed,
+              &Stats::itemssold,
+              &Stats::goodswasted,
+              &Stats::corndogs,
+              &Stats::fries,
+              &Stats::fishballs,
+              &Stats::kk,
+              &Stats::cartons,
+              &Stats::sticks,
+              &Stats::best_items_day,
+              &Stats::best_items,
+              &Stats::best_revenue_day,
+              &Stats::best_revenue,
+              &Stats::best_rating_day,
+              &Stats::best_rating,
+              &Stats::worst_rating_day,
+              &Stats::worst_rating,
+              &Stats::tycoon,
+              &GameState::supply_sticks,
+              &GameState::supply_cartons,
+              &GameState::supply_corndogs,
+              &GameState::supply_fishballs,
+              &GameState::supply_fries,
+              &GameState::supply_kk,
+              &GameState::supply_gravy,
+              &GameState::supply_hotsauce,
+              &GameState::graph_revenues,
+              &GameState::graph_items,
+              &GameState::graph_ratings});
   saveData(gs, settings);
+  // A challenge met today: its date goes with the raised counter.
+  if (gs.lastchallengedate && settings.get("lastchallengedate") != nlohmann::json(*gs.lastchallengedate))
+    saveFields(settings, gs, {&GameState::lastchallengedate});
 }
 
 std::string screenAfterDay(const DayState& day, GameState& gs) {

@@ -58,7 +58,9 @@ std::string ratingText(double rating);
 // ---- after the summary ----
 
 // Saves the closed day's results key by key in their fixed order (the assistant, the
-// lifetime statistics, the supplies, the three graphs), then saveData's eight keys.
+// lifetime statistics, the supplies, the three graphs), then saveData's eight keys,
+// then the date of a challenge met today (when it differs from the one saved), in the
+// same save as the counter.
 void saveDayResults(const GameState& gs, Settings& settings);
 
 // Where Continue leads: "np" when a newspaper page is due, else "stats" after a new

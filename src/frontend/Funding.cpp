@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "core/GameNetworkOps.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -240,10 +240,9 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
     gs.initial_debt = gs.player_cash;
     gs.net_worth = 0;
   }
-  app.settings.set("location_level", gs.location_level);
-  app.settings.set("selected_location", gs.selected_location);
-  app.settings.set("cash_source", gs.cash_source);
-  app.settings.set("initial_debt", gs.initial_debt);
+  saveFields(
+      app.settings, gs,
+      {&GameState::location_level, &GameState::selected_location, &GameState::cash_source, &GameState::initial_debt});
 }
 
 }  // namespace mv

@@ -4,7 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/App.h"
-#include "core/Settings.h"
+#include "core/SavedFields.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/display/Utf8.h"
@@ -88,7 +88,7 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
   band_->addTouchListener([this](const TouchEvent& t) {
     if (t.phase != TouchEvent::Phase::Ended) return true;
     app_.gs.oldnews = text_;
-    app_.settings.set("oldnews", text_);
+    saveFields(app_.settings, app_.gs, {&GameState::oldnews});
     app_.services->browser().openUrl(link_);
     return true;
   });

@@ -210,7 +210,7 @@ void TitleScreen::buildMenu() {
           [this](int button) {
             if (button != 1) return;
             app_.gs.ratedapp = 1;
-            app_.settings.set("ratedapp", app_.gs.ratedapp);
+            saveFields(app_.settings, app_.gs, {&GameState::ratedapp});
             app_.logEvent("Rated_App");
             // The desktop's rate-this-app prompt is the game's store page.
             app_.services->browser().openUrl(isAndroid(app_.gs.whichPlatform) ? build::kStoreLinkAndroid
@@ -230,14 +230,14 @@ void TitleScreen::buildMenu() {
     app_.playSound("sfx_tap");
     app_.gs.music = 0;
     setSwitchImages();
-    app_.settings.set("music", app_.gs.music);
+    saveFields(app_.settings, app_.gs, {&GameState::music});
     app_.stopMusic();
   });
   musicOff_ = menuButton("art/title_button_music_off.png", w_ / 2 - 101, y, [this] {
     app_.playSound("sfx_tap");
     app_.gs.music = 1;
     setSwitchImages();
-    app_.settings.set("music", app_.gs.music);
+    saveFields(app_.settings, app_.gs, {&GameState::music});
     app_.stopMusic();
     app_.startMusic();
   });
@@ -245,12 +245,12 @@ void TitleScreen::buildMenu() {
     app_.playSound("sfx_tap");  // the last tap before the effects go quiet
     app_.gs.sfx = 0;
     setSwitchImages();
-    app_.settings.set("sfx", app_.gs.sfx);
+    saveFields(app_.settings, app_.gs, {&GameState::sfx});
   });
   sfxOff_ = menuButton("art/title_button_sfx_off.png", w_ / 2 + 1, y, [this] {
     app_.gs.sfx = 1;
     setSwitchImages();
-    app_.settings.set("sfx", app_.gs.sfx);
+    saveFields(app_.settings, app_.gs, {&GameState::sfx});
   });
   setSwitchImages();
 
@@ -339,12 +339,10 @@ void TitleScreen::startNewGame() {
     t.game_done[i] = 0;
   }
   app_.logEvent("New_Game");
-  app_.settings.set("sfx", gs.sfx);
-  app_.settings.set("music", gs.music);
   gs.lastchallengedate = kNoChallengeDate;
-  app_.settings.set("lastchallengedate", *gs.lastchallengedate);
   gs.sel_music = 0;
-  app_.settings.set("sel_music", gs.sel_music);
+  saveFields(app_.settings, gs,
+             {&GameState::sfx, &GameState::music, &GameState::lastchallengedate, &GameState::sel_music});
   loadData(gs, app_.settings, [this](const std::string& l) { app_.console(l); });
   if (news_) news_->stop();
   app_.scenes.gotoScene("cash", true);

@@ -71,7 +71,7 @@ void SlideView::release(const TouchEvent& e) {
     pageForward();
     if (host_.selected_location < host_.location_level) {
       ++host_.selected_location;
-      if (host_.save) host_.save("selected_location", host_.selected_location);
+      if (host_.save) host_.save();
       if (host_.play) host_.play("sfx_wipe");
     }
   } else if (drag > kDragThreshold && current_ > 1) {
@@ -79,7 +79,7 @@ void SlideView::release(const TouchEvent& e) {
     // Locations count from 1: paging back never leaves the first one.
     if (host_.selected_location > 1) {
       --host_.selected_location;
-      if (host_.save) host_.save("selected_location", host_.selected_location);
+      if (host_.save) host_.save();
       if (host_.play) host_.play("sfx_wipe");
     }
   } else {

@@ -26,7 +26,7 @@ struct SlideViewHost {
   double contentHeight = 568;
   int& selected_location;
   const int& location_level;
-  std::function<void(const std::string& key, int value)> save;
+  std::function<void()> save;                          // saves `selected_location` after a move
   std::function<void(const std::string& sound)> play;  // the host mutes it when effects are off
 };
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/services/Files.h"
 #include "support/CaseNames.h"
@@ -88,6 +90,40 @@ TEST(DataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
   }
   const GameRun later = runGame(dir.str(), "", "--data-dir " + dir.str());
   EXPECT_EQ(later.status, 0) << "the first game's end releases the folder: " << later.output;
+}
+
+TEST(DataFolder, ALaunchRemovesWhatAKilledRunLeftHalfWrittenAndNothingElse) {
+  // Proves: once a launch holds its data folder it removes the temporary files of every whole-file write a killed run
+  // left (the save, the game network, the trimmed analytics log, the reminders) and the parts of unfinished downloads
+  // in its temporary folder; every other file stays, and a run refused the folder removes nothing.
+  TempDir dir;
+  const std::string d = dir.str();
+  std::filesystem::create_directory(d + "/tmp");
+  const std::vector<std::string> leftovers = {"settings.json.tmp-4242-1", "gamenetwork.json.tmp-4242-1",
+                                              "analytics.log.tmp-17-3",   "notifications.json.tmp-9-16",
+                                              "tmp/news_icon.png.part0",  "tmp/news_icon.png.part12",
+                                              "tmp/news_icon.png.tmp-5-1"};
+  const std::vector<std::string> keepers = {"settings.json.unreadable-20260101-000000",
+                                            "gamenetwork.json",
+                                            "analytics.log",
+                                            "notes.tmp-draft",
+                                            "settings.json.tmp-",
+                                            "settings.json.tmp-12-x",
+                                            "tmp/news_icon.png",
+                                            "tmp/report.partial"};
+  for (const std::string& name : leftovers) std::ofstream(d + "/" + name) << "half written";
+  for (const std::string& name : keepers) std::ofstream(d + "/" + name) << "kept";
+  {
+    Harness first({.args = {}, .dataDir = d});
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(d + "/" + name)) << name;
+    for (const std::string& name : keepers) EXPECT_EQ(readText(d + "/" + name), "kept") << name;
+
+    // What looks like a write of the running game is the running game's: a second run leaves it alone.
+    std::ofstream(d + "/gamenetwork.json.tmp-77-1") << "being written";
+    const GameRun second = runGame(d, "", "--data-dir " + d);
+    EXPECT_NE(second.output.find(DataFolder::kAlreadyRunning), std::string::npos) << second.output;
+    EXPECT_TRUE(std::filesystem::exists(d + "/gamenetwork.json.tmp-77-1"));
+  }
 }
 
 }  // namespace

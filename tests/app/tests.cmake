@@ -3,4 +3,5 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/launch_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_bounds_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saving_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/saved_ranges_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data_folder_test.cpp)

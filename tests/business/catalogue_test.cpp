@@ -269,21 +269,20 @@ TEST(Catalogue, CharactersComeWithTheirOwnTextsAndLockedSlotsOnly) {
     }
 }
 
-TEST(Catalogue, EveryRowHasItsTextsAndEveryEffectKeyNamesAField) {
+TEST(Catalogue, EveryRowHasItsTexts) {
+  // (The fields an effect sets are saved fields by construction: a set names its member, checked when compiled.)
   std::set<int> ids;
-  GameState s = newGame();
   for (const CatalogueEntry& e : catalogueEntries()) {
     EXPECT_TRUE(ids.insert(e.id).second) << "id twice: " << e.id;
     if (e.itemtype == kCategoryRow) continue;
     const RowDetails d = rowDetails(e.id);
     EXPECT_FALSE(d.thumbnail.empty() || d.line1.empty() || d.line2.empty() || d.status.empty()) << e.id;
-    for (const FieldSet& f : e.effect.sets) EXPECT_NE(purchaseField(s, f.key), nullptr) << e.id << " " << f.key;
-    if (e.effect.ruleSwitch) EXPECT_NE(purchaseField(s, e.effect.ruleSwitch), nullptr) << e.id;
+    for (const FieldSet& f : e.effect.sets)
+      EXPECT_FALSE(f.field == SavedInt(&GameState::player_rank)) << e.id << ": purchases never set the rank";
   }
   EXPECT_EQ(ids.size(), 77u);
   EXPECT_EQ(*ids.begin(), 1);
   EXPECT_EQ(*ids.rbegin(), 77);
-  EXPECT_EQ(purchaseField(s, "player_rank"), nullptr) << "purchases never set the rank";
 }
 
 TEST(Catalogue, ActiveItemsAndTheActivationRule) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "business/BusinessScreens.h"
 #include "business/Stats.h"
@@ -160,6 +161,28 @@ std::vector<std::string> labelTexts(StatsScreen& s) {
   std::vector<std::string> out;
   for (const auto& l : s.barLabels()) out.push_back(l->text);
   return out;
+}
+
+TEST(StatsScreen, RealsSavedInTheRevenueGraphAreLabelledAsTheirNearestWholeCoins) {
+  // Proves: a save holding reals where the revenue graph's whole numbers belong keeps them: continued from the title,
+  // the stats screen labels 12.4 and 12.6 as 12 and 13 (no longer 0), and the console has nothing to say about them.
+  TempDir dir;
+  std::ofstream(dir.str() + "/settings.json")
+      << R"({"sfx": 1, "music": 0, "player_cash": 300, "num_days": 3, "data_to_graph": 1,)"
+      << R"( "graph_revenues[1]": 12.4, "graph_revenues[2]": 12.6, "graph_items[1]": 4, "graph_items[2]": 5})";
+  Harness h({.args = {}, .dataDir = dir.str()});
+  h.advance(1500);
+  h.tapImage("art/title_button_continue.png");
+  h.advance(1500);  // the cross-fade, then the tabs' 600 ms
+  ASSERT_EQ(h.scene(), "todo");
+  h.tapImage("art/button_stats.png");
+  h.advance(34);
+  ASSERT_EQ(h.scene(), "stats");
+  EXPECT_EQ(labelTexts(statsScreen(h)), (std::vector<std::string>{"12", "13", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(h.state()["graph_revenues"], json({12, 13, 0, 0, 0, 0, 0}));
+  const json console = h.log()["console"];
+  for (const json& line : console)
+    EXPECT_EQ(line.get<std::string>().rfind("Ignored settings key", 0), std::string::npos) << line;
 }
 
 TEST(StatsScreen, OnDayOneTheListIsEmptyAndEveryBarStandsAtTheFloor) {

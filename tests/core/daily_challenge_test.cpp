@@ -101,23 +101,20 @@ TEST(DailyChallenge, ClosingTestRecordsASuccessOnlyWithTheBustAndOncePerDate) {
       {"no bust", 4, 41, 0, 12, 25, 100, false},
   };
   for (const Case& c : cases) {
-    test::TempFolder dir;
-    Settings settings(dir.path(), nullptr);
     GameState s = launchValues("iPhone OS");
     s.dailychallenge_id = c.kind;
     s.dailychallenge_number = c.target;
     s.sel_goldencat = c.goldencat;
     s.lastchallengedate = "6142026";  // an old success
     s.dailychallenge_ctr = 2;
-    EXPECT_EQ(testChallengeAtClosing(s, settings, 0, c.rating, 0, 2026, c.month, c.day), c.met) << c.name;
+    EXPECT_EQ(testChallengeAtClosing(s, 0, c.rating, 0, 2026, c.month, c.day), c.met) << c.name;
     const std::string key = challengeDateKey(2026, c.month, c.day);
     EXPECT_EQ(s.dailychallenge_ctr, c.met ? 3 : 2) << c.name;
     EXPECT_EQ(s.dailychallenge_done, c.met) << c.name;
     EXPECT_EQ(*s.lastchallengedate, c.met ? key : "6142026") << c.name;
-    EXPECT_EQ(settings.get("lastchallengedate"), c.met ? std::optional<nlohmann::json>(key) : std::nullopt) << c.name;
     EXPECT_TRUE(challengeDoneToday(s, key) == c.met) << c.name;
     // A second day on the same date does not count again.
-    EXPECT_FALSE(testChallengeAtClosing(s, settings, 0, 100, 0, 2026, c.month, c.day) && c.met) << c.name;
+    EXPECT_FALSE(testChallengeAtClosing(s, 0, 100, 0, 2026, c.month, c.day) && c.met) << c.name;
   }
 }
 

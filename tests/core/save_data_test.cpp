@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <type_traits>
 
 #include "core/SaveData.h"
 #include "core/CoreTestSupport.h"
@@ -118,6 +121,23 @@ std::vector<SavedKey> allSavedKeys() {
   return keys;
 }
 
+// A value play reaches, the n-th of its range (cycling through it), a real with a
+// fraction: distinct values for neighbouring keys wherever the range allows.
+json nthInRange(const SavedRange& r, int n, bool real) {
+  if (r.step > 0) return r.from + r.step * (n % (static_cast<int>((r.high - r.from) / r.step) + 1));
+  const double span = r.high - r.low;
+  if (real) return r.low + std::fmod(n + 0.25, span);
+  return static_cast<long long>(r.low) + n % (static_cast<long long>(span) + 1);
+}
+
+// The range of a save key, from the table: the entry of that key, or of the list whose entry it is.
+SavedRange rangeOfKey(const std::string& key) {
+  for (const SavedField& f : kSavedFields)
+    if (key == f.key || key.rfind(std::string(f.key) + "[", 0) == 0) return f.range;
+  ADD_FAILURE() << "no entry for " << key;
+  return {0, 0};
+}
+
 TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
   const std::vector<SavedKey> keys = allSavedKeys();
   ASSERT_EQ(keys.size(), 117u);
@@ -125,11 +145,8 @@ TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
   {
     Settings s(folder.path(), nullptr);
     s.load();
-    int n = 2;  // distinct values, none equal to a default
-    for (const SavedKey& k : keys) {
-      s.set(k.key, k.real ? json(n + 0.25) : json(n));
-      ++n;
-    }
+    int n = 2;
+    for (const SavedKey& k : keys) s.set(k.key, nthInRange(rangeOfKey(k.key), n++, k.real));
     s.set("oldnews", "Cart of the year");
     s.commit();
   }
@@ -140,11 +157,52 @@ TEST(SaveData, EverySavedKeyRoundTripsThroughTheFile) {
   loadData(state, again, console.logger());
   EXPECT_TRUE(console.lines.empty());
   int n = 2;
-  for (const SavedKey& k : keys) {
-    EXPECT_EQ(k.read(state), k.real ? json(n + 0.25) : json(n)) << k.key;
-    ++n;
-  }
+  for (const SavedKey& k : keys) EXPECT_EQ(k.read(state), nthInRange(rangeOfKey(k.key), n++, k.real)) << k.key;
   EXPECT_EQ(state.oldnews, "Cart of the year");
+}
+
+TEST(SavedFields, EveryFieldOfTheTableRoundTripsThroughTheFile) {
+  // Every field of the table, each slot given a value of its range, saved by its entry and read back by loadData and
+  // the launch's reads: the same record, and one key in the file per slot.
+  GameState filled = launchValues("iPhone OS");
+  int n = 2;
+  std::size_t slots = 0;
+  for (const SavedField& f : kSavedFields) {
+    withValue(f, filled, [&](auto& value) {
+      using V = std::decay_t<decltype(value)>;
+      if constexpr (kIsSavedList<V>) {
+        using T = std::decay_t<decltype(value[1])>;
+        value.assign(value.kCapacity, {});
+        for (int i = 1; i <= value.kCapacity; ++i, ++slots)
+          value[i] = nthInRange(f.range, n++, std::is_same_v<T, double>).template get<T>();
+      } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
+        value = "text " + std::to_string(n++);
+        ++slots;
+      } else {
+        value = nthInRange(f.range, n++, std::is_same_v<V, double>).template get<V>();
+        ++slots;
+      }
+    });
+  }
+  test::TempFolder folder;
+  {
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    for (const SavedField& f : kSavedFields) saveField(settings, filled, f);
+    settings.commit();
+  }
+  Settings again(folder.path(), nullptr);
+  again.load();
+  EXPECT_EQ(again.data().size(), slots);
+  test::Console console;
+  GameState back = launchValues("iPhone OS");
+  loadData(back, again, console.logger());
+  for (const SavedField& f : kSavedFields)
+    if (f.readAt == ReadAt::kLaunch) EXPECT_EQ(loadField(back, again, f, console.logger()), Loaded::kRead) << f.key;
+  EXPECT_TRUE(console.lines.empty());
+  EXPECT_TRUE(back == filled);
+  EXPECT_EQ(back.overall_rating, filled.overall_rating) << "a real keeps its fraction";
+  EXPECT_EQ(back.graph_items[7], filled.graph_items[7]);
 }
 
 TEST(SaveData, SavesTheEightCoreCountersAndNothingElse) {
@@ -187,17 +245,21 @@ struct WrongType {
   json value;
   std::function<json(const GameState&)> read;
   json fallback;
+  const char* why = "wrong type";
 };
 
 TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const WrongType cases[] = {
       {"player_cash", "100", [](const GameState& s) { return json(s.player_cash); }, 0},
-      {"num_days", 3.5, [](const GameState& s) { return json(s.num_days); }, 1},
-      {"rent_days", 1e10, [](const GameState& s) { return json(s.rent_days); }, 1},
+      {"num_days", kInfinity, [](const GameState& s) { return json(s.num_days); }, 1, "out of range"},
+      {"rent_days", 1e10, [](const GameState& s) { return json(s.rent_days); }, 1, "out of range"},
       {"location_level", nullptr, [](const GameState& s) { return json(s.location_level); }, 1},
       {"gravy_level", true, [](const GameState& s) { return json(s.gravy_level); }, 1},
-      {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0},
+      {"net_worth", 5000000000LL, [](const GameState& s) { return json(s.net_worth); }, 0, "out of range"},
+      {"player_cash", 2147483647.6, [](const GameState& s) { return json(s.player_cash); }, 0, "out of range"},
       {"overall_rating", "high", [](const GameState& s) { return json(s.overall_rating); }, 0.0},
+      {"overall_rating", -kInfinity, [](const GameState& s) { return json(s.overall_rating); }, 0.0, "out of range"},
       {"graph_ratings[2]", json::array(), [](const GameState& s) { return json(s.graph_ratings[2]); }, 0.0},
       {"unlockedMaleChar[14]", json::object(), [](const GameState& s) { return json(s.unlockedMaleChar[14]); }, 0},
       {"oldnews", 7, [](const GameState& s) { return json(*s.oldnews); }, ""},
@@ -213,7 +275,84 @@ TEST(LoadData, WrongTypedKeysTakeTheirDefaultAndSaySo) {
     loadData(s, settings, console.logger());
     EXPECT_EQ(c.read(s), c.fallback) << c.key;
     EXPECT_EQ(s.player_rank, 3) << c.key;
-    EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": wrong type"});
+    EXPECT_EQ(console.lines, std::vector<std::string>{std::string("Ignored settings key ") + c.key + ": " + c.why});
+  }
+}
+
+TEST(LoadData, ARealWhereAWholeNumberBelongsIsKeptAsItsNearestWholeNumber) {
+  // Proves: a real in a whole-number key loads rounded to the nearest whole number, halves away from zero; nothing is
+  // said about it.
+  struct Case {
+    const char* key;
+    double stored;
+    std::function<int(const GameState&)> read;
+    int loaded;
+  };
+  const Case cases[] = {
+      {"graph_revenues[1]", 12.4, [](const GameState& s) { return s.graph_revenues[1]; }, 12},
+      {"graph_revenues[2]", 12.6, [](const GameState& s) { return s.graph_revenues[2]; }, 13},
+      {"num_days", 3.5, [](const GameState& s) { return s.num_days; }, 4},
+      {"player_cash", -12.5, [](const GameState& s) { return s.player_cash; }, -13},
+      {"net_worth", -0.4, [](const GameState& s) { return s.net_worth; }, 0},
+      {"stats_itemssold", 2.5, [](const GameState& s) { return s.stats.itemssold; }, 3},
+      {"unlockedFemaleChar[8]", 0.9, [](const GameState& s) { return s.unlockedFemaleChar[8]; }, 1},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    settings.set(c.key, c.stored);
+    test::Console console;
+    GameState s = launchValues("iPhone OS");
+    loadData(s, settings, console.logger());
+    EXPECT_EQ(c.read(s), c.loaded) << c.key << " " << c.stored;
+    EXPECT_TRUE(console.lines.empty()) << c.key << " " << c.stored;
+  }
+}
+
+TEST(LoadData, AValueBeyondWhatPlayReachesTakesTheNearestAndTheConsoleNamesTheKey) {
+  // Proves: a number outside its field's range loads as the nearer end, a closing time as the nearest one the
+  // purchases give, and the console says which key, what it held and what was taken.
+  struct Case {
+    const char* key;
+    json stored;
+    std::function<json(const GameState&)> read;
+    json loaded;
+    const char* line;  // "" for none
+  };
+  const Case cases[] = {
+      {"num_days", 2147483647, [](const GameState& s) { return json(s.num_days); }, 999999,
+       "Bounded settings key num_days: 2147483647 is outside 1..999999, took 999999"},
+      {"num_days", 0, [](const GameState& s) { return json(s.num_days); }, 1,
+       "Bounded settings key num_days: 0 is outside 1..999999, took 1"},
+      {"selected_location", -3, [](const GameState& s) { return json(s.selected_location); }, 1,
+       "Bounded settings key selected_location: -3 is outside 1..7, took 1"},
+      {"overall_rating", 150.5, [](const GameState& s) { return json(s.overall_rating); }, 100.0,
+       "Bounded settings key overall_rating: 150.5 is outside 0..100, took 100"},
+      {"graph_items[3]", -2, [](const GameState& s) { return json(s.graph_items[3]); }, 0,
+       "Bounded settings key graph_items[3]: -2 is outside 0..999999999, took 0"},
+      {"sel_teddy", 2.6, [](const GameState& s) { return json(s.sel_teddy); }, 1,
+       "Bounded settings key sel_teddy: 3 is outside 0..1, took 1"},
+      {"timeLimit", 100000, [](const GameState& s) { return json(s.timeLimit); }, 1200,
+       "Bounded settings key timeLimit: 100000 is outside 1020, 1080 ... 1200, took 1200"},
+      {"timeLimit", 600, [](const GameState& s) { return json(s.timeLimit); }, 1020,
+       "Bounded settings key timeLimit: 600 is outside 1020, 1080 ... 1200, took 1020"},
+      {"timeLimit", 1100, [](const GameState& s) { return json(s.timeLimit); }, 1080,
+       "Bounded settings key timeLimit: 1100 is outside 1020, 1080 ... 1200, took 1080"},
+      {"timeLimit", 1140, [](const GameState& s) { return json(s.timeLimit); }, 1140, ""},
+      {"rent_price", 500, [](const GameState& s) { return json(s.rent_price); }, 500, ""},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    Settings settings(folder.path(), nullptr);
+    settings.load();
+    settings.set(c.key, c.stored);
+    test::Console console;
+    GameState s = launchValues("iPhone OS");
+    loadData(s, settings, console.logger());
+    EXPECT_EQ(c.read(s), c.loaded) << c.key << " " << c.stored;
+    EXPECT_EQ(console.lines, *c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.key;
+    EXPECT_EQ(settings.get(c.key), c.stored) << "the save keeps its own value until the game writes the key";
   }
 }
 

@@ -241,11 +241,94 @@ TEST(Settings, UnwritableFolderKeepsTheGameOnTheMemoryStore) {
     s.commit();
   }
   EXPECT_EQ(s.get("player_cash"), json(9));
-  ASSERT_EQ(console.lines.size(), 1u) << "one line per kind of failure, not per write";
+  EXPECT_TRUE(s.pending()) << "the changes wait for a write that works";
+  EXPECT_TRUE(s.writeFailing());
+  ASSERT_EQ(console.lines.size(), 10u) << "every failed write says so (without a clock, every commit tries)";
   EXPECT_EQ(console.lines[0].rfind("Couldn't save settings: ", 0), 0u) << console.lines[0];
   s.remove();
   s.load();
   EXPECT_EQ(s.data(), json::object());
+}
+
+TEST(Settings, AFailingWriteKeepsItsChangesAndIsTriedAgainAtMostOnceASecond) {
+  // Proves: a write into a folder that is not there yet fails, keeps everything pending and says so at each try; the
+  // tries are a second apart on the game clock, a flush tries at once, the listener hears once per spell of failures,
+  // and the first write that works holds every change made meanwhile.
+  TempFolder base;
+  Console console;
+  double now = 0;
+  std::vector<std::string> told;
+  const std::string folder = base.file("later");
+  Settings s(folder, console.logger(), {nullptr, [&now] { return now; }});
+  s.onWriteFailing([&told](const std::string& reason) { told.push_back(reason); });
+  s.load();
+  console.lines.clear();
+
+  s.set("player_cash", 10);
+  s.commit();
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Couldn't save settings: No such file or directory"});
+  EXPECT_EQ(told, std::vector<std::string>{"No such file or directory"});
+  now = 500;
+  s.set("net_worth", 20);
+  s.commit();
+  EXPECT_EQ(console.lines.size(), 1u) << "no second try within the second";
+  now = 1000;
+  s.commit();
+  EXPECT_EQ(console.lines.size(), 2u);
+  EXPECT_EQ(told.size(), 1u) << "told once while the writes keep failing";
+
+  std::filesystem::create_directory(folder);
+  now = 1500;
+  s.commit();
+  EXPECT_FALSE(std::filesystem::exists(s.path())) << "still waiting for the second to pass";
+  s.flush();
+  EXPECT_FALSE(s.pending());
+  EXPECT_FALSE(s.writeFailing());
+  EXPECT_EQ(json::parse(test::readText(s.path())), (json{{"player_cash", 10}, {"net_worth", 20}}));
+  EXPECT_EQ(s.writes(), 1u);
+
+  // A new spell of failures is told again.
+  std::filesystem::remove_all(folder);
+  s.set("player_cash", 11);
+  s.commit();
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_TRUE(s.pending());
+}
+
+TEST(Settings, AStorageFailureReportedFromOutsideIsHandledAsTheStoresOwn) {
+  // Proves: when the platform says the written file did not reach lasting storage, the whole store is written again
+  // at the next try (a second later), the console says so each time, the listener hears once, and only the
+  // platform's word that storage works again ends the spell.
+  TempFolder folder;
+  Console console;
+  double now = 0;
+  std::vector<std::string> told;
+  Settings s(folder.path(), console.logger(), {nullptr, [&now] { return now; }});
+  s.onWriteFailing([&told](const std::string& reason) { told.push_back(reason); });
+  s.load();
+  s.set("player_cash", 10);
+  s.commit();
+  ASSERT_EQ(s.writes(), 1u);
+  console.lines.clear();
+
+  s.reportStorageFailure("the browser's storage is full");
+  EXPECT_EQ(console.lines, std::vector<std::string>{"Couldn't save settings: the browser's storage is full"});
+  EXPECT_EQ(told, std::vector<std::string>{"the browser's storage is full"});
+  EXPECT_TRUE(s.pending());
+  s.commit();
+  EXPECT_EQ(s.writes(), 1u) << "the next try waits a second";
+  now = 1000;
+  s.commit();
+  EXPECT_EQ(s.writes(), 2u) << "the whole store written again";
+  EXPECT_TRUE(s.writeFailing()) << "until the platform says the copy worked";
+  now = 1100;
+  s.reportStorageFailure("the browser's storage is full");
+  EXPECT_EQ(console.lines.size(), 2u);
+  EXPECT_EQ(told.size(), 1u);
+  s.reportStorageSuccess();
+  EXPECT_FALSE(s.writeFailing());
+  s.reportStorageFailure("the browser's storage is full");
+  EXPECT_EQ(told.size(), 2u) << "a new spell";
 }
 
 TEST(Settings, AnEventsChangesReachTheFileTogetherAtItsEnd) {

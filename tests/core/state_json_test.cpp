@@ -137,8 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadFields{"FlagsForBooleans", R"({"tutorial": {"game": [1,0,0,0,0,0,0]}})",
                   "wrong type for tutorial.game: expected an array of 7 of true or false"},
         BadFields{"AchievementWithoutPercent", R"({"achievements": [{"id": "1"}]})",
-                  "wrong type for achievements: expected an array of {id, percentComplete}"}),
+                  "wrong type for achievements: expected an array of {id, percentComplete}"},
+        BadFields{"DayNear2To31", R"({"num_days": 2147483647})", "out of range for num_days: expected 1..999999"},
+        BadFields{"LevelAboveItsTable", R"({"foodcart_level": 7})", "out of range for foodcart_level: expected 0..6"},
+        BadFields{"ClosingTimeAfterTheDay", R"({"timeLimit": 100000})",
+                  "out of range for timeLimit: expected 540..1200"},
+        BadFields{"RatingAboveAHundred", R"({"overall_rating": 100.5})",
+                  "out of range for overall_rating: expected 0..100"},
+        BadFields{"NegativeStatistic", R"({"stats": {"itemssold": -1}})",
+                  "out of range for stats.itemssold: expected 0..999999999"},
+        BadFields{"GraphEntryBelowZeroItems", R"({"graph_items": [1, -1]})",
+                  "out of range for graph_items: expected 0..999999999"},
+        BadFields{"SceneCounterNear2To31", R"({"sceneCtr": 2147483647})",
+                  "out of range for sceneCtr: expected 0..999999"}),
     test::NameOfCase{});
+
+TEST(StateJson, AScriptMaySetAnyValueTheGameCanPlay) {
+  // Proves: set_state keeps to the ranges the game plays but not to what a save holds: a day may close at any minute
+  // (545), the launch's 0 of a level loaded as 1 is taken, and so are a cart stocked far beyond its trays and the ends
+  // of a range.
+  GameState s = launchValues("iPhone OS");
+  ASSERT_EQ(applyStateJson(s, json{{"timeLimit", 545},
+                                   {"gravy_level", 0},
+                                   {"selected_location", 7},
+                                   {"supply_fries", 9000},
+                                   {"player_cash", -2000000000},
+                                   {"graph_ratings", {100.0, 0.0}},
+                                   {"stats", {{"itemssold", 999999999}}}}),
+            "");
+  EXPECT_EQ(s.timeLimit, 545);
+  EXPECT_EQ(s.gravy_level, 0);
+  EXPECT_EQ(s.supply_fries, 9000);
+  EXPECT_EQ(s.player_cash, -2000000000);
+  EXPECT_EQ(s.stats.itemssold, 999999999);
+}
 
 TEST(StateJson, FieldsMustBeAnObject) {
   GameState s = launchValues("iPhone OS");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "day/DaySupport.h"
 #include "support/CaseNames.h"
@@ -415,6 +416,71 @@ TEST(DayClosingScreen, TheDailyChallengeIsTestedAtTheClosingWithTheBust) {
   EXPECT_EQ(day(h)["challenge_done"], false);
   EXPECT_EQ(h.state()["dailychallenge_ctr"], 3);
   EXPECT_TRUE(h.findText("Daily Challenge complete!").empty());
+}
+
+// Whether the to-do list on show offers the daily challenge.
+bool challengeOffered(Harness& h) {
+  const json rows = h.ok({{"op", "catalogue"}})["rows"];
+  for (const json& row : rows)
+    if (row["id"] == 73) return true;
+  return false;
+}
+
+TEST(DayClosingScreen, AGameEndedBetweenTheClosingAndItsSaveKeepsTheChallengeOfThatDateOpen) {
+  // Proves: the date of a met challenge reaches the file in the same save as the raised counter: a game ended after
+  // the closing but before the save 500 ms later finds the challenge still open on the next launch, and a day that
+  // reaches its save writes the date and the counter together.
+  TempDir dir;
+  std::ofstream(dir.str() + "/settings.json") << json{
+      {"sfx", 0},
+      {"music", 0},
+      {"lastchallengedate", "00000000"},
+      {"dc_ctr", 2},
+      {"sel_goldencat", 1},
+      {"player_rank", 5},
+      {"player_cash", 500},
+      {"num_days", 40},
+      {"rent_days", 3},
+      {"permit", 1},
+      {"foodcart_level", 5},
+      {"foodtray_level", 1},
+      {"corndogs_level", 1},
+      {"fries_level", 1},
+      {"supply_sticks", 30},
+      {"supply_cartons", 15},
+      {"supply_corndogs", 30},
+      {"supply_fries", 120},
+      {"supply_gravy", 21},
+      {"supply_hotsauce", 21}}.dump();
+  const HarnessOptions christmas{.args = {"--now", "2026-12-25T10:00:00"}, .dataDir = dir.str()};
+  auto startTheDay = [](Harness& h) {
+    h.advance(1500);
+    h.tapImage("art/title_button_continue.png");
+    h.advance(1500);
+    ASSERT_EQ(h.scene(), "todo");
+    EXPECT_TRUE(challengeOffered(h)) << "Operate on Christmas Day is open";
+    h.tapImage("art/button_startday.png");
+    h.advance(500);
+    ASSERT_EQ(h.scene(), "sim");
+  };
+  {
+    Harness h(christmas);
+    startTheDay(h);
+    while (day(h)["active"] == true || day(h)["clock"] < 1020) h.advance(100);
+    ASSERT_EQ(day(h)["challenge_done"], true) << "the closing met the challenge";
+    // The game ends here, less than 100 ms after the closing.
+  }
+  EXPECT_EQ(json::parse(readText(dir.str() + "/settings.json"))["lastchallengedate"], "00000000");
+  {
+    Harness h(christmas);
+    const json st = h.state();
+    EXPECT_EQ(st["lastchallengedate"], "00000000");
+    EXPECT_EQ(st["dailychallenge_ctr"], 2);
+    startTheDay(h);
+    closeTheDay(h);
+    EXPECT_EQ(h.saveFile()["lastchallengedate"], "12252026");
+    EXPECT_EQ(h.saveFile()["dc_ctr"], 3);
+  }
 }
 
 }  // namespace

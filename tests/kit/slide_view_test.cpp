@@ -22,7 +22,7 @@ struct SlideFixture {
   ui::ImageSource images;
   int selected = 1;
   int level = 1;
-  std::vector<std::pair<std::string, int>> saves;
+  std::vector<int> saves;  // the selection at each save
   std::vector<std::string> sounds;
   Ref<ui::SlideView> view;
 
@@ -44,7 +44,7 @@ struct SlideFixture {
                              568,
                              selected,
                              level,
-                             [this](const std::string& k, int v) { saves.emplace_back(k, v); },
+                             [this] { saves.push_back(selected); },
                              [this](const std::string& s) { sounds.push_back(s); }};
   }
 
@@ -144,7 +144,7 @@ TEST_P(Swipe, PagesOnlyBeyondTheThresholdAndWithinTheSlides) {
     EXPECT_TRUE(f.sounds.empty());
   } else {
     EXPECT_EQ(f.selected, c.savedSelection);
-    EXPECT_EQ(f.saves, (std::vector<std::pair<std::string, int>>{{"selected_location", c.savedSelection}}));
+    EXPECT_EQ(f.saves, std::vector<int>{c.savedSelection});
     EXPECT_EQ(f.sounds, (std::vector<std::string>{"sfx_wipe"}));
   }
   if (f.view->slide(c.current - 1)) EXPECT_EQ(f.xOf(c.current - 1), -180);

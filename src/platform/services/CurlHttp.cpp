@@ -98,7 +98,7 @@ HttpHandle CurlHttp::start(const std::string& url, const std::string* fileName, 
       return handle;
     }
     t->finalPath = *finalPath;
-    t->partPath = *finalPath + ".part" + std::to_string(nextId_++);
+    t->partPath = downloadPartPath(*finalPath, nextId_++);
     t->file = std::fopen(t->partPath.c_str(), "wb");
     if (!t->file) {
       t->partPath.clear();

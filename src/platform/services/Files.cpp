@@ -1,6 +1,7 @@
 #include "platform/services/Files.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -40,7 +41,35 @@ int createFolders(const std::string& path) {
 
 bool makeFolders(const std::string& path) { return createFolders(path) == 0; }
 
+std::string downloadPartPath(const std::string& finalPath, unsigned long long n) {
+  return finalPath + ".part" + std::to_string(n);
+}
+
+bool isLeftoverFile(std::string_view name) {
+  if (isWriteTemporary(name)) return true;
+  const auto at = name.rfind(".part");
+  const std::string_view n = at == std::string_view::npos ? std::string_view() : name.substr(at + 5);
+  return at > 0 && !n.empty() && n.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+namespace {
+
+// Removes the regular files of `folder` that isLeftoverFile names.
+void removeLeftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st {};
+    if (isLeftoverFile(entry->d_name) && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
 DataFolder::DataFolder(const std::optional<std::string>& dataDir) : path_(DesktopFiles(dataDir).documentsPath()) {
+  const std::string temporary = DesktopFiles(dataDir).temporaryPath();
   auto unusable = [this](int error) {
     error_ = "Munchvale can't use its data folder " + path_ + ": " + errorText(error);
   };
@@ -63,7 +92,11 @@ DataFolder::DataFolder(const std::optional<std::string>& dataDir) : path_(Deskto
     error_ = kAlreadyRunning;
     ::close(lock_);
     lock_ = -1;
+    return;
   }
+  // The folders are this run's now: no other run is writing in them.
+  removeLeftovers(path_);
+  removeLeftovers(temporary);
 }
 
 DataFolder::~DataFolder() {

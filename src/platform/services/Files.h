@@ -51,6 +51,8 @@ class DesktopFiles : public Files {
 
   // Where the documents folder is, made or not.
   std::string documentsPath() const;
+  // Where the temporary folder is, made or not.
+  std::string temporaryPath() const { return temporary_; }
 
   std::string folder(Folder which) override;
   std::optional<std::string> path(Folder which, std::string_view name) override;
@@ -62,7 +64,10 @@ class DesktopFiles : public Files {
 // The documents folder of one run: made when missing, checked to be a folder the game
 // may write in, and locked for this run (an advisory lock on kLockFileName in it, held
 // until the object goes), so that one game at a time uses it. Nothing falls back to
-// another folder: when it is not ok(), the game says error() and stops.
+// another folder: when it is not ok(), the game says error() and stops. Once locked,
+// what a killed run left half written is removed: the temporary files of whole-file
+// writes in the documents folder and in the temporary folder, and the parts of
+// unfinished downloads in the temporary folder (isLeftoverFile).
 class DataFolder {
  public:
   static constexpr const char* kLockFileName = "munchvale.lock";
@@ -83,6 +88,13 @@ class DataFolder {
   std::string path_, error_;
   int lock_ = -1;
 };
+
+// The file a download writes until it is complete: "<final>.part<n>".
+std::string downloadPartPath(const std::string& finalPath, unsigned long long n);
+
+// Whether `name` is a file a run writes only for a moment: the temporary file of a
+// whole-file write (SafeFile.h) or the part of a download.
+bool isLeftoverFile(std::string_view name);
 
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool makeFolders(const std::string& path);

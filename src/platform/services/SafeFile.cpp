@@ -124,6 +124,24 @@ int removeFileDurably(const std::string& path) {
   return syncFolder(folderOf(*target));
 }
 
+namespace {
+
+// "<digits>-<digits>" and nothing else.
+bool isPidAndTry(std::string_view s) {
+  const auto dash = s.find('-');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dash != std::string_view::npos && digits(s.substr(0, dash)) && digits(s.substr(dash + 1));
+}
+
+}  // namespace
+
+bool isWriteTemporary(std::string_view name) {
+  const auto at = name.rfind(".tmp-");
+  return at != std::string_view::npos && at > 0 && isPidAndTry(name.substr(at + 5));
+}
+
 void removeLeftoverTemporaries(const std::string& path) {
   const auto target = followLinks(path);
   if (!target) return;
@@ -132,7 +150,8 @@ void removeLeftoverTemporaries(const std::string& path) {
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) == 0) ::unlink((folder + "/" + name).c_str());
+    if (name.compare(0, prefix.size(), prefix) == 0 && isPidAndTry(std::string_view(name).substr(prefix.size())))
+      ::unlink((folder + "/" + name).c_str());
   }
   ::closedir(dir);
 }

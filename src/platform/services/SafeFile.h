@@ -46,6 +46,9 @@ int removeFileDurably(const std::string& path);
 // killed part-way.
 void removeLeftoverTemporaries(const std::string& path);
 
+// Whether `name` is the temporary file of a write ("<name>.tmp-<pid>-<try>").
+bool isWriteTemporary(std::string_view name);
+
 // The path a chain of symbolic links at `path` ends on (`path` itself when it is not a
 // link; the end may not exist yet). Nullopt for a loop.
 std::optional<std::string> followLinks(const std::string& path);
