@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 namespace mv {
 
 class App;
@@ -10,6 +12,9 @@ namespace driver {
 struct Session {
   App& app;
   bool quit = false;  // a "quit" command was handled
+  // The touches that have begun and not yet ended or been cancelled, as on a device
+  // no two fingers down at once share an id.
+  std::set<int> touchesDown;
 };
 
 }  // namespace driver
