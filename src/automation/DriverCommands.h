@@ -22,6 +22,9 @@ json fail(const std::string& error);
 // Argument readers: each returns false and sets the error text when the argument is
 // missing or of the wrong kind.
 struct Args {
+  // Touches further out than this are refused: no screen is near so large.
+  static constexpr double kMaxCoordinate = 1e6;
+
   const json& cmd;
   std::string error;
 
@@ -69,6 +72,17 @@ struct Args {
     return true;
   }
 
+  // A coordinate in content units: a number within kMaxCoordinate of the origin.
+  bool coordinate(const char* key, double& out) {
+    if (!number(key, out)) return false;
+    if (std::abs(out) > kMaxCoordinate) {
+      error = std::string("\"") + key + "\" must be a number from " + wholeText(-kMaxCoordinate) + " to " +
+              wholeText(kMaxCoordinate);
+      return false;
+    }
+    return true;
+  }
+
   bool point(const char* key, double& x, double& y) {
     auto it = cmd.find(key);
     if (it == cmd.end()) {
@@ -81,7 +95,16 @@ struct Args {
     }
     x = (*it)[0].get<double>();
     y = (*it)[1].get<double>();
-    return std::isfinite(x) && std::isfinite(y) ? true : (error = "coordinates must be finite", false);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      error = "coordinates must be finite";
+      return false;
+    }
+    if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) {
+      error = std::string("the coordinates of \"") + key + "\" must be from " + wholeText(-kMaxCoordinate) + " to " +
+              wholeText(kMaxCoordinate);
+      return false;
+    }
+    return true;
   }
 };
 

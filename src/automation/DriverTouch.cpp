@@ -45,7 +45,7 @@ void tapAt(Session& s, double x, double y) {
 json touchCommand(Session& s, Args& a) {
   std::string phase;
   double x = 0, y = 0, id = 1;
-  if (!a.text("phase", phase) || !a.number("x", x) || !a.number("y", y) ||
+  if (!a.text("phase", phase) || !a.coordinate("x", x) || !a.coordinate("y", y) ||
       !a.whole("id", id, 0, std::numeric_limits<int>::max(), 1.0))
     return fail(a.error);
   bool valid = false;
@@ -59,7 +59,7 @@ json touchCommand(Session& s, Args& a) {
 
 json tapCommand(Session& s, Args& a) {
   double x = 0, y = 0;
-  if (!a.number("x", x) || !a.number("y", y)) return fail(a.error);
+  if (!a.coordinate("x", x) || !a.coordinate("y", y)) return fail(a.error);
   tapAt(s, x, y);
   return ok();
 }

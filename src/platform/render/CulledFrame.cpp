@@ -35,7 +35,7 @@ void StageRenderer::collect(const DisplayObject& obj, const Paint& parent, const
   if (obj.kind() != ObjectKind::Group && obj.kind() != ObjectKind::Widget) {
     // An alpha that rounds to nothing in 8 bits leaves every pixel as it was (a
     // screen fading in from black starts so).
-    if (channel(p.alpha) > 0) items_.emplace_back(&obj, p, clip.x, clip.y, clip.w, clip.h);
+    if (channel(p.alpha) > 0 && withinReach(obj, p.m)) items_.emplace_back(&obj, p, clip.x, clip.y, clip.w, clip.h);
     return;
   }
   auto* group = dynamic_cast<const Group*>(&obj);

@@ -32,6 +32,15 @@ CoverageMap coverageOf(SDL_Surface* s) {
   return map;
 }
 
+bool withinReach(const DisplayObject& obj, const Transform& m) {
+  // Corner by corner: a box united from corners would drop a NaN one.
+  const Bounds b = obj.localBox();
+  for (const Point& p :
+       {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMin, b.yMax), m.apply(b.xMax, b.yMax)})
+    if (!(std::abs(p.x) <= kMaxPixelCoordinate) || !(std::abs(p.y) <= kMaxPixelCoordinate)) return false;
+  return true;
+}
+
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

@@ -76,9 +76,25 @@ inline int textPixelSize(const Text& text, const Transform& m) {
   return static_cast<int>(std::lround(std::clamp(text.size * meanScale(m), 1.0, 2048.0)));
 }
 
+// How far from the target's origin a pixel coordinate handed to SDL may lie. SDL's
+// rasterisers turn coordinates into integers, and no target is a thousandth of this
+// wide: what lies further out (an object dragged or scrolled absurdly far, or at a
+// non-finite place) is on no target and is left out, and boxes are cut at it.
+constexpr double kMaxPixelCoordinate = 1 << 22;
+
+// A coordinate within the reach above: NaN counts as the far negative end.
+inline double withinPixelReach(double v) {
+  return v >= -kMaxPixelCoordinate ? std::min(v, kMaxPixelCoordinate) : -kMaxPixelCoordinate;
+}
+
+// Whether an object's box under a map (local to pixels) lies wholly within reach.
+bool withinReach(const DisplayObject& obj, const Transform& m);
+
 inline SDL_Rect toPixelRect(const Bounds& b) {
-  const int x0 = static_cast<int>(std::floor(b.xMin)), y0 = static_cast<int>(std::floor(b.yMin));
-  const int x1 = static_cast<int>(std::ceil(b.xMax)), y1 = static_cast<int>(std::ceil(b.yMax));
+  const int x0 = static_cast<int>(std::floor(withinPixelReach(b.xMin)));
+  const int y0 = static_cast<int>(std::floor(withinPixelReach(b.yMin)));
+  const int x1 = static_cast<int>(std::ceil(withinPixelReach(b.xMax)));
+  const int y1 = static_cast<int>(std::ceil(withinPixelReach(b.yMax)));
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

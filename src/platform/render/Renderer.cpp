@@ -90,7 +90,7 @@ void StageRenderer::drawObject(const DisplayObject& obj, const Paint& parent) {
   Paint p{parent.m * obj.localTransform(), parent.alpha * obj.alpha, times(parent.tint, obj.tint)};
   if (!(p.alpha > 0)) return;
   if (obj.kind() != ObjectKind::Group && obj.kind() != ObjectKind::Widget) {
-    drawLeaf(obj, p);
+    if (withinReach(obj, p.m)) drawLeaf(obj, p);
     return;
   }
   auto* group = dynamic_cast<const Group*>(&obj);
