@@ -57,7 +57,7 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-Driver::Driver(App& app) : session_{app} {}
+Driver::Driver(App& app) : session_(app) {}
 
 std::optional<json> Driver::handleLine(const std::string& line) {
   if (line.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
