@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationRecords.h"
+#include "automation/DriverSession.h"
 
 namespace mv {
 
@@ -23,7 +24,7 @@ class Driver {
   nlohmann::json handle(const nlohmann::json& command);
 
   // A "quit" command was handled.
-  bool quitRequested() const { return quit_; }
+  bool quitRequested() const { return session_.quit; }
 
   // The automation's record of one display object (without children).
   static nlohmann::json objectRecord(const DisplayObject& obj);
@@ -31,8 +32,7 @@ class Driver {
  private:
   nlohmann::json run(const nlohmann::json& cmd);
 
-  App& app_;
-  bool quit_ = false;
+  driver::Session session_;
 };
 
 }  // namespace mv

@@ -1,5 +1,8 @@
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Emitter.h"
 #include "platform/display/Sprite.h"
 
@@ -11,6 +14,14 @@ Stage::Stage(double contentWidth, double contentHeight, std::shared_ptr<TextMeas
 }
 
 Stage::~Stage() = default;
+
+void Stage::dispatchTouch(TouchEvent::Phase phase, int id, double x, double y) {
+  auto reach = [](double v, double size) {
+    const double s = std::max(0.0, size);
+    return std::isnan(v) ? 0.0 : std::clamp(v, -s, 2 * s);
+  };
+  touch_.dispatch(phase, id, reach(x, width_), reach(y, height_));
+}
 
 void Stage::setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
   measurer_ = m ? std::move(m) : std::make_shared<EstimatingTextMeasurer>();

@@ -24,7 +24,11 @@ class Stage : public Group {
   void setTextMeasurer(std::shared_ptr<TextMeasurer> m);
 
   TouchDispatcher& touch() { return touch_; }
-  void dispatchTouch(TouchEvent::Phase phase, int id, double x, double y) { touch_.dispatch(phase, id, x, y); }
+  // A touch's position is taken at most one content size beyond each edge of the
+  // content area (a mouse held down outside the window goes further), so that what
+  // follows a finger, a dragged object or a scroll, stays near the screen. A position
+  // that is not a number counts as the content's origin.
+  void dispatchTouch(TouchEvent::Phase phase, int id, double x, double y);
   void setFocus(DisplayObject* obj, int id = 1) { touch_.setFocus(obj, id); }
 
   // Advances every sprite and emitter in the tree to nowMs (the runtime calls it on

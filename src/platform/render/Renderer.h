@@ -12,7 +12,10 @@
 #include "platform/display/Display.h"
 #include "platform/render/Coverage.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/FramePreload.h"
+#include "platform/render/RenderView.h"
 #include "platform/render/Resources.h"
+#include "platform/render/SoftwareCanvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,23 +24,6 @@ struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace mv {
-
-class FramePreload;
-
-// How content units land on a target: pixel = offset + scale * content. The content
-// keeps its shape; bars are left when the target's shape differs.
-struct RenderView {
-  double contentWidth = 320, contentHeight = 568;
-  int pixelWidth = 0, pixelHeight = 0;
-  double scale = 1, offsetX = 0, offsetY = 0;
-
-  Transform transform() const { return Transform::translate(offsetX, offsetY) * Transform::scale(scale, scale); }
-  Point toContent(double px, double py) const;
-};
-
-// The largest uniform fit of the content into the target, centred. Degenerate sizes
-// give a scale of 0.
-RenderView letterbox(double contentWidth, double contentHeight, int pixelWidth, int pixelHeight);
 
 // Draws a display tree with an SDL renderer: every visible object in drawing order,
 // with its content transform, the product of its ancestors' alpha and tint, and the
@@ -109,20 +95,18 @@ class StageRenderer {
     double alpha;  // effective
     Color tint;    // effective
   };
-  using TextKey = std::tuple<std::string, std::string, int, int>;
-  friend class FramePreload;
   struct TextEntry {
     Tex tex;
     std::uint64_t lastFrame = 0;
   };
 
-  // One leaf of the tree in a culled frame.
   // A run of unchanged objects drawn once into a texture of the target's size.
   struct Layer {
     Tex tex;                // the texture and what it covers
     std::uint64_t key = 0;  // the run it holds
     std::uint64_t lastUsed = 0;
   };
+  // One leaf of the tree in a culled frame, or a layer in place of a run of them.
   struct Item {
     Item(const DisplayObject* o, const Paint& paint, int x, int y, int w, int h);
     const DisplayObject* obj;  // null for a layer
@@ -139,28 +123,16 @@ class StageRenderer {
     int unchanged = 0;  // frames drawn since it last changed
     Layer* layer = nullptr;
   };
+  // What the culled frames know of an object: how long it has looked the same.
   struct Seen {
     std::uint64_t fingerprint;
     int unchanged;
     std::uint64_t frame;
   };
 
+  // Immediate drawing (Renderer.cpp): each object straight onto the target.
   void drawObject(const DisplayObject& obj, const Paint& parent);
   void drawLeaf(const DisplayObject& obj, const Paint& p);
-  void drawCulled(const Group& root, const SDL_Rect& content);
-  void collect(const DisplayObject& obj, const Paint& parent, const SDL_Rect& clip);
-  static SDL_Rect clipOf(const Item& item);
-  void prepare(Item& item);
-  void prepareImage(Item& item, const Image& img, const Bounds& clip);
-  void prepareTexture(Item& item, const Bounds& local, const Bounds& clip);
-  void prepareTurned(Item& item, const Bounds& box, const Bounds& clip, bool occludes);
-  void fingerprint(Item& item);
-  // Replaces runs of unchanged items by layers (building at most one a frame).
-  void useLayers(const SDL_Rect& content);
-  Layer* layerFor(const std::vector<Item>& run, std::uint64_t key, bool bottom, bool mayBuild);
-  void dropLayers(bool all);
-  void drawItem(const Item& item);
-  void prefetchTree(const DisplayObject& obj, std::vector<std::pair<std::string, bool>>& files) const;
   void drawImage(const Image& img, const Paint& p);
   void drawSprite(const Sprite& sprite, const Paint& p);
   void drawRect(const Rect& rect, const Paint& p);
@@ -169,16 +141,37 @@ class StageRenderer {
   // The texture and local box a text is drawn with (loads the texture).
   std::pair<Tex*, Bounds> textQuad(const Text& text, const Paint& p);
   void drawEmitter(const Emitter& emitter, const Paint& p);
-
   // A texture quad of `local` (local units) with the given source rectangle.
   void drawTexture(const Tex& tex, const SDL_Rect* src, const Bounds& local, const Paint& p, Color color);
   void fillPolygons(const std::vector<SDL_Vertex>& verts);
-  // The texture of an image file, in the variant for `tier` (see imageTier).
+
+  // Culled frames (CulledFrame.cpp): prepared from the top down, then drawn.
+  void drawCulled(const Group& root, const SDL_Rect& content);
+  void collect(const DisplayObject& obj, const Paint& parent, const SDL_Rect& clip);
+  static SDL_Rect clipOf(const Item& item);
+  void fingerprint(Item& item);
+  void prepare(Item& item);
+  void prepareImage(Item& item, const Image& img, const Bounds& clip);
+  void prepareTexture(Item& item, const Bounds& local, const Bounds& clip);
+  void prepareTurned(Item& item, const Bounds& box, const Bounds& clip, bool occludes);
+  void drawItem(const Item& item);
+
+  // Layers (Layers.cpp). Replaces runs of unchanged items by layers (building at most
+  // one a frame).
+  void useLayers(const SDL_Rect& content);
+  Layer* layerFor(const std::vector<Item>& run, std::uint64_t key, bool bottom, bool mayBuild);
+  void dropLayers(bool all);
+
+  // Textures (Textures.cpp). The texture of an image file, in the variant for `tier`
+  // (see imageTier).
   Tex* imageTexture(const std::string& file, int tier);
   Tex* textTexture(const Text& text, int pixelSize);
   Tex& placeholder();
   Tex& dot();  // particles without a texture
   void trimTextCache();
+
+  // Loading ahead (Preload.cpp).
+  void prefetchTree(const DisplayObject& obj, std::vector<std::pair<std::string, bool>>& files) const;
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
@@ -207,79 +200,6 @@ class StageRenderer {
   // Decoded ahead (see take): by resolved path, and by text key.
   std::map<std::string, std::pair<SDL_Surface*, CoverageMap>> decoded_;
   std::map<TextKey, SDL_Surface*> decodedTexts_;
-};
-
-// What the first frame of a tree needs, decoded on another thread while a window's
-// renderer starts: the pictures of the visible objects on the target, in the files
-// that target's scale draws, and the texts at the pixel sizes it draws them. Nothing
-// else may touch the tree, the fonts or SDL_image while it decodes.
-class FramePreload {
- public:
-  FramePreload(const Group& root, const RenderView& view, const Resources& resources, Fonts& fonts);
-  ~FramePreload();
-  FramePreload(FramePreload&&) noexcept;
-  FramePreload& operator=(FramePreload&&) noexcept;
-  FramePreload(const FramePreload&) = delete;
-  FramePreload& operator=(const FramePreload&) = delete;
-
-  std::size_t pictures() const { return pictures_.size(); }
-  std::size_t texts() const { return texts_.size(); }
-  // The picture files decoded, in the order decoded.
-  std::vector<std::string> pictureFiles() const;
-
- private:
-  friend class StageRenderer;
-  struct Picture {
-    std::string path;
-    SDL_Surface* surface;
-    CoverageMap coverage;
-  };
-  struct Line {
-    StageRenderer::TextKey key;
-    SDL_Surface* surface;
-  };
-  void release();
-  std::vector<Picture> pictures_;
-  std::vector<Line> texts_;
-};
-
-// Whether a picture file decodes whole, as the renderer would load it. A picture from
-// outside the game is checked before it is shown: one that does not decode would be
-// drawn as the placeholder.
-bool pictureDecodes(const std::string& path);
-
-struct ScreenshotResult {
-  bool ok = false;
-  int width = 0, height = 0;
-  std::string error;
-};
-
-// A software renderer drawing into a surface of a device's pixel size: headless frames
-// and screenshots.
-class SoftwareCanvas {
- public:
-  SoftwareCanvas(int pixelWidth, int pixelHeight, const Resources& resources, Fonts& fonts);
-  ~SoftwareCanvas();
-  SoftwareCanvas(const SoftwareCanvas&) = delete;
-  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
-
-  bool ok() const { return renderer_ != nullptr; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
-  void render(const Group& root, double contentWidth, double contentHeight);
-  // Colour of a pixel as 0xRRGGBBAA (0 outside the surface).
-  std::uint32_t pixel(int x, int y) const;
-  ScreenshotResult savePng(const std::string& path) const;
-  // Renders then saves.
-  ScreenshotResult screenshot(const Group& root, double contentWidth, double contentHeight, const std::string& path);
-  StageRenderer* stageRenderer() { return stage_.get(); }
-
- private:
-  int width_, height_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<StageRenderer> stage_;
 };
 
 }  // namespace mv

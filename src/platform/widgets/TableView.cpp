@@ -156,6 +156,8 @@ bool TableView::onTouch(const TouchEvent& e) {
         if (opt_.isBounceEnabled) {
           if (target > 0) target *= 0.5;
           if (target < lo) target = lo + (target - lo) * 0.5;
+          // Pulled past an end by at most the view's height, however far the finger goes.
+          target = std::clamp(target, lo - opt_.height, opt_.height);
         } else {
           target = std::clamp(target, lo, 0.0);
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -388,6 +389,52 @@ TEST_F(SoftwareFrame, ScreenshotIsAPngOfTheDevicePixelSize) {
   EXPECT_EQ(png->h, 284);
   SDL_FreeSurface(png);
   EXPECT_FALSE(canvas.savePng((art.dir() / "no/such/dir/x.png").string()).ok);
+}
+
+TEST_F(SoftwareFrame, ObjectsFarOffOrAtNoNumberAreLeftOutOfTheFrame) {
+  // Pictures, shapes, texts and clips dragged or scrolled absurdly far, or at a place
+  // that is no number, are on no target: drawn whole or culled, the frame shows what
+  // it shows without them, and SDL is never handed such a coordinate.
+  art.png("art/pic.png", 20, 20, kGreen);
+  auto r = newRect(stage, 50, 50, 30, 30);
+  r->fillColor = {1, 0, 0, 1};
+  std::vector<std::uint32_t> plain;
+  {
+    auto c = render(200);
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) plain.push_back(c->pixel(x, y));
+  }
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  auto far = newGroup(stage);
+  auto pic = newImage(*far, "art/pic.png", 20, 20);
+  pic->y = 1e100;
+  auto box = newRect(*far, 50, 50, 20, 20);
+  box->fillColor = {0, 0, 1, 1};
+  box->x = -5e99;
+  auto line = newLine(*far, 10, 10, 1e300, 10);
+  line->strokeColor = {0, 1, 0, 1};
+  line->strokeWidth = 4;
+  auto text = newText(*far, {.text = "far", .size = 20, .x = nan, .y = 50});
+  auto wide = newImage(*far, "art/pic.png", 20, 20);
+  wide->x = 50, wide->y = 50;
+  wide->xScale = inf;
+  auto gone = newGroup(*far);
+  gone->x = inf;
+  newRect(*gone, 50, 50, 10, 10)->fillColor = {0, 1, 0, 1};
+  auto clip = std::make_shared<ClipGroup>(Bounds{0, 0, 100, 100});
+  far->insert(clip);
+  clip->y = 1e100;
+  newRect(*clip, 50, 50, 10, 10)->fillColor = {0, 0, 1, 1};
+  for (bool culling : {false, true}) {
+    SoftwareCanvas canvas(200, 200, resources, *fonts);
+    ASSERT_TRUE(canvas.ok());
+    canvas.stageRenderer()->setCulling(culling);
+    for (int frame = 0; frame < 4; ++frame) canvas.render(stage, 100, 100);  // layers are built from the third
+    std::size_t differ = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) differ += canvas.pixel(x, y) != plain[static_cast<std::size_t>(y * 200 + x)];
+    EXPECT_EQ(differ, 0u) << (culling ? "culled" : "drawn whole");
+  }
 }
 
 TEST(TextMeasurer, LongerTextIsWiderAndMoreLinesAreTaller) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,31 @@ TEST_F(TouchTest, HitsFollowTransformsAndTheRootHearsWhatNobodyElseTook) {
   tap(200, 80);
   tap(240, 5);
   EXPECT_EQ(log_, (std::vector<std::string>{"bar:began", "bar:ended", "stage:began", "stage:ended"}));
+}
+
+TEST_F(TouchTest, PositionsFarOffTheContentAreTakenOneContentSizeBeyondIt) {
+  // The stage is 320 x 480: touches reach from -320 to 640 across and -480 to 960 down.
+  std::vector<Point> heard;
+  stage_.addTouchListener([&](const TouchEvent& e) {
+    heard.push_back({e.x, e.y});
+    return true;
+  });
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double x, y, wantX, wantY;
+  };
+  for (const Case& c : {Case{-319.5, 959.5, -319.5, 959.5}, Case{1e100, 5, 640, 5}, Case{-1e100, -1e100, -320, -480},
+                        Case{inf, -inf, 640, -480}, Case{nan, 7, 0, 7}, Case{12, nan, 12, 0}}) {
+    heard.clear();
+    stage_.dispatchTouch(Phase::Began, 1, c.x, c.y);
+    stage_.dispatchTouch(Phase::Moved, 1, c.x, c.y);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const Point& p : heard) {
+      EXPECT_EQ(p.x, c.wantX) << c.x << ", " << c.y;
+      EXPECT_EQ(p.y, c.wantY) << c.x << ", " << c.y;
+    }
+    stage_.dispatchTouch(Phase::Ended, 1, c.x, c.y);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,26 @@ TEST_F(TableViewTest, PulledPastTheTopItSpringsBack) {
   EXPECT_EQ(table_->scrollY(), 0);
 }
 
+TEST_F(TableViewTest, PulledFarPastAnEndItMovesNoFurtherThanItsHeight) {
+  // Held a long way past either end (the finger far off the screen), the content stays
+  // within one view height (200) of the end, then springs back.
+  touch(Phase::Began, 160, 150);
+  touch(Phase::Moved, 160, 170);
+  touch(Phase::Moved, 160, 1e100);
+  EXPECT_EQ(table_->scrollY(), 200);
+  touch(Phase::Ended, 160, 1e100);
+  runtime_.advanceBy(2000);
+  EXPECT_EQ(table_->scrollY(), 0);
+  table_->scrollToY(-600);
+  touch(Phase::Began, 160, 290);
+  touch(Phase::Moved, 160, 270);
+  touch(Phase::Moved, 160, -1e100);
+  EXPECT_EQ(table_->scrollY(), -800) << "the last row's end 200 above the bottom";
+  touch(Phase::Ended, 160, -1e100);
+  runtime_.advanceBy(2000);
+  EXPECT_EQ(table_->scrollY(), -600);
+}
+
 TEST_F(TableViewTest, AFlingStopsAtTheBottom) {
   drag(290, 110, 2);
   runtime_.advanceBy(200);
