@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "core/Settings.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/WindowHost.h"
 #include "platform/services/Lifecycle.h"
@@ -39,6 +40,14 @@ int runWindow(const LaunchOptions& launch) {
   cb.suspend = [&] { app.suspend(); };
   cb.resume = [&] { app.resume(); };
   cb.quit = [&] { app.services->lifecycle().emit(LifecycleEvent::kExiting); };
+  cb.storageFailing = [&](const std::string& reason) {
+    app.settings.reportStorageFailure(reason);
+    app.finishEvent();
+  };
+  cb.storageRecovered = [&] {
+    app.settings.reportStorageSuccess();
+    app.finishEvent();
+  };
   double elapsed = 0;
   if (launch.smokeTest) {
     // Let the title screen fade in, then draw, save the frame and leave.

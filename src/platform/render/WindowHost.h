@@ -58,6 +58,10 @@ struct WindowCallbacks {
   std::function<void()> presented;
   // The window was closed; the loop ends after it.
   std::function<void()> quit;
+  // Where the platform copies the saves into lasting storage of its own (the browser's
+  // IndexedDB): the copy began failing (why, in words for the player) or works again.
+  std::function<void(const std::string& reason)> storageFailing;
+  std::function<void()> storageRecovered;
 };
 
 // An SDL window with its accelerated renderer (software when none), showing a display

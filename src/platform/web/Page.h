@@ -12,6 +12,9 @@ void mv_page_first_frame();
 // Writes the saves folder to IndexedDB when anything in it changed since the last
 // write (one transaction, so the stored copy is always a whole snapshot).
 void mv_page_persist();
+// 1 while the page's last write of the saves folder into IndexedDB failed (it keeps
+// trying); `reason` gets why, in words for the player (at most `size` bytes, with the NUL).
+int mv_page_storage_failing(char* reason, int size);
 // The connectivity test made before launch: 1 online, 0 offline.
 int mv_page_online();
 // Opens an address in a new tab; 0 when the browser refused (a pop-up blocker).

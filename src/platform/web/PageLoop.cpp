@@ -111,11 +111,19 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
   double lastGameFrame = last - frameMs;
   double clock = 0;  // game time ticked so far
   bool held = false, shown = false;
+  bool storageFailing = false;
   while (!quitRequested_) {
     const double now = waitForAnimationFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e, cb);
     if (quitRequested_) break;
+    // The page's copies of the saves into IndexedDB (it retries them itself).
+    char reason[256];
+    if (const bool failing = mv_page_storage_failing(reason, sizeof reason) != 0; failing != storageFailing) {
+      storageFailing = failing;
+      if (failing && cb.storageFailing) cb.storageFailing(reason);
+      if (!failing && cb.storageRecovered) cb.storageRecovered();
+    }
     if (visibility.wasAway) {
       visibility.wasAway = false;
       last = now;  // the clock stands still while the page is hidden

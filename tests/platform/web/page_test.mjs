@@ -537,6 +537,26 @@ try {
   const kept = await waitSaved({music: 1 - musicBefore}).then(() => true, () => false);
   check('a bad record stored while the game plays does not stop its saving', kept,
         JSON.stringify(((await storedSave()) || {}).music));
+  // A write into IndexedDB that fails (the storage full) is told, kept pending and stored
+  // once writes work again.
+  const told = [];
+  const listen = m => { if (m.text().includes("Couldn't save settings: the browser's storage is full")) told.push(m.text()); };
+  page.on('console', listen);
+  await page.evaluate(() => {
+    window.mvRealPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function() { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+  });
+  await page.mouse.click(musicButton.x, musicButton.y);
+  const failing = await page.waitForFunction('Module.mvPage.storageFailure !== null', {timeout: 10000})
+                      .then(() => true, () => false);
+  for (let i = 0; i < 50 && !told.length; ++i) await sleep(100);
+  const storedWhileFailing = ((await storedSave()) || {}).music;
+  await page.evaluate(() => { IDBObjectStore.prototype.put = window.mvRealPut; });
+  const storedAfter = await waitSaved({music: musicBefore}).then(() => true, () => false);
+  page.off('console', listen);
+  check("a failed write into the browser's storage is told, kept pending and stored once writes work again",
+        failing && told.length > 0 && storedWhileFailing === 1 - musicBefore && storedAfter,
+        `${failing} ${told.length} ${storedWhileFailing} ${storedAfter}`);
 
   // 10. One picture size per device: a page at one pixel a point fetches the base
   // pictures only, a phone at three the "_2x" ones only.

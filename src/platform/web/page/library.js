@@ -4,6 +4,12 @@ mergeInto(LibraryManager.library, {
   mv_page_set_content_size: function(width, height) { Module.mvPage.setContentSize(width, height); },
   mv_page_first_frame: function() { Module.mvPage.firstFrame(); },
   mv_page_persist: function() { Module.mvPage.persist(); },
+  mv_page_storage_failing: function(out, size) {
+    const reason = Module.mvPage.storageFailure;
+    if (!reason) return 0;
+    stringToUTF8(reason, out, size);
+    return 1;
+  },
   mv_page_online: function() { return Module.mvPage.online ? 1 : 0; },
   mv_page_open_url: function(url) { return Module.mvPage.openUrl(UTF8ToString(url)) ? 1 : 0; },
   mv_page_hold_clock_ms: function() { return Module.mvPage.holdClockMs; },

@@ -270,6 +270,7 @@
   const savesFolder = savesRoot + '/munchvale';
   const kDbVersion = 21, kStoreName = 'FILE_DATA';
   let db = null, writing = false, failing = false, retryAt = 0;
+  let storageFailure = null;  // why the last write failed, in words for the player
   const stored = new Map();  // path -> what the stored record is of ("node mtime size")
 
   function openSaves() {
@@ -422,6 +423,7 @@
     done(transaction).then(function() {
       writing = false;
       failing = false;
+      storageFailure = null;
       for (const path of changed) stored.set(path, now.get(path));
       for (const path of removed) stored.delete(path);
     }, failed);
@@ -431,6 +433,8 @@
     retryAt = performance.now() + 1000;
     if (!failing) console.warn("Couldn't keep the game in the browser's storage: " + ((error && error.message) || error));
     failing = true;
+    const full = error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message || '')));
+    storageFailure = full ? "the browser's storage is full" : "the browser's storage can't be written";
   }
   window.addEventListener('pagehide', persist);
 
@@ -577,6 +581,7 @@
     picturePending: picturePending,
     showWaiting: showWaiting,
     persist: persist,
+    get storageFailure() { return storageFailure; },
     openUrl: function(url) {
       const tab = window.open(url, '_blank');
       if (!tab) return false;
