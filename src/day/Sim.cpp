@@ -94,6 +94,19 @@ const Tray& trayOf(int supply) {
 
 }  // namespace
 
+DayLayers::DayLayers(Group& view) {
+  for (Ref<Group>* layer :
+       {&background, &rain, &stallBack, &customer, &menu, &posts, &speakers, &notes, &bust, &sparkles, &items, &trays})
+    *layer = newGroup(view);
+  for (int index : {kGravySupply, kHotSauceSupply, kSticksSupply, kCartonsSupply, kCorndogsSupply, kFriesSupply})
+    supplies[static_cast<std::size_t>(index)] = newGroup(view);
+  rowThree = newGroup(view);
+  for (int index : {kFishballsSupply, kKwekKwekSupply}) supplies[static_cast<std::size_t>(index)] = newGroup(view);
+  for (Ref<Group>* layer : {&counter, &balloon, &orderPicture, &marks, &gleams, &restockButtons, &restockBar, &pause,
+                            &hud, &built, &quickServe, &restockPrice, &tutorial, &summary})
+    *layer = newGroup(view);
+}
+
 SimScreen::SimScreen(const SceneSetup& setup, App& app)
     : Scene(setup),
       app_(app),
@@ -101,6 +114,7 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
       w_(app.contentWidth()),
       h_(app.contentHeight()),
       dy_(app.contentHeight() - kLayoutHeight),
+      layers_(view()),
       timers_(app.runtime, scope()) {
   const int cart = std::clamp(gs_.foodcart_level, 1, 6);
   counter_ = (cart <= 2 ? 400 : 348) + dy_;
@@ -141,7 +155,6 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
     if (e == LifecycleEvent::kResumed) onLifecycle(false);
   });
   if (app.suspended()) onLifecycle(true);
-  restackScene();
   gs_.sceneCtr += 1;  // the advert cadence counts the days
 }
 
@@ -157,7 +170,8 @@ SimScreen::~SimScreen() {
 
 void SimScreen::buildBackground() {
   const int location = std::clamp(gs_.selected_location, 1, 7);
-  background_ = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_sim" + std::to_string(location) + ".png");
+  background_ =
+      ui::newImageRectNoDimensions(*layers_.background, app_.images, "art/bg_sim" + std::to_string(location) + ".png");
   background_->x = w_ / 2;
   background_->y = h_ / 2;
   if (day_.raining) {
@@ -170,11 +184,14 @@ void SimScreen::buildStall() {
   const std::string cart = std::to_string(std::clamp(gs_.foodcart_level, 1, 6));
   const std::string trayLevel = std::to_string(std::clamp(gs_.foodtray_level, 1, 3));
 
-  stall_.table = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_simtable0" + cart + ".png");
+  stall_.roof = ui::newImageRectNoDimensions(*layers_.stallBack, app_.images, "art/bg_simroof0" + cart + ".png");
+  anchor::TopLeft(*stall_.roof);
+
+  stall_.table = ui::newImageRectNoDimensions(*layers_.stallBack, app_.images, "art/bg_simtable0" + cart + ".png");
   anchor::TopLeft(*stall_.table);
   stall_.table->y = 348 + dy_;
 
-  stall_.table_mat = ui::newImageRectNoDimensions(view(), app_.images, "art/table_mat.png");
+  stall_.table_mat = ui::newImageRectNoDimensions(*layers_.trays, app_.images, "art/table_mat.png");
   stall_.table_mat->x = kMatX;
   stall_.table_mat->y = kMatY + dy_;
 
@@ -183,7 +200,8 @@ void SimScreen::buildStall() {
   for (std::size_t i = 0; i < kTrays.size(); ++i) {
     if (static_cast<int>(i) >= kRowThreeFirst && gs_.foodcart_level <= 2) break;
     const Tray& tray = kTrays[i];
-    auto img = ui::newImageRectNoDimensions(view(), app_.images, tray.file + trayLevel + ".png");
+    auto img = ui::newImageRectNoDimensions(i >= kRowThreeFirst ? *layers_.rowThree : *layers_.trays, app_.images,
+                                            tray.file + trayLevel + ".png");
     img->x = tray.x;
     img->y = tray.y + dy_;
     const ListenerId id = img->addTouchListener([this, supply = tray.supply](const TouchEvent& e) {
@@ -194,34 +212,31 @@ void SimScreen::buildStall() {
     *slots[i] = img;
   }
 
-  stall_.roof = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_simroof0" + cart + ".png");
-  anchor::TopLeft(*stall_.roof);
-
-  stall_.posts = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_simposts0" + cart + ".png");
+  stall_.posts = ui::newImageRectNoDimensions(*layers_.posts, app_.images, "art/bg_simposts0" + cart + ".png");
   anchor::TopLeft(*stall_.posts);
   stall_.posts->y = 100 + dy_;
 }
 
 void SimScreen::buildItems() {
-  auto onCounter = [this](const std::string& file, double x, double lift = 0) {
-    auto img = ui::newImageRectNoDimensions(view(), app_.images, file);
+  auto onCounter = [this](Group& layer, const std::string& file, double x, double lift = 0) {
+    auto img = ui::newImageRectNoDimensions(layer, app_.images, file);
     anchor::BottomCenter(*img);
     img->x = x;
     img->y = itemsY_ - lift;
     return img;
   };
-  if (gs_.sel_menu == 1) menu_ = onCounter("art/item_menu.png", 74, 2);
+  if (gs_.sel_menu == 1) menu_ = onCounter(*layers_.menu, "art/item_menu.png", 74, 2);
   if (gs_.sel_speakers == 1) {
     speakers_ = ui::newImageRectNoDimensions(
-        view(), app_.images, gs_.speakers_level == 2 ? "art/item_sspeakers.png" : "art/item_speakers.png");
+        *layers_.speakers, app_.images, gs_.speakers_level == 2 ? "art/item_sspeakers.png" : "art/item_speakers.png");
     speakers_->x = kSpeakersX;
     speakers_->y = kSpeakersY;
   }
-  if (gs_.sel_goldencat == 1) bust_ = onCounter("art/item_cat.png", 236);
-  if (gs_.sel_sbox == 1) storageBox_ = onCounter("art/item_storagebox.png", 284);
+  if (gs_.sel_goldencat == 1) bust_ = onCounter(*layers_.bust, "art/item_cat.png", 236);
+  if (gs_.sel_sbox == 1) storageBox_ = onCounter(*layers_.items, "art/item_storagebox.png", 284);
   if (gs_.sel_teddy == 1)
-    teddy_ = onCounter(gs_.charm_level == 2 ? "art/item_supercharm.png" : "art/item_charm.png", 122);
-  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(tipJarPicture(gs_.tipjar_level, 0), 30);
+    teddy_ = onCounter(*layers_.items, gs_.charm_level == 2 ? "art/item_supercharm.png" : "art/item_charm.png", 122);
+  if (gs_.sel_tipjar == 1) tipJar_ = onCounter(*layers_.items, tipJarPicture(gs_.tipjar_level, 0), 30);
 }
 
 void SimScreen::buildCounterEffects() {
@@ -231,11 +246,12 @@ void SimScreen::buildCounterEffects() {
                           : newImageSheet("art/gleam_anim.png", {45, 45, 8, 180, 90});
   for (std::size_t i = 0; i < smudges_.size(); ++i) {
     const Point spot{kSmudgeSpots[i].x, kSmudgeSpots[i].y + dy_};
-    smudges_[i] = ui::newImageRectNoDimensions(view(), app_.images, "art/smudge" + std::to_string(i + 1) + ".png");
+    smudges_[i] =
+        ui::newImageRectNoDimensions(*layers_.counter, app_.images, "art/smudge" + std::to_string(i + 1) + ".png");
     smudges_[i]->x = spot.x;
     smudges_[i]->y = spot.y;
     smudges_[i]->isVisible = false;
-    auto gleam = newSprite(view(), gleamSheet, {playOnce("start_gleam", 8)});
+    auto gleam = newSprite(*layers_.gleams, gleamSheet, {playOnce("start_gleam", 8)});
     gleam->x = spot.x;
     gleam->y = spot.y;
     gleam->xScale = gleam->yScale = sheetScale;
@@ -245,36 +261,36 @@ void SimScreen::buildCounterEffects() {
 
   auto bonusSheet = dense ? newImageSheet("art/bonus_quickserve_2x.png", {198, 54, 10, 198, 540})
                           : newImageSheet("art/bonus_quickserve.png", {99, 27, 10, 99, 270});
-  quickServe_ = newSprite(view(), bonusSheet, {playOnce("showbonus", 10)});
+  quickServe_ = newSprite(*layers_.quickServe, bonusSheet, {playOnce("showbonus", 10)});
   quickServe_->xScale = quickServe_->yScale = sheetScale;
   hideWhenPlayed(*quickServe_);
 }
 
 void SimScreen::buildHud() {
-  auto button = [this](const char* file, const char* down, double x, double y) {
+  auto button = [this](Group& layer, const char* file, const char* down, double x, double y) {
     ui::ButtonParams p;
     p.defaultFile = file;
     p.over = down;
     p.x = x;
     p.y = y;
-    return ui::newButton(view(), app_.images, p);
+    return ui::newButton(layer, app_.images, p);
   };
-  trash_ = button("art/button_trash.png", "art/button_trash_down.png", 32, kMatY + dy_);
+  trash_ = button(*layers_.counter, "art/button_trash.png", "art/button_trash_down.png", 32, kMatY + dy_);
   trash_->_onRelease = [this](const TouchEvent&) {
     if (day_.active) onTrash();
     return true;
   };
-  clean_ = button("art/button_clean.png", "art/button_clean_down.png", 288, kMatY + dy_);
+  clean_ = button(*layers_.counter, "art/button_clean.png", "art/button_clean_down.png", 288, kMatY + dy_);
   clean_->_onRelease = [this](const TouchEvent&) {
     if (day_.active) onClean();
     return true;
   };
-  badge_ = ui::newImageRectNoDimensions(view(), app_.images, "art/alert.png");
+  badge_ = ui::newImageRectNoDimensions(*layers_.counter, app_.images, "art/alert.png");
   badge_->x = clean_->x + 22;
   badge_->y = clean_->y - 22;
   badge_->isVisible = false;
 
-  strip_ = newRect(view(), w_ / 2, 10, w_, 20);
+  strip_ = newRect(*layers_.hud, w_ / 2, 10, w_, 20);
   strip_->fillColor = {0, 0, 0, 0.5};
   const ListenerId stripId = strip_->addTouchListener([this](const TouchEvent& e) {
     if (e.phase == TouchEvent::Phase::Ended) onStripTouch();
@@ -282,11 +298,11 @@ void SimScreen::buildHud() {
   });
   dayListeners_.emplace_back(strip_.get(), stripId);
 
-  cashIcon_ = ui::newImageRectNoDimensions(view(), app_.images, "art/icon_cash.png");
+  cashIcon_ = ui::newImageRectNoDimensions(*layers_.hud, app_.images, "art/icon_cash.png");
   anchor::CenterLeft(*cashIcon_);
   cashIcon_->x = 3;
   cashIcon_->y = 10;
-  clockIcon_ = ui::newImageRectNoDimensions(view(), app_.images, "art/icon_clock.png");
+  clockIcon_ = ui::newImageRectNoDimensions(*layers_.hud, app_.images, "art/icon_clock.png");
   anchor::CenterRight(*clockIcon_);
   clockIcon_->x = w_ - 3;
   clockIcon_->y = 10;
@@ -296,21 +312,22 @@ void SimScreen::buildHud() {
   t.size = 18;
   t.color = kCashGreen;
   t.text = std::to_string(day_.cash);
-  cashText_ = newText(view(), t);
+  cashText_ = newText(*layers_.hud, t);
   anchor::CenterLeft(*cashText_);
   cashText_->x = cashIcon_->x + cashIcon_->width() + 4;
   // Centred on the 20-unit strip, but never above the screen's top edge.
   cashText_->y = std::max(10.0, cashText_->height() / 2);
   t.color = kWhite;
   t.text = kOpeningClockText;
-  clockText_ = newText(view(), t);
+  clockText_ = newText(*layers_.hud, t);
   anchor::CenterRight(*clockText_);
   clockText_->x = clockIcon_->x - clockIcon_->width() - 4;
   clockText_->y = cashText_->y;
 
   for (int index = 1; index <= kSupplyCount; ++index) {
     const Tray& tray = trayOf(index);
-    auto b = button("art/button_restock.png", "art/button_restock_down.png", tray.x, tray.y + dy_);
+    auto b =
+        button(*layers_.restockButtons, "art/button_restock.png", "art/button_restock_down.png", tray.x, tray.y + dy_);
     b->isVisible = false;
     b->_onPress = [this, index](const TouchEvent&) {
       if (day_.active) onRestockPress(index);
@@ -318,66 +335,6 @@ void SimScreen::buildHud() {
     };
     restock_[static_cast<std::size_t>(index)] = b;
   }
-}
-
-void SimScreen::restackScene() {
-  Group& g = view();
-  auto put = [&g](const auto& obj) {
-    if (obj && obj->parent() == &g) g.insert(obj);
-  };
-  put(background_);
-  put(rainGroup_);
-  put(stall_.roof);
-  put(stall_.table);
-  put(customerPic_);
-  put(menu_);
-  put(stall_.posts);
-  put(speakers_);
-  for (const auto& n : notes_) put(n);
-  put(bust_);
-  for (const auto& s : sparkles_) put(s);
-  put(storageBox_);
-  put(teddy_);
-  put(tipJar_);
-  put(stall_.table_mat);
-  for (const auto& t :
-       {stall_.row1slot1, stall_.row1slot2, stall_.row1slot3, stall_.row1slot4, stall_.row2slot1, stall_.row2slot2})
-    put(t);
-  for (int index : {kGravySupply, kHotSauceSupply, kSticksSupply, kCartonsSupply, kCorndogsSupply, kFriesSupply})
-    put(supplyPics_[static_cast<std::size_t>(index)]);
-  put(stall_.row3slot1);
-  put(stall_.row3slot2);
-  put(supplyPics_[kFishballsSupply]);
-  put(supplyPics_[kKwekKwekSupply]);
-  for (const auto& s : smudges_) put(s);
-  put(trash_);
-  put(clean_);
-  put(badge_);
-  put(strip_);
-  put(cashIcon_);
-  put(clockIcon_);
-  put(cashText_);
-  put(clockText_);
-  put(balloon_);
-  put(orderPic_);
-  put(check_);
-  put(cross_);
-  for (const auto& gl : gleams_) put(gl);
-  for (int index = 1; index <= kSupplyCount; ++index) put(restock_[static_cast<std::size_t>(index)]);
-  put(bar_);
-  put(barFrame_);
-  put(builtPic_);
-  put(quickServe_);
-  put(restockPrice_);
-  // The pause picture lies over the day, under the top strip and its figures.
-  if (pausePic_) {
-    put(pausePic_);
-    for (const Ref<DisplayObject>& o :
-         std::initializer_list<Ref<DisplayObject>>{strip_, cashIcon_, clockIcon_, cashText_, clockText_})
-      put(o);
-  }
-  put(tutorialPic_);
-  if (summary_) put(summary_->group());
 }
 
 // ---- the clock and the closing ----
@@ -425,7 +382,8 @@ void SimScreen::speakerPulse() {
   notes_.clear();
   GameRandom& r = app_.random;
   for (int i = 0; i < 4; ++i) {
-    auto note = ui::newImageRectNoDimensions(view(), app_.images, "art/note" + std::to_string(r.U(1, 3)) + ".png");
+    auto note =
+        ui::newImageRectNoDimensions(*layers_.notes, app_.images, "art/note" + std::to_string(r.U(1, 3)) + ".png");
     const bool left = r.U(1, 2) == 1;
     note->x = left ? kNoteInset : w_ - kNoteInset;
     note->y = speakers_->y;
@@ -439,7 +397,6 @@ void SimScreen::speakerPulse() {
     app_.runtime.transitionTo(scope(), note, p);
     notes_.push_back(note);
   }
-  restackScene();
 }
 
 // The closing: the day stops, the books are closed, the summary shows, and the closing
@@ -490,8 +447,7 @@ void SimScreen::showSummary() {
   c.challenge_done = day_.challenge_done;
   if (day_.ranked_up) c.rankLine = rankLine(gs_.player_rank);
   summary_ = std::make_unique<DaySummary>(
-      app_, scope(), view(), c, [this] { onContinue(); }, [this] { onTweet(); });
-  restackScene();
+      app_, scope(), *layers_.summary, c, [this] { onContinue(); }, [this] { onTweet(); });
 }
 
 // The closing sequence: the results are saved on its first firing, Continue and the
@@ -544,7 +500,7 @@ void SimScreen::applyPause(bool paused) {
   day_.paused = paused;
   if (paused) {
     timers_.hold(HoldReason::kPause, TimerSet::all());
-    pausePic_ = ui::newImageRectNoDimensions(view(), app_.images, "art/bg_pausegame.png");
+    pausePic_ = ui::newImageRectNoDimensions(*layers_.pause, app_.images, "art/bg_pausegame.png");
     anchor::TopCenter(*pausePic_);
     pausePic_->x = w_ / 2;
     pausePic_->y = 0;
@@ -565,7 +521,6 @@ void SimScreen::applyPause(bool paused) {
     pausePic_ = nullptr;
   }
   refreshActive();
-  restackScene();
 }
 
 // One day in four it rains, never at the Food Expo.
@@ -574,7 +529,6 @@ void SimScreen::decideRain() {
   if (!rain || gs_.selected_location == kFoodExpo) return;
   day_.raining = true;
   startRainSound();
-  rainGroup_ = newGroup(view());
   RainOptions o;
   o.angle = 85;
   o.width = 2;
@@ -582,7 +536,7 @@ void SimScreen::decideRain() {
   o.alpha = 0.5;
   o.speed = 1;
   o.floor = 0;
-  rain_ = std::make_unique<Rain>(*rainGroup_, app_.runtime, scope(), w_, h_, o, app_.random);
+  rain_ = std::make_unique<Rain>(*layers_.rain, app_.runtime, scope(), w_, h_, o, app_.random);
 }
 
 void SimScreen::startRainSound() {
@@ -598,7 +552,8 @@ void SimScreen::stopRainSound() {
 void SimScreen::showTutorialPage(int page) {
   if (tutorialPic_ || page < 1 || page > kTutorialPages) return;  // one page at a time
   day_.tutorial_page = page;
-  tutorialPic_ = ui::newImageRectNoDimensions(view(), app_.images, "art/tut_game" + std::to_string(page) + ".png");
+  tutorialPic_ =
+      ui::newImageRectNoDimensions(*layers_.tutorial, app_.images, "art/tut_game" + std::to_string(page) + ".png");
   anchor::TopCenter(*tutorialPic_);
   tutorialPic_->x = w_ / 2;
   tutorialPic_->y = 0;
@@ -613,7 +568,6 @@ void SimScreen::showTutorialPage(int page) {
   });
   holdForTutorial(tutorialPageHolds(page, built_));
   refreshActive();
-  restackScene();
 }
 
 void SimScreen::closeTutorialPage() {
@@ -631,7 +585,6 @@ void SimScreen::closeTutorialPage() {
     sendFirstCustomer();
     startClock();
   }
-  restackScene();
 }
 
 void SimScreen::holdForTutorial(TimerSet timers) {
@@ -664,7 +617,6 @@ void SimScreen::onTweet() {
   const std::string link = isAndroid(gs_.whichPlatform) ? build::kStoreLinkAndroid : build::kStoreLinkIos;
   const std::string text = tweetText(day_, gs_.player_rank, gs_.num_days - 1, link);
   app_.services->webView().open(tweetAddress(build::kTweetIntentUrl, text), summary_->webViewBounds());
-  restackScene();
 }
 
 // The bonus is paid when the window closes, tweeted or not; the books closed without it.
@@ -714,7 +666,7 @@ void SimScreen::bustSparkle() {
   GameRandom& r = app_.random;
   const Bounds b = bust_->contentBounds();
   for (int i = 0; i < 6; ++i) {
-    auto g = ui::newImageRectNoDimensions(view(), app_.images, "art/gleam.png");
+    auto g = ui::newImageRectNoDimensions(*layers_.sparkles, app_.images, "art/gleam.png");
     g->x = b.xMin + r.U(0, 25);
     g->y = b.yMin + r.U(0, static_cast<int>(b.height()));
     g->xScale = g->yScale = 0.2;
@@ -727,7 +679,6 @@ void SimScreen::bustSparkle() {
     app_.runtime.transitionTo(scope(), g, p);
     sparkles_.push_back(g);
   }
-  restackScene();
 }
 
 // One smudge a touch, the first on show in the order 1 to 6, with its gleam.
@@ -761,12 +712,12 @@ void SimScreen::chooseCustomer() {
 }
 
 void SimScreen::sendFirstCustomer() {
-  balloon_ = ui::newImageRectNoDimensions(view(), app_.images, "art/balloon.png");
+  balloon_ = ui::newImageRectNoDimensions(*layers_.balloon, app_.images, "art/balloon.png");
   balloon_->x = kBalloonX;
   balloon_->y = counter_ - kBalloonAboveCounter;
   balloon_->isVisible = false;
   for (auto* mark : {&check_, &cross_}) {
-    *mark = ui::newImageRectNoDimensions(view(), app_.images, mark == &check_ ? "art/check.png" : "art/X.png");
+    *mark = ui::newImageRectNoDimensions(*layers_.marks, app_.images, mark == &check_ ? "art/check.png" : "art/X.png");
     (*mark)->x = balloon_->x;
     (*mark)->y = balloon_->y;
     (*mark)->isVisible = false;
@@ -789,14 +740,13 @@ void SimScreen::setFace(const char* face) {
 void SimScreen::walkIn() {
   face_ = "def";
   customerPic_ = ui::newImageRectNoDimensions(
-      view(), app_.images,
+      *layers_.customer, app_.images,
       std::string("art/char_") + (customer_.gender == kMale ? "m" : "f") + std::to_string(customer_.type) + "_def.png");
   customerPic_->x = w_ / 2 + kWalkInStart;
   customerPic_->tint = grey(100);
   placeCustomer(0.7, counter_ - kCustomerHalfHeight * 0.7);
   app_.playSound("sfx_footsteps01");
   timers_.start(DayTimer::kWalk, 100, 0, [this] { walkInStep(); });
-  restackScene();
 }
 
 void SimScreen::walkInStep() {
@@ -852,7 +802,6 @@ void SimScreen::customerTick() {
     setFace("idle");
   }
   customer_.state += 1;
-  restackScene();
 }
 
 void SimScreen::patienceOver() {
@@ -884,11 +833,10 @@ void SimScreen::makeOrder() {
   balloon_->isVisible = true;
   if (orderPic_) orderPic_->removeSelf();
   wanted_ = orderFrom(draws, ctx);
-  orderPic_ =
-      ui::newImageRectNoDimensions(view(), app_.images, orderPicture(wanted_.prep, wanted_.type, wanted_.sauce));
+  orderPic_ = ui::newImageRectNoDimensions(*layers_.orderPicture, app_.images,
+                                           orderPicture(wanted_.prep, wanted_.type, wanted_.sauce));
   orderPic_->x = balloon_->x;
   orderPic_->y = balloon_->y - 5;
-  restackScene();
 }
 
 void SimScreen::leaveStep() {
@@ -918,7 +866,6 @@ void SimScreen::leaveStep() {
   built_.level = 0;
   rateVisit(day_, gs_);
   day_.dropped = false;
-  restackScene();
 }
 
 void SimScreen::walkOffStep() {
@@ -1015,12 +962,11 @@ void SimScreen::drawBuiltOrder() {
   if (builtPic_) {
     builtPic_->setFile(file);
   } else {
-    builtPic_ = ui::newImageRectNoDimensions(view(), app_.images, file);
+    builtPic_ = ui::newImageRectNoDimensions(*layers_.built, app_.images, file);
     builtPic_->x = kMatX;
     builtPic_->y = kBuiltY + dy_;
     builtPic_->addTouchListener([this](const TouchEvent& e) { return onBuiltOrderTouch(e); });
   }
-  restackScene();
 }
 
 void SimScreen::removeBuiltOrder() {
@@ -1149,7 +1095,6 @@ void SimScreen::handOver() {
   } else if (t.game[6]) {
     showTutorialPage(6);
   }
-  restackScene();
 }
 
 void SimScreen::playQuickServe(double x) {
@@ -1186,13 +1131,12 @@ void SimScreen::drawSupply(int index) {
   const std::string file = fillPicture(index, supply(index));
   const Tray& tray = trayOf(index);
   if (!file.empty()) {
-    pic = ui::newImageRectNoDimensions(view(), app_.images, file);
+    pic = ui::newImageRectNoDimensions(*layers_.supplies[static_cast<std::size_t>(index)], app_.images, file);
     pic->x = tray.x;
     pic->y = tray.y + dy_;
   } else {
     restock_[static_cast<std::size_t>(index)]->isVisible = true;
   }
-  restackScene();
 }
 
 void SimScreen::onRestockPress(int index) {
@@ -1212,21 +1156,20 @@ void SimScreen::onRestockPress(int index) {
   restock_[static_cast<std::size_t>(index)]->isVisible = false;
   const Tray& tray = trayOf(index);
   const double barY = tray.y + dy_;  // on the bare tray, where the button was
-  barFrame_ = ui::newImageRectNoDimensions(view(), app_.images, "art/pbar_border.png");
-  barFrame_->x = tray.x;
-  barFrame_->y = barY;
-  bar_ = ui::newImageRectNoDimensions(view(), app_.images, "art/pbar.png");
+  // The bar grows under its frame.
+  bar_ = ui::newImageRectNoDimensions(*layers_.restockBar, app_.images, "art/pbar.png");
   barFull_ = bar_->width();
   anchor::CenterLeft(*bar_);
   bar_->x = tray.x - barFull_ / 2;
   bar_->y = barY;
   bar_->setSize(2, bar_->height());
+  barFrame_ = ui::newImageRectNoDimensions(*layers_.restockBar, app_.images, "art/pbar_border.png");
+  barFrame_->x = tray.x;
+  barFrame_->y = barY;
   timers_.start(DayTimer::kRestock, 100, 0, [this] { restockStep(); });
-  restackScene();
 }
 
 void SimScreen::restockStep() {
-  restackScene();
   double width = bar_->width() + (gs_.sel_sbox == 1 ? 4 : 2);
   if (gs_.sel_assistant == 1) width = barFull_;
   bar_->setSize(std::min(width, barFull_), bar_->height());
@@ -1271,7 +1214,7 @@ void SimScreen::showRestockPrice(int index, int price) {
   t.text = "-" + std::to_string(price);
   t.x = tray.x;
   t.y = tray.y + dy_ - kRestockPriceAbove;
-  restockPrice_ = newText(view(), t);
+  restockPrice_ = newText(*layers_.restockPrice, t);
   TweenParams p;
   p.time = 1000;
   p.y = restockPrice_->y - 50;
@@ -1284,7 +1227,6 @@ void SimScreen::showRestockPrice(int index, int price) {
     restockPrice_ = nullptr;
   };
   app_.runtime.transitionTo(scope(), restockPrice_, p);
-  restackScene();
 }
 
 void SimScreen::refreshCash() { cashText_->setText(std::to_string(day_.cash)); }

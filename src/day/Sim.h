@@ -22,6 +22,22 @@ namespace mv {
 class App;
 struct GameState;
 
+// The day screen's layers, bottom to top, made once when the screen is built. Each
+// picture is made in its own layer, whenever it comes, so the drawing order holds
+// without ever putting anything back in place. The top bar lies above the pause
+// picture, which lies above the balloon and the restock buttons; the order being
+// dragged, the quick-serve banner and the restock price lie above the top bar.
+struct DayLayers {
+  explicit DayLayers(Group& view);
+
+  Ref<Group> background, rain, stallBack, customer, menu, posts, speakers, notes, bust, sparkles, items, trays;
+  // The fill pictures by supply index 1..8, and the row 3 trays between them.
+  std::array<Ref<Group>, 9> supplies;
+  Ref<Group> rowThree;
+  Ref<Group> counter, balloon, orderPicture, marks, gleams, restockButtons, restockBar, pause, hud, built, quickServe,
+      restockPrice, tutorial, summary;
+};
+
 // The screen "sim": one business day at the cart. Customers come one at a time and
 // order; the player builds the order from the trays, drags it onto the customer and
 // is paid and tipped; supplies run down and are restocked, the counter gets dirty and
@@ -42,7 +58,6 @@ class SimScreen : public Scene, public AutomationRecords {
   void buildItems();
   void buildCounterEffects();
   void buildHud();
-  void restackScene();
 
   // The clock and the closing.
   void startClock();
@@ -119,6 +134,7 @@ class SimScreen : public Scene, public AutomationRecords {
   double counter_;  // the counter's top edge, where the customer's picture ends
   double itemsY_;   // where the carried items stand
 
+  DayLayers layers_;
   DayState day_;
   DayPrices prices_;
   Customer customer_;
@@ -145,7 +161,7 @@ class SimScreen : public Scene, public AutomationRecords {
   double barFull_ = 0;  // the restock bar's natural width
   std::uint64_t lifecycleId_ = 0, gyroId_ = 0;
 
-  // The scene's pictures; null when absent (see restackScene for their order).
+  // The scene's pictures; null when absent (see DayLayers for their order).
   Ref<Image> background_;
   Ref<Group> rainGroup_;
   std::unique_ptr<Rain> rain_;
