@@ -41,7 +41,8 @@ struct CustomerPlace {
 class DayModel {
  public:
   // The day's set-up, first part: a fresh day for the cart of `gs` and the rain. The
-  // rest waits for open(), so that what draws the rain comes in between.
+  // rest waits for open(), so that the views are built from the fresh record before
+  // the day's first events.
   DayModel(GameState& gs, GameRandom& random, Runtime& runtime, Scope& scope, DaySetup setup);
   DayModel(const DayModel&) = delete;
   DayModel& operator=(const DayModel&) = delete;

@@ -13,6 +13,14 @@
 
 namespace mv {
 
+namespace {
+
+// Mixed into the game's seed for the effects' generator, so that its numbers are not
+// those the game's generator drew after the same seed.
+constexpr std::uint32_t kEffectsSeed = 0x9e3779b9u;
+
+}  // namespace
+
 SimScreen::SimScreen(const SceneSetup& setup, App& app)
     : Scene(setup),
       app_(app),
@@ -20,8 +28,9 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
       layout_(app.contentWidth(), app.contentHeight(), app.gs),
       layers_(view()),
       model_(app.gs, app.random, app.runtime, scope(), daySetup()),
+      effects_(app.seedNow() ^ kEffectsSeed),
       sounds_(app, model_),
-      stall_(viewContext(), app.random),
+      stall_(viewContext(), effects_),
       customer_(viewContext()),
       counter_(viewContext(), [this] { return customer_.bottom(); }),
       hud_(viewContext()),

@@ -54,6 +54,10 @@ class SimScreen : public Scene, public AutomationRecords {
   DayLayout layout_;
   DayLayers layers_;
   DayModel model_;
+  // The random numbers of what no rule reads (the rain's drops, the notes, the
+  // sparkles): a sequence of their own, so that a change of a look leaves the rules'
+  // numbers, and a seeded career, as they were.
+  GameRandom effects_;
   // The views, each built in its layers; the sounds first, so the rain's loop starts
   // before its drops are drawn.
   DaySounds sounds_;

@@ -4,6 +4,7 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DaySupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_model_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_effects_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_closing_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_closing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_pause_rain_test.cpp
