@@ -161,7 +161,7 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
     if (e.phase != RowTouchEvent::Phase::Release || !e.row) return;
     onRow(e.row->params().value("id", 0));
   };
-  list_ = newTableView(view(), scope(), o);
+  list_ = newTableView(frame_.listLayer(), scope(), o);
   fillList();
 
   Tutorial& tut = gs.tutorial;
@@ -184,8 +184,6 @@ void FoodcartScreen::fillList() {
     list_->insertRow(r);
   }
   list_->scrollToY(0);
-  frame_.raise();
-  chooser_->toFront();
 }
 
 void FoodcartScreen::onRow(int id) {

@@ -33,37 +33,27 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   const double bar = kStatusBarHeight;
 
   background_ = addPanelBackground(app, g);
+  listLayer_ = newGroup(g);
   if (setup_.headerPanel) {
     header_ = ui::newImageRectNoDimensions(g, app.images, setup_.headerPanel);
     anchor::TopCenter(*header_);
     header_->x = w / 2;
     header_->y = bar + kTabBarHeight;
   }
+  keptLayer_ = newGroup(g);
 
   statusBar_ = ui::newImageRectNoDimensions(g, app.images, "art/bg_main_statbar.png");
   anchor::TopCenter(*statusBar_);
   statusBar_->x = w / 2;
   statusBar_->y = 0;
 
-  ui::ButtonParams hp;
-  hp.defaultFile = "art/button_home.png";
-  hp.over = "art/button_home_down.png";
-  home_ = ui::newButton(g, app.images, hp);
-  home_->x = home_->defaultImage->width() / 2;
-  home_->y = bar / 2;
-  ui::onTouchEnded(*home_, [this] { onHome(); });
-
+  // The bar's pieces in drawing order; the coins stand right of the home button.
   coinIcon_ = ui::newImageRectNoDimensions(g, app.images, "art/icon_cash.png");
-  coinIcon_->x = home_->defaultImage->width() + 6 + coinIcon_->width() / 2;
-  coinIcon_->y = bar / 2;
   TextOptions co;
   co.font = app.gs.fontName;
   co.size = 17;
   coins_ = newText(g, co);
   anchor::CenterLeft(*coins_);
-  coins_->x = coinIcon_->x + coinIcon_->width() / 2 + 4;
-  coins_->y = bar / 2;
-  refreshCoins();
 
   TextOptions dayo;
   dayo.text = "DAY " + std::to_string(app.gs.num_days);
@@ -80,6 +70,20 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   startDay_->x = w - startDay_->defaultImage->width() / 2;
   startDay_->y = bar / 2;
   ui::onTouchEnded(*startDay_, [this] { onStartDay(); });
+
+  ui::ButtonParams hp;
+  hp.defaultFile = "art/button_home.png";
+  hp.over = "art/button_home_down.png";
+  home_ = ui::newButton(g, app.images, hp);
+  home_->x = home_->defaultImage->width() / 2;
+  home_->y = bar / 2;
+  ui::onTouchEnded(*home_, [this] { onHome(); });
+
+  coinIcon_->x = home_->defaultImage->width() + 6 + coinIcon_->width() / 2;
+  coinIcon_->y = bar / 2;
+  coins_->x = coinIcon_->x + coinIcon_->width() / 2 + 4;
+  coins_->y = bar / 2;
+  refreshCoins();
 
   for (std::size_t i = 0; i < kBusinessTabs.size(); ++i) {
     const TabInfo& info = kBusinessTabs[i];
@@ -103,26 +107,8 @@ const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const { return 
 
 void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(app_.gs.player_cash)); }
 
-void BusinessFrame::keepOnTop(Ref<DisplayObject> piece) {
-  if (piece) kept_.push_back(std::move(piece));
-}
-
 void BusinessFrame::letThrough(Ref<DisplayObject> control) {
   if (control) through_.push_back(std::move(control));
-}
-
-void BusinessFrame::raise() {
-  if (header_) header_->toFront();
-  for (auto& k : kept_) k->toFront();
-  for (DisplayObject* o : {static_cast<DisplayObject*>(statusBar_.get()), static_cast<DisplayObject*>(coinIcon_.get()),
-                           static_cast<DisplayObject*>(coins_.get()), static_cast<DisplayObject*>(day_.get()),
-                           static_cast<DisplayObject*>(startDay_.get()), static_cast<DisplayObject*>(home_.get())})
-    o->toFront();
-  for (auto& t : tabs_) t->toFront();
-  marker_->toFront();
-  for (Page& p : pages_)
-    if (p.image) p.image->toFront();
-  for (auto& c : corners_) c->toFront();
 }
 
 void BusinessFrame::showTutorialPages() {
@@ -183,9 +169,7 @@ void BusinessFrame::startLoadTimer() {
   app_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { app_.gs.fullyLoaded = true; });
 }
 
-void BusinessFrame::addSponsorCorners() {
-  for (auto& c : mv::addSponsorCorners(app_, scene_.view())) corners_.push_back(c);
-}
+void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(app_, scene_.view()); }
 
 void BusinessFrame::onStartDay() {
   if (closeTutorialPages()) return;

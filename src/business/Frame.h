@@ -59,9 +59,10 @@ class BusinessFrame {
   static constexpr double kTabBarHeight = 34;
   static constexpr double kLoadDelayMs = 600;
 
-  // Builds the background, the header panel, the status bar, the read-outs, the
-  // buttons, the tabs and the marker into `scene`'s view. Nothing is shown of the
-  // tutorial pages and no timer runs until the screen asks.
+  // Builds the background, the list layer, the header panel, the kept layer, the
+  // status bar, the read-outs, the buttons, the tabs and the marker into `scene`'s
+  // view, bottom to top. Nothing is shown of the tutorial pages and no timer runs
+  // until the screen asks.
   BusinessFrame(App& app, Scene& scene, FrameSetup setup);
   BusinessFrame(const BusinessFrame&) = delete;
   BusinessFrame& operator=(const BusinessFrame&) = delete;
@@ -78,14 +79,13 @@ class BusinessFrame {
   const Ref<ui::Button>& homeButton() const { return home_; }
   const Ref<ui::Button>& tabButton(BusinessTab tab) const;
 
-  // A piece of the screen's own that stays above a list with the frame (the to-do
-  // list's bottom strip and buttons); raised in the order kept, under the status bar.
-  void keepOnTop(Ref<DisplayObject> piece);
-  // Puts the header panel, the kept pieces, the status bar, the read-outs, the
-  // buttons, the tabs, the marker and any tutorial page on show back on top, so that
-  // a list built after the frame scrolls beneath them; the corner ornaments, once
-  // laid, stay above them all.
-  void raise();
+  // The frame's layers for the screen's own pieces, made with the frame in drawing
+  // order: the list layer lies above the background and beneath the header panel and
+  // the bars, so a list built into it at any time scrolls beneath them; the kept layer
+  // lies above the header panel and under the bars (the to-do list's bottom strip and
+  // buttons). What the screen builds into its view after the frame lies above it all.
+  Group& listLayer() { return *listLayer_; }
+  Group& keptLayer() { return *keptLayer_; }
 
   // A control of the screen's own that, like the frame's controls, takes its touches
   // through a tutorial page lying over it (the stats screen's graph toggles).
@@ -123,12 +123,11 @@ class BusinessFrame {
   Scene& scene_;
   FrameSetup setup_;
   Ref<Image> background_, header_, statusBar_, coinIcon_, marker_;
+  Ref<Group> listLayer_, keptLayer_;
   Ref<Text> coins_, day_;
   Ref<ui::Button> startDay_, home_;
   std::array<Ref<ui::Button>, 3> tabs_;
-  std::vector<Ref<DisplayObject>> kept_;
   std::vector<Ref<DisplayObject>> through_;
-  std::vector<Ref<Image>> corners_;
   std::vector<Page> pages_;
 };
 

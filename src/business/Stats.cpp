@@ -170,12 +170,6 @@ StatsScreen::StatsScreen(const SceneSetup& setup, App& app)
   buildHeader();
   buildToggles();
   buildList();
-  frame_.raise();
-  for (auto& o : header_) o->toFront();
-  for (int i = 0; i < 3; ++i) {
-    toggles_[i]->toFront();
-    chosen_[i]->toFront();
-  }
   graph_ = newGroup(view());
   drawGraph();
 
@@ -198,7 +192,6 @@ void StatsScreen::buildHeader() {
   auto rank = ui::newPlainText(view(), rankName(gs.player_rank), font, 16, kInk);
   rank->x = w / 2;
   rank->y = kRankY;
-  header_.push_back(rank);
 
   // The star sheet at the device's density: the "_2x" sheet is drawn at half scale.
   const bool dense = usesDoubleSheets(app_.contentScale());
@@ -217,7 +210,6 @@ void StatsScreen::buildHeader() {
       return true;
     });
     marks_[i] = mark;
-    header_.push_back(mark);
     if (i < gleaming) {
       auto star = newSprite(view(), sheet, {SequenceData{"star_gleam", 1, 6, 500, 0, {}}});
       star->x = mark->x;
@@ -225,7 +217,6 @@ void StatsScreen::buildHeader() {
       star->xScale = star->yScale = 1 / k;
       star->setSequence("star_gleam");
       star->play();
-      header_.push_back(star);
     }
   }
 
@@ -236,12 +227,10 @@ void StatsScreen::buildHeader() {
     for (int i = 0; i < 2; ++i) {
       copies[i] = ui::newPlainText(view(), s, font, 24, i == 0 ? kWhite : kBlack);
       copies[i]->y = kFiguresY + (i == 0 ? 1 : 0);
-      header_.push_back(copies[i]);
     }
     return copies;
   };
   auto coin = ui::newImageRectNoDimensions(view(), app_.images, "art/icon_cash.png");
-  header_.push_back(coin);
   auto worth = twice(plainNumber(gs.net_worth));
   const double groupWidth = coin->width() + 4 + worth[1]->width();
   const double left = std::max(14.0, w / 4 + 8 - groupWidth / 2);
@@ -322,7 +311,7 @@ void StatsScreen::buildList() {
     // A long result shrinks to stay on the screen.
     if (result->width() > 78) result->xScale = result->yScale = 78 / result->width();
   };
-  list_ = newTableView(view(), scope(), o);
+  list_ = newTableView(frame_.listLayer(), scope(), o);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     RowOptions ro;
     ro.height = kRowHeight;

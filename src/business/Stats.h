@@ -91,7 +91,6 @@ class StatsScreen : public Scene {
 
   App& app_;
   BusinessFrame frame_;
-  std::vector<Ref<DisplayObject>> header_;
   std::array<Ref<DisplayObject>, 5> marks_;
   std::array<Ref<ui::Button>, 3> toggles_;
   std::array<Ref<Image>, 3> chosen_;  // the "_down" looks laid over the toggles

@@ -45,25 +45,23 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
   const double w = app.contentWidth(), h = app.contentHeight();
   GameState& gs = app.gs;
 
-  panel_ = newRect(view(), w / 2, h - kDetailsHeight / 2, w, kDetailsHeight);
+  panel_ = newRect(frame_.listLayer(), w / 2, h - kDetailsHeight / 2, w, kDetailsHeight);
   panel_->fillColor = kPanel;
-  lineShadow_ = ui::newImageRectNoDimensions(view(), app.images, "art/lineshadow.png");
+  lineShadow_ = ui::newImageRectNoDimensions(frame_.keptLayer(), app.images, "art/lineshadow.png");
   anchor::BottomCenter(*lineShadow_);
   lineShadow_->x = w / 2;
   lineShadow_->y = h - kDetailsHeight;
-  frame_.keepOnTop(lineShadow_);
 
   for (auto [slot, file, pressed] : {std::tuple{&buy_, "art/button_buy.png", "art/button_buy_down.png"},
                                      std::tuple{&go_, "art/button_go.png", "art/button_go_down.png"}}) {
     ui::ButtonParams p;
     p.defaultFile = file;
     p.over = pressed;
-    *slot = ui::newButton(view(), app.images, p);
+    *slot = ui::newButton(frame_.keptLayer(), app.images, p);
     (*slot)->x = w - kMargin - (*slot)->defaultImage->width() / 2;
     (*slot)->y = h - kMargin - (*slot)->defaultImage->height() / 2;
     (*slot)->isVisible = false;
     ui::onTouchEnded(**slot, [this] { onBuyTouched(); });
-    frame_.keepOnTop(*slot);
   }
 
   refreshCatalogue();
@@ -107,7 +105,7 @@ void TodoScreen::buildListView() {
   o.isBounceEnabled = true;
   o.onRowRender = [this](TableRow& row) { renderRow(row); };
   o.onRowTouch = [this](const RowTouchEvent& e) { onRowTouch(e); };
-  list_ = newTableView(view(), scope(), o);
+  list_ = newTableView(frame_.listLayer(), scope(), o);
 
   // The first selectable row is chosen before the rows are drawn, so that each row
   // is drawn once with its final highlight.
@@ -126,7 +124,6 @@ void TodoScreen::buildListView() {
     r.params = {{"i", i}};
     list_->insertRow(r);
   }
-  frame_.raise();
 
   if (first != 0) {
     showRowDetails(rows_[static_cast<std::size_t>(first - 1)].id);

@@ -7,7 +7,6 @@
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/Settings.h"
 
 namespace mv {
 
@@ -43,13 +42,6 @@ bool challengeDoneToday(const GameState& state, const std::string& todayKey);
 // neither uses the challenge up nor loses the count.
 bool testChallengeAtClosing(GameState& state, int items_served, double rating, int earnings, int year, int month,
                             int day);
-// The same for a caller that still hands in the save store, which is not written.
-// (The day screen's call; drop this form once that call passes no store.)
-inline bool testChallengeAtClosing(GameState& state, Settings&, int items_served, double rating, int earnings, int year,
-                                   int month, int day) {
-  return testChallengeAtClosing(state, items_served, rating, earnings, year, month, day);
-}
-
 // The text of the reminder notification. Draws the food word from an already
 // seeded generator even when the daily-challenge text is chosen.
 std::string reminderText(const GameState& state, GameRandom& random);

@@ -1,10 +1,9 @@
 #pragma once
 
-// The day screen's records: the working record of one business day, the day's prices,
-// the customer at the counter, the order wanted and the order being built, and the
-// stall's pictures. None of it is saved; the closing folds the day into GameState.
-
-#include "platform/display/Display.h"
+// The day's records: the working record of one business day, the day's prices, the
+// customer at the counter, the order wanted and the order being built. None of it is
+// saved; the closing folds the day into GameState. (The stall's pictures, `Stall`, are
+// the stall view's.)
 
 namespace mv {
 
@@ -53,12 +52,24 @@ struct DayPrices {
   int pack_gravy = 0, pack_hotsauce = 0, pack_sticks = 0, pack_cartons = 0;
 };
 
+// Where a customer is in the visit: walking in, at the counter before and after stating
+// an order, between an outcome and the leave step, walking off. Away before the first
+// customer is sent.
+enum class CustomerPhase { kAway, kWalkingIn, kWaiting, kOrdered, kOutcome, kWalkingOff };
+
+// The face the customer's picture shows.
+enum class Face { kDef, kTalk, kIdle, kSmile, kArgh, kBack };
+// As the picture names spell it: "def", "talk", "idle", "smile", "argh", "back".
+const char* faceName(Face face);
+
 struct Customer {
   int gender = kMale;
   int type = 1;      // regular 1..pool, special 15 + slot
   int waittime = 0;  // patience in 300 ms ticks
   int state = 0;     // tick counter of the order cycle
   int sound = 1;     // voice number: men 1..5, women 6..10
+  CustomerPhase phase = CustomerPhase::kAway;
+  Face face = Face::kDef;
 };
 
 struct WantedOrder {
@@ -68,16 +79,6 @@ struct WantedOrder {
 struct BuiltOrder {
   int level = 0;  // 0 nothing, 1 container, 2 food, 3 sauce
   int prep = 0, type = 0, sauce = 0;
-};
-
-// The stall's pictures. The trays are listed by their place: row 1 nearest the
-// player, left to right (gravy, sticks, cartons, hot sauce); row 2 (fries, corndogs);
-// row 3 (kwek kwek, fishballs), on carts of level 3 and up only.
-struct Stall {
-  Ref<Image> table, roof, posts, table_mat;
-  Ref<Image> row1slot1, row1slot2, row1slot3, row1slot4;
-  Ref<Image> row2slot1, row2slot2;
-  Ref<Image> row3slot1, row3slot2;
 };
 
 }  // namespace mv

@@ -100,6 +100,29 @@ int voiceFor(Customer& customer, GameRandom& random) {
   return customer.sound;
 }
 
+const char* faceName(Face face) {
+  switch (face) {
+    case Face::kDef:
+      return "def";
+    case Face::kTalk:
+      return "talk";
+    case Face::kIdle:
+      return "idle";
+    case Face::kSmile:
+      return "smile";
+    case Face::kArgh:
+      return "argh";
+    case Face::kBack:
+      return "back";
+  }
+  return "def";
+}
+
+std::string customerPicture(const Customer& customer, Face face) {
+  return std::string("art/char_") + (customer.gender == kMale ? "m" : "f") + std::to_string(customer.type) + "_" +
+         faceName(face) + ".png";
+}
+
 namespace {
 
 using F = SpecialFood;

@@ -48,6 +48,9 @@ Customer chooseCustomer(const GameState& gs, int male_pool, int female_pool, int
 // The voice a customer speaks with now: men keep theirs; women choose anew each time.
 int voiceFor(Customer& customer, GameRandom& random);
 
+// The customer's picture with a face: "art/char_m16_smile.png", "art/char_f3_def.png".
+std::string customerPicture(const Customer& customer, Face face);
+
 // What a special character changes about the day.
 enum class SpecialFood { kAny, kKetchula, kCorndogs, kFries, kFishballs };
 enum class AfterServe { kByLocation, kAlwaysLeaves, kFiveOrders };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,11 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationRecords.h"
-#include "day/DayRecords.h"
-#include "day/DayTimers.h"
-#include "day/Rain.h"
+#include "day/CounterView.h"
+#include "day/CustomerView.h"
+#include "day/DayLayers.h"
+#include "day/DayModel.h"
+#include "day/DaySounds.h"
+#include "day/HudView.h"
+#include "day/StallView.h"
 #include "day/Summary.h"
-#include "kit/Ui.h"
+#include "day/TutorialView.h"
 #include "platform/scene/SceneChanger.h"
 
 namespace mv {
@@ -22,12 +25,12 @@ namespace mv {
 class App;
 struct GameState;
 
-// The screen "sim": one business day at the cart. Customers come one at a time and
-// order; the player builds the order from the trays, drags it onto the customer and
-// is paid and tipped; supplies run down and are restocked, the counter gets dirty and
-// is wiped; the clock runs from 9:00 AM to the closing time, when the books are closed
-// and the summary leads on. The top strip pauses the day, some days it rains, and on a
-// new game's first day tutorial pages explain the stall.
+// The screen "sim": one business day at the cart. The day's rules and record are the
+// model (DayModel); the screen makes the layers, the model and the views that draw it
+// (the stall, the customer, the counter, the top bar, the tutorial's page, the
+// summary, and the sounds), hands the events of every step to the views in turn, and
+// does what reaches beyond the day: the reports to the game network and analytics, the
+// saves, the summary's buttons and the tweet window, the switch to the next screen.
 class SimScreen : public Scene, public AutomationRecords {
  public:
   SimScreen(const SceneSetup& setup, App& app);
@@ -36,141 +39,36 @@ class SimScreen : public Scene, public AutomationRecords {
   std::optional<nlohmann::json> automationRecord(const std::string& op) override;
 
  private:
-  // Set-up.
-  void buildBackground();
-  void buildStall();
-  void buildItems();
-  void buildCounterEffects();
-  void buildHud();
-  void restackScene();
-
-  // The clock and the closing.
-  void startClock();
-  void clockTick();
-  void closeDay();
-  void closeBooks();
+  DaySetup daySetup();
+  DayViewContext viewContext();
+  // Every view reacts to each event of a step, in the step's order, then the screen.
+  void apply(const DayEvents& events);
+  void onEvent(const DayEvent& event);
   void showSummary();
-  void closingStep(int firing);
-  void onContinue();
-  void speakerPulse();
-  void cashFlash();
-
-  // Pause, sharing, rain and the in-day tutorial.
-  void onStripTouch();
-  void applyPause(bool paused);
-  void refreshActive();
-  void decideRain();
-  void startRainSound();
-  void stopRainSound();
-  void showTutorialPage(int page);
-  void closeTutorialPage();
-  void holdForTutorial(TimerSet timers);
-  void releaseFromTutorial(TimerSet timers);
   void onTweet();
-  void closeTweetWindow();
+  void onContinue();
   void showAlert(const std::string& message);
-
-  // Tips and cleanliness.
-  void tipJarWobble();
-  void bustSparkle();
-  void onClean();
-
-  // Customers.
-  void chooseCustomer();
-  void sendFirstCustomer();
-  void walkIn();
-  void walkInStep();
-  void customerTick();
-  void patienceOver();
-  void makeOrder();
-  void leaveStep();
-  void walkOffStep();
-  void setFace(const char* face);
-  void placeCustomer(double scale, double drop);
-  void speak();
-  void sayGoodbye();
-
-  // Orders.
-  void onTrayTouch(int supply);
-  void drawBuiltOrder();
-  void removeBuiltOrder();
-  bool onBuiltOrderTouch(const TouchEvent& e);
-  void returnBuiltOrder();
-  void handOver();
-  void onTrash();
-  void playQuickServe(double x);
-
-  // Supplies.
-  void drawSupply(int index);
-  void onRestockPress(int index);
-  void restockStep();
-  void finishRestock(bool atClosing);
-  void showRestockPrice(int index, int price);
-
-  void refreshCash();
-  int& supply(int index);
-  void onLifecycle(bool suspended);
-  void onGyro(double rate, double dt);
 
   App& app_;
   GameState& gs_;
-  double w_, h_;
-  double dy_;       // 0 on 568-unit content, -88 on 480: the stall keeps to the bottom edge
-  double counter_;  // the counter's top edge, where the customer's picture ends
-  double itemsY_;   // where the carried items stand
-
-  DayState day_;
-  DayPrices prices_;
-  Customer customer_;
-  WantedOrder wanted_;
-  BuiltOrder built_;
-  Stall stall_;
-  DayTimers timers_;
-
-  bool clockStarted_ = false;
-  bool closed_ = false;
-  bool leaving_ = false;   // Continue was pressed
-  int rainChannel_ = -1;   // the rain sound's channel, -1 when silent
-  TimerSet tutorialHeld_;  // what the tutorial pages hold now
-  int wobbleStep_ = 0;     // the tip jar's next wobble step 1..4, 0 at rest
-  bool sparkleDue_ = false;
-  const char* face_ = "def";
-  int walkStage_ = 0;  // steps of the walk off already taken
-  double walkDrop_ = 0;
-  int speakerCount_ = 0;
-  bool cashRed_ = false;
-  bool dragging_ = false;
-  int dragTouch_ = 1;
-  double dragDx_ = 0, dragDy_ = 0;
-  double barFull_ = 0;  // the restock bar's natural width
-  std::uint64_t lifecycleId_ = 0, gyroId_ = 0;
-
-  // The scene's pictures; null when absent (see restackScene for their order).
-  Ref<Image> background_;
-  Ref<Group> rainGroup_;
-  std::unique_ptr<Rain> rain_;
-  Ref<Image> menu_, speakers_, bust_, storageBox_, teddy_, tipJar_;
-  std::vector<Ref<Image>> notes_;
-  std::vector<Ref<Image>> sparkles_;
-  std::array<Ref<Image>, 9> supplyPics_;    // by supply index 1..8
-  std::array<Ref<ui::Button>, 9> restock_;  // by supply index 1..8
-  std::array<Ref<Image>, 6> smudges_;
-  std::array<bool, 6> smudgeShown_{};
-  std::array<Ref<Sprite>, 6> gleams_;
-  Ref<ui::Button> trash_, clean_;
-  Ref<Image> badge_;
-  Ref<Rect> strip_;
-  Ref<Image> cashIcon_, clockIcon_;
-  Ref<Text> cashText_, clockText_;
-  Ref<Image> customerPic_, balloon_, orderPic_, check_, cross_;
-  Ref<Image> barFrame_, bar_;
-  Ref<Image> builtPic_;
-  Ref<Sprite> quickServe_;
-  Ref<Text> restockPrice_;
-  Ref<Image> pausePic_;
-  Ref<Image> tutorialPic_;
+  DayLayout layout_;
+  DayLayers layers_;
+  DayModel model_;
+  // The random numbers of what no rule reads (the rain's drops, the notes, the
+  // sparkles): a sequence of their own, so that a change of a look leaves the rules'
+  // numbers, and a seeded career, as they were.
+  GameRandom effects_;
+  // The views, each built in its layers; the sounds first, so the rain's loop starts
+  // before its drops are drawn.
+  DaySounds sounds_;
+  StallView stall_;
+  CustomerView customer_;
+  CounterView counter_;
+  HudView hud_;
+  TutorialView tutorial_;
+  std::vector<DayView*> views_;
   std::unique_ptr<DaySummary> summary_;
-  std::vector<std::pair<DisplayObject*, ListenerId>> dayListeners_;  // removed on Continue
+  std::uint64_t lifecycleId_ = 0, gyroId_ = 0;
 };
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "business/Frame.h"
 #include "support/Harness.h"
@@ -269,20 +270,46 @@ TEST(BusinessFrame, APressThatEndsOutsideTheButtonStillActs) {
   EXPECT_EQ(h.scene(), "sim");
 }
 
-TEST(BusinessFrame, RaiseKeepsTheFramePiecesAboveWhatCameAfter) {
-  FrameHarness h;
-  h.show("todo");
-  auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes.current());
-  ASSERT_NE(screen, nullptr);
-  Group& v = screen->view();
-  auto kept = newRect(v, 160, 500, 320, 20);
-  screen->frame.keepOnTop(kept);
-  auto list = newRect(v, 160, 300, 320, 500);  // stands for a list built after the frame
-  screen->frame.raise();
-  EXPECT_GT(v.indexOf(kept.get()), v.indexOf(list.get()));
-  EXPECT_GT(v.indexOf(screen->frame.startDayButton().get()), v.indexOf(kept.get()));
-  EXPECT_GT(v.indexOf(screen->frame.tabButton(BusinessTab::kFoodcart).get()), v.indexOf(list.get()));
-  EXPECT_EQ(v.indexOf(screen->frame.background().get()), 0) << "the background stays at the bottom";
+// The place of `target` in the order the view draws its tree, bottom first; -1 when
+// it is not in it.
+int drawnAt(const Group& view, const DisplayObject* target) {
+  int place = 0, found = -1;
+  std::function<void(const Group&)> walk = [&](const Group& g) {
+    for (const auto& child : g.children()) {
+      if (child.get() == target) found = place;
+      ++place;
+      if (const auto* inner = dynamic_cast<const Group*>(child.get())) walk(*inner);
+    }
+  };
+  walk(view);
+  return found;
+}
+
+TEST(BusinessFrame, WhatIsBuiltLaterIntoItsLayersLiesBeneathTheBarsWithoutMovingThem) {
+  // Proves: a list built into the list layer after the frame, and built again, lies beneath the header panel, the
+  // kept layer's pieces and the bars; a kept piece lies between; nothing is put back in place for it.
+  for (const char* name : {"todo", "stats"}) {
+    FrameHarness h;
+    h.show(name);
+    auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes.current());
+    ASSERT_NE(screen, nullptr);
+    Group& v = screen->view();
+    BusinessFrame& frame = screen->frame;
+    const int startDay = v.indexOf(frame.startDayButton().get());
+    auto kept = newRect(frame.keptLayer(), 160, 500, 320, 20);
+    auto list = newRect(frame.listLayer(), 160, 300, 320, 500);  // stands for a list built after the frame
+    list->removeSelf();
+    list = newRect(frame.listLayer(), 160, 300, 320, 500);  // and built again
+    EXPECT_EQ(v.indexOf(frame.startDayButton().get()), startDay) << name << ": the bars stay where they are";
+    EXPECT_LT(drawnAt(v, list.get()), drawnAt(v, kept.get())) << name;
+    EXPECT_LT(drawnAt(v, kept.get()), drawnAt(v, frame.startDayButton().get())) << name;
+    EXPECT_LT(drawnAt(v, list.get()), drawnAt(v, frame.tabButton(BusinessTab::kFoodcart).get())) << name;
+    if (frame.headerPanel()) {
+      EXPECT_LT(drawnAt(v, list.get()), drawnAt(v, frame.headerPanel().get())) << name;
+      EXPECT_LT(drawnAt(v, frame.headerPanel().get()), drawnAt(v, kept.get())) << name;
+    }
+    EXPECT_EQ(v.indexOf(frame.background().get()), 0) << name << ": the background stays at the bottom";
+  }
 }
 
 }  // namespace
