@@ -216,7 +216,9 @@ TEST(Catalogue, ChallengeSuccessesOpenTheRewardsOneAfterAnother) {
     s.num_days = 8;
     rows = buildCatalogue(s, kToday);
     for (std::size_t i = 0; i < opened.size(); ++i)
-      if (opened[i] >= 66) EXPECT_EQ(has(rows, opened[i]), ctr > static_cast<int>(i)) << ctr << " " << opened[i];
+      if (opened[i] >= 66) {
+        EXPECT_EQ(has(rows, opened[i]), ctr > static_cast<int>(i)) << ctr << " " << opened[i];
+      }
   }
 }
 
@@ -278,7 +280,9 @@ TEST(Catalogue, EveryRowHasItsTextsAndEveryEffectKeyNamesAField) {
     const RowDetails d = rowDetails(e.id);
     EXPECT_FALSE(d.thumbnail.empty() || d.line1.empty() || d.line2.empty() || d.status.empty()) << e.id;
     for (const FieldSet& f : e.effect.sets) EXPECT_NE(purchaseField(s, f.key), nullptr) << e.id << " " << f.key;
-    if (e.effect.ruleSwitch) EXPECT_NE(purchaseField(s, e.effect.ruleSwitch), nullptr) << e.id;
+    if (e.effect.ruleSwitch) {
+      EXPECT_NE(purchaseField(s, e.effect.ruleSwitch), nullptr) << e.id;
+    }
   }
   EXPECT_EQ(ids.size(), 77u);
   EXPECT_EQ(*ids.begin(), 1);

@@ -24,7 +24,7 @@ class Stage : public Group {
   void setTextMeasurer(std::shared_ptr<TextMeasurer> m);
 
   TouchDispatcher& touch() { return touch_; }
-  void dispatchTouch(TouchEvent::Phase phase, int id, double x, double y) { touch_.dispatch(phase, id, x, y); }
+  void dispatchTouch(TouchEvent::Phase phase, int id, double px, double py) { touch_.dispatch(phase, id, px, py); }
   void setFocus(DisplayObject* obj, int id = 1) { touch_.setFocus(obj, id); }
 
   // Advances every sprite and emitter in the tree to nowMs (the runtime calls it on

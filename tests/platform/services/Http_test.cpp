@@ -76,7 +76,9 @@ TEST_F(HttpTest, RepliesCarryStatusAndBodyAsServed) {
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->status, c.status);
     EXPECT_EQ(r->error, "");
-    if (c.body) EXPECT_EQ(r->body, c.body);
+    if (c.body) {
+      EXPECT_EQ(r->body, c.body);
+    }
   }
   EXPECT_EQ(fetch("/exact")->body.size(), 64u * 1024);
 }
@@ -113,8 +115,8 @@ TEST_F(HttpTest, BodyOverTheCapIsAnErrorWithoutBody) {
 }
 
 TEST_F(HttpTest, OnlyWebSchemesAreSpokenEvenAfterRedirect) {
-  for (const std::string url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
-                                std::string("ftp://127.0.0.1/x"), std::string("not a url")}) {
+  for (const std::string& url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
+                                 std::string("ftp://127.0.0.1/x"), std::string("not a url")}) {
     SCOPED_TRACE(url);
     std::optional<HttpReply> got;
     http_.get(url, [&](const HttpReply& r) { got = r; });
