@@ -47,6 +47,7 @@ add_link_options(-fexceptions)
 include(cmake/Settings.cmake)
 add_subdirectory(src)
 include(${web_dir}/module.cmake)
+mv_apply_folder_warnings()
 
 # ---- the packed data: the generated assets the game loads, and the fonts --------
 set(web_pack ${CMAKE_BINARY_DIR}/pack)
