@@ -26,7 +26,7 @@ class HttpTest : public ::testing::Test {
       r.set_content("server broke", "text/plain");
     });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
-      server_.stall(3000);
+      server_.holdUntilStopped();
       r.set_content("late", "text/plain");
     });
     s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
