@@ -161,7 +161,7 @@ TEST_F(HttpTest, FailedDownloadsLeaveTheEarlierFileAndNoLeftovers) {
     http_.download(server_.url(path), "mnv_ticker_icon.png", [&](const HttpReply& r) { got = r; });
     http_.waitIdle(10000);
     ASSERT_TRUE(got);
-    EXPECT_TRUE(got->error != "" || got->status != 200);
+    EXPECT_TRUE(!got->error.empty() || got->status != 200);
     EXPECT_EQ(got->body, "");
     EXPECT_EQ(test::readFile(iconPath()), "OLD ICON");
   }

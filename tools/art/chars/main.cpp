@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
       cairo_paint(cr);
       for (size_t i = 0; i < sp.size(); ++i) {
         cairo_save(cr);
-        cairo_translate(cr, static_cast<double>((i % 8) * 130 + 5), static_cast<double>((i / 8) * 130 + 5));
+        const size_t row = i / 8, col = i % 8;
+        cairo_translate(cr, static_cast<double>(col * 130 + 5), static_cast<double>(row * 130 + 5));
         cairo_scale(cr, 2, 2);
         chars::drawThumbnail(cr, sp[i]);
         cairo_restore(cr);
