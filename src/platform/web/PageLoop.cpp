@@ -21,8 +21,12 @@ namespace {
 
 // The page's next animation frame; returns its time in ms (the clock of
 // emscripten_get_now()).
-EM_ASYNC_JS(double, waitForAnimationFrame, (),
-            { return await new Promise(resolve = > requestAnimationFrame(resolve)); });
+// The body is JavaScript, which clang-format would take for C++ ("=>" becomes "= >").
+// clang-format off
+EM_ASYNC_JS(double, waitForAnimationFrame, (), {
+  return await new Promise(resolve => requestAnimationFrame(resolve));
+});
+// clang-format on
 
 // A display frame this close to the next game frame's time runs it: screens refresh at
 // 60 Hz or more, and their frames do not fall exactly on the game's.
