@@ -8,6 +8,7 @@ mergeInto(LibraryManager.library, {
   mv_page_open_url: function(url) { return Module.mvPage.openUrl(UTF8ToString(url)) ? 1 : 0; },
   mv_page_hold_clock_ms: function() { return Module.mvPage.holdClockMs; },
   mv_page_clock_held: function() { Module.mvPage.clockHeld = true; },
+  mv_page_clock: function(ms) { Module.mvPage.clockMs = ms; },
 
   // fsync has nothing to wait for in the page: the page writes the saves folder to
   // IndexedDB after each frame (pre.js). Emscripten's own version would sleep the

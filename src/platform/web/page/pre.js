@@ -117,6 +117,7 @@
     online: false,
     holdClockMs: query.has('hold-clock') ? Number(query.get('hold-clock')) : -1,
     clockHeld: false,
+    clockMs: 0,
     firstFrameMs: null,
     setContentSize: function(width, height) {
       aspect = width / height;
