@@ -14,6 +14,9 @@ add_library(munchvale::warnings ALIAS munchvale_warnings)
 # which is how the engine's option records are meant to be filled ({.x = 100, .time = 1000}).
 target_compile_options(munchvale_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
                                                     $<$<BOOL:${MUNCHVALE_WARNINGS_AS_ERRORS}>:-Werror>)
+# At -O3 (Release) GCC 12 reports overlapping copies inside std::string's operator+ that
+# cannot happen (three of them, all in libstdc++'s own code).
+target_compile_options(munchvale_warnings INTERFACE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 # mv_folder_warnings(FLAG PATHS...): the files under each PATH (a folder or a file, from
 # the top of the tree) also get FLAG, after the target's flags and after the flags of
