@@ -10,6 +10,8 @@
 include(GNUInstallDirs)
 set(MV_SUMMARY "street-food cart business game")  # the manual page's and the package's
 option(MUNCHVALE_DEB "The Debian package: its layout (games/, share/games/munchvale), its documents and cpack" OFF)
+# The package's build (scripts/package) turns the tests off: it ships the game alone and
+# its build stays as fast as the game's. No test installs anything.
 if(MUNCHVALE_DEB)
   set(MV_INSTALL_BINDIR games)
   set(MV_INSTALL_ASSETDIR share/games/munchvale)

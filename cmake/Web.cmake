@@ -2,7 +2,9 @@
 # from a prefix built from Debian's source packages (MUNCHVALE_WEB_PREFIX), the pictures
 # and sounds from a native build of the generators (MUNCHVALE_WEB_ASSETS), and the
 # result is a folder that a web server can serve as it is: index.html, munchvale.js,
-# munchvale.wasm and munchvale.data (the packed assets and fonts).
+# munchvale.wasm and munchvale.data (the packed assets and fonts). It builds no tests:
+# they run natively (scripts/test; scripts/test-web drives this page), so scripts/web
+# configures it with MUNCHVALE_BUILD_TESTS=OFF and this file never adds tests/.
 set(MUNCHVALE_WEB_PREFIX "" CACHE PATH "Prefix holding the libraries built for the browser")
 set(MUNCHVALE_WEB_ASSETS "" CACHE PATH "The generated assets folder of a native build")
 set(MUNCHVALE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Folder that receives the page")

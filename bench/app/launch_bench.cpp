@@ -37,8 +37,8 @@ Launch firstFrame(std::vector<std::string> argv) {
   }
   const Child::Exit e = child.finish(false);
   l.ok = shown > 0 && peakKb > 0 && e.status == 0;
-  l.wallMs = (shown - t0) / 1e6;
-  l.peakMb = peakKb / 1024.0;
+  l.wallMs = static_cast<double>(shown - t0) / 1e6;
+  l.peakMb = static_cast<double>(peakKb) / 1024.0;
   return l;
 }
 
@@ -138,7 +138,7 @@ double idleCpu(const std::vector<std::string>& argv, int settle, int seconds) {
   const long long t0 = monotonicNs();
   child.readLine(seconds * 1000);
   const double c1 = child.cpuSeconds();
-  const double wall = (monotonicNs() - t0) / 1e9;
+  const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
   child.finish(true);
   return wall > 0 ? 100 * (c1 - c0) / wall : -1;
 }

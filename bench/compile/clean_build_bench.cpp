@@ -1,5 +1,5 @@
-// A clean optimised build of the game from this source tree, as the README builds
-// it (Ninja when installed), with the benchmark's job count: its wall time beside the
+// A clean optimised build of the game from this source tree, as scripts/play builds
+// it (Ninja when installed, no tests), with the benchmark's job count: its wall time beside the
 // time the same compile work would take spread evenly over the jobs (total CPU /
 // jobs). MV_BENCH_BUILD_JOBS sets the job count (default: one per core).
 #include <benchmark/benchmark.h>
@@ -32,7 +32,7 @@ Step runStep(const std::vector<std::string>& argv) {
   }
   const Child::Exit e = child.finish(false);
   s.ok = e.status == 0;
-  s.wall = (monotonicNs() - t0) / 1e9;
+  s.wall = static_cast<double>(monotonicNs() - t0) / 1e9;
   s.cpu = e.cpuSeconds;
   return s;
 }
@@ -44,7 +44,8 @@ bool haveNinja() { return access("/usr/bin/ninja", X_OK) == 0 || access("/usr/lo
 void cleanBuild(benchmark::State& state) {
   const int jobs = envInt("MV_BENCH_BUILD_JOBS", static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
   TempFolder dir;
-  std::vector<std::string> configure = {MV_CMAKE, "-S", MV_SOURCE_DIR, "-B", dir.path(), "-DCMAKE_BUILD_TYPE=Release"};
+  std::vector<std::string> configure = {
+      MV_CMAKE, "-S", MV_SOURCE_DIR, "-B", dir.path(), "-DCMAKE_BUILD_TYPE=Release", "-DMUNCHVALE_BUILD_TESTS=OFF"};
   if (haveNinja()) configure.insert(configure.end(), {"-G", "Ninja"});
   Step build;
   for (auto _ : state) {

@@ -239,7 +239,7 @@ void App::launch() {
   gs.dailychallenge_ctr = 0;
   gs.lastchallengedate.reset();
   // 8. Prices start at 0 (launch values); the sounds.
-  for (const SoundEntry& e : kSounds) soundIds_[e.key] = e.music ? audio->loadStream(e.file) : audio->load(e.file);
+  for (const SoundEntry& e : kSoundFiles) soundIds_[e.key] = e.music ? audio->loadStream(e.file) : audio->load(e.file);
   // 9. Notifications, badge, lifecycle.
   if (!gs.amazonBuild) wireNotificationsAndLifecycle();
   // 10. Analytics.

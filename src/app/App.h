@@ -47,7 +47,7 @@ struct SoundEntry {
   const char* file;
   bool music = false;
 };
-inline constexpr SoundEntry kSounds[] = {
+inline constexpr SoundEntry kSoundFiles[] = {
     {"mus_startday", "track_munchvale.mp3", true},
     {"mus_jingle", "track_munchvale2.mp3", true},
     {"sfx_money", "sfx_money.mp3"},

@@ -169,7 +169,8 @@ bool CareerReport::writeChart(const std::string& path, const Resources& resource
     low = std::min({low, d.coins, d.net_worth});
   }
   const double step = niceStep(static_cast<double>(high - low), 5);
-  const double yLow = std::floor(low / step) * step, yHigh = std::ceil(high / step) * step;
+  const double yLow = std::floor(static_cast<double>(low) / step) * step;
+  const double yHigh = std::ceil(static_cast<double>(high) / step) * step;
   auto xOf = [&](int day) {
     return kLeft + (lastDay == firstDay ? plotW / 2 : plotW * (day - firstDay) / (lastDay - firstDay));
   };

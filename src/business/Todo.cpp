@@ -226,7 +226,6 @@ void TodoScreen::showRowDetails(int id) {
   clearRowDetails();
   if (selected_ < 1 || selected_ > static_cast<int>(rows_.size())) return;
   const CatalogueRow& r = rows_[static_cast<std::size_t>(selected_ - 1)];
-  const GameState& gs = app_.gs;
   RowDetails d = rowDetails(id);
 
   const RowButton button = buttonFor(r, &d.status);

@@ -55,13 +55,13 @@ struct SavedField {
   // A whole number or a real (a list's entries each): the default on load, and the
   // values play reaches.
   template <class M>
-  constexpr SavedField(const char* key, M member, double fallback, SavedRange range, ReadAt readAt = ReadAt::kLoadData,
-                       const char* name = nullptr)
-      : key(key), member(member), fallback(fallback), range(range), readAt(readAt), name(name) {}
+  constexpr SavedField(const char* savedKey, M field, double byDefault, SavedRange values,
+                       ReadAt when = ReadAt::kLoadData, const char* stateName = nullptr)
+      : key(savedKey), member(field), fallback(byDefault), range(values), readAt(when), name(stateName) {}
   // A text: the default on load.
-  constexpr SavedField(const char* key, std::optional<std::string> GameState::*member, const char* fallback,
-                       ReadAt readAt = ReadAt::kLoadData)
-      : key(key), member(member), textFallback(fallback), readAt(readAt) {}
+  constexpr SavedField(const char* savedKey, std::optional<std::string> GameState::*field, const char* byDefault,
+                       ReadAt when = ReadAt::kLoadData)
+      : key(savedKey), member(field), textFallback(byDefault), readAt(when) {}
 
   const char* key;
   SavedMember member;

@@ -129,31 +129,31 @@ using F = SpecialFood;
 using A = AfterServe;
 
 constexpr std::array<SpecialRules, kMaleSpecialSlots> kMaleRules{{
-    {F::kAny, A::kAlwaysLeaves, 50, 25},       // Baron Bigtip
-    {F::kAny, A::kByLocation, 100, 50},        // Champ Thunderfist
-    {F::kAny, A::kByLocation, 110, 150},       // Alienz
-    {F::kKetchula, A::kByLocation, 300, 200},  // Count Ketchula
-    {F::kCorndogs, A::kByLocation, 300, 100},  // Hoopster Hank
-    {F::kAny, A::kByLocation, 200, 50},        // Popstar Pip
-    {F::kFries, A::kAlwaysLeaves, 200, 100},   // Uncle Sam
-    {F::kAny, A::kByLocation, 200, 400},       // Santa Claus
-    {F::kAny, A::kAlwaysLeaves, 100, 100},     // King Chuckles
-    {F::kAny, A::kByLocation, 100, 100},       // Frostbeard
-    {F::kAny, A::kByLocation, 100, 100},       // Sonny
-    {F::kAny, A::kByLocation, 100, 100},       // Rocket Rex
-    {F::kAny, A::kByLocation, 100, 100},       // Pipe Pete
-    {F::kAny, A::kByLocation, 100, 100},       // Bigfoot Bo
+    {F::kAny, A::kAlwaysLeaves, 50, 25},           // Baron Bigtip
+    {F::kAny, A::kByLocation, 100, 50},            // Champ Thunderfist
+    {F::kAny, A::kByLocation, 110, 150},           // Alienz
+    {F::kKetchula, A::kByLocation, 300, 200},      // Count Ketchula
+    {F::kOnlyCorndogs, A::kByLocation, 300, 100},  // Hoopster Hank
+    {F::kAny, A::kByLocation, 200, 50},            // Popstar Pip
+    {F::kOnlyFries, A::kAlwaysLeaves, 200, 100},   // Uncle Sam
+    {F::kAny, A::kByLocation, 200, 400},           // Santa Claus
+    {F::kAny, A::kAlwaysLeaves, 100, 100},         // King Chuckles
+    {F::kAny, A::kByLocation, 100, 100},           // Frostbeard
+    {F::kAny, A::kByLocation, 100, 100},           // Sonny
+    {F::kAny, A::kByLocation, 100, 100},           // Rocket Rex
+    {F::kAny, A::kByLocation, 100, 100},           // Pipe Pete
+    {F::kAny, A::kByLocation, 100, 100},           // Bigfoot Bo
 }};
 
 constexpr std::array<SpecialRules, kFemaleSpecialSlots> kFemaleRules{{
-    {F::kCorndogs, A::kFiveOrders, 10, 5},        // Glam Gigi
-    {F::kFries, A::kByLocation, 100, 100},        // Talkshow Tess
-    {F::kFishballs, A::kAlwaysLeaves, 200, 100},  // Chime
-    {F::kAny, A::kByLocation, 200, 200},          // Sassy Sol
-    {F::kAny, A::kByLocation, 300, 200},          // Ace Adira
-    {F::kAny, A::kByLocation, 200, 100},          // Sparkle Skye
-    {F::kAny, A::kByLocation, 200, 100},          // Pitch Polly
-    {F::kAny, A::kByLocation, 200, 100},          // Shadow Sela
+    {F::kOnlyCorndogs, A::kFiveOrders, 10, 5},        // Glam Gigi
+    {F::kOnlyFries, A::kByLocation, 100, 100},        // Talkshow Tess
+    {F::kOnlyFishballs, A::kAlwaysLeaves, 200, 100},  // Chime
+    {F::kAny, A::kByLocation, 200, 200},              // Sassy Sol
+    {F::kAny, A::kByLocation, 300, 200},              // Ace Adira
+    {F::kAny, A::kByLocation, 200, 100},              // Sparkle Skye
+    {F::kAny, A::kByLocation, 200, 100},              // Pitch Polly
+    {F::kAny, A::kByLocation, 200, 100},              // Shadow Sela
 }};
 
 }  // namespace
@@ -207,13 +207,13 @@ WantedOrder orderFrom(const OrderDraws& draws, const OrderContext& context) {
       case SpecialFood::kKetchula:
         food = draws.characterFood;
         break;
-      case SpecialFood::kCorndogs:
+      case SpecialFood::kOnlyCorndogs:
         food = kCorndogs;
         break;
-      case SpecialFood::kFries:
+      case SpecialFood::kOnlyFries:
         food = kFries;
         break;
-      case SpecialFood::kFishballs:
+      case SpecialFood::kOnlyFishballs:
         food = kFishballs;
         break;
     }

@@ -52,7 +52,7 @@ int voiceFor(Customer& customer, GameRandom& random);
 std::string customerPicture(const Customer& customer, Face face);
 
 // What a special character changes about the day.
-enum class SpecialFood { kAny, kKetchula, kCorndogs, kFries, kFishballs };
+enum class SpecialFood { kAny, kKetchula, kOnlyCorndogs, kOnlyFries, kOnlyFishballs };
 enum class AfterServe { kByLocation, kAlwaysLeaves, kFiveOrders };
 struct SpecialRules {
   SpecialFood food;

@@ -89,9 +89,9 @@ void SlideView::release(const TouchEvent& e) {
   if (Stage* s = stage()) s->setFocus(nullptr, e.id);
 }
 
-void SlideView::snap(const Ref<Image>& slide, double x) {
+void SlideView::snap(const Ref<Image>& slide, double toX) {
   TweenParams p;
-  p.x = x;
+  p.x = toX;
   p.time = kSnapMs;
   p.easing = easing::outExpo;
   lastSnap_ = host_.runtime.transitionTo(host_.scope, slide, p);

@@ -15,7 +15,7 @@ Ref<Image> newImageRectNoDimensions(Group& parent, const ImageSource& source, co
   return newImage(parent, file, size->width, size->height);
 }
 
-bool Button::isInside(double x, double y) const { return contentBounds().contains(x, y); }
+bool Button::isInside(double px, double py) const { return contentBounds().contains(px, py); }
 
 bool Button::handleTouch(const TouchEvent& e) {
   using Phase = TouchEvent::Phase;

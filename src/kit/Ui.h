@@ -68,7 +68,7 @@ class Button : public Group {
   int focusTouch = 0;  // the touch that pressed the button, while isFocus
 
   // The button's box on the screen (edges count as inside).
-  bool isInside(double x, double y) const;
+  bool isInside(double px, double py) const;
   bool handleTouch(const TouchEvent& e);
 };
 

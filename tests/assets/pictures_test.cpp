@@ -53,7 +53,7 @@ Pixels load(const fs::path& file) {
 int count(const Pixels& p, unsigned rgb) {
   int n = 0;
   for (const Rgba& c : p.data) {
-    if (c.a == 255 && ((c.r << 16) | (c.g << 8) | c.b) == rgb) ++n;
+    if (c.a == 255 && static_cast<unsigned>((c.r << 16) | (c.g << 8) | c.b) == rgb) ++n;
   }
   return n;
 }

@@ -74,7 +74,9 @@ TEST(Playbook, TheNextStepBuildsTheOrderOrThrowsAWrongOneAway) {
   for (const Case& c : cases) {
     const OrderStep step = nextOrderStep(c.wanted, c.built);
     EXPECT_EQ(step.kind, c.kind) << c.name;
-    if (c.kind == OrderStep::kTouchTray) EXPECT_EQ(step.tray, c.tray) << c.name;
+    if (c.kind == OrderStep::kTouchTray) {
+      EXPECT_EQ(step.tray, c.tray) << c.name;
+    }
   }
   // A slip never reaches for the tray that refuses kwek kwek.
   EXPECT_EQ(wrongSauces({Container::kSticks, Food::kKwekKwek, Sauce::kNone}), std::vector<Sauce>{Sauce::kGravy});

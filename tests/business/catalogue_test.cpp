@@ -216,7 +216,9 @@ TEST(Catalogue, ChallengeSuccessesOpenTheRewardsOneAfterAnother) {
     s.num_days = 8;
     rows = buildCatalogue(s, kToday);
     for (std::size_t i = 0; i < opened.size(); ++i)
-      if (opened[i] >= 66) EXPECT_EQ(has(rows, opened[i]), ctr > static_cast<int>(i)) << ctr << " " << opened[i];
+      if (opened[i] >= 66) {
+        EXPECT_EQ(has(rows, opened[i]), ctr > static_cast<int>(i)) << ctr << " " << opened[i];
+      }
   }
 }
 

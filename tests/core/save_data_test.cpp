@@ -197,8 +197,11 @@ TEST(SavedFields, EveryFieldOfTheTableRoundTripsThroughTheFile) {
   test::Console console;
   GameState back = launchValues("iPhone OS");
   loadData(back, again, console.logger());
-  for (const SavedField& f : kSavedFields)
-    if (f.readAt == ReadAt::kLaunch) EXPECT_EQ(loadField(back, again, f, console.logger()), Loaded::kRead) << f.key;
+  for (const SavedField& f : kSavedFields) {
+    if (f.readAt == ReadAt::kLaunch) {
+      EXPECT_EQ(loadField(back, again, f, console.logger()), Loaded::kRead) << f.key;
+    }
+  }
   EXPECT_TRUE(console.lines.empty());
   EXPECT_TRUE(back == filled);
   EXPECT_EQ(back.overall_rating, filled.overall_rating) << "a real keeps its fraction";

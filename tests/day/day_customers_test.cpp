@@ -99,9 +99,15 @@ TEST(DayCustomers, StatedOrdersKeepTheSupplyAndFoodRules) {
     const json w = day(h)["wanted"];
     const int type = w["type"];
     seen[type] += 1;
-    if (type == 2) EXPECT_EQ(w["prep"], 1) << seed;
-    if (type == 3) EXPECT_EQ(w["prep"], 2) << seed;
-    if (type == 4) EXPECT_NE(w["sauce"], 2) << seed;
+    if (type == 2) {
+      EXPECT_EQ(w["prep"], 1) << seed;
+    }
+    if (type == 3) {
+      EXPECT_EQ(w["prep"], 2) << seed;
+    }
+    if (type == 4) {
+      EXPECT_NE(w["sauce"], 2) << seed;
+    }
   }
   for (int type = 1; type <= 4; ++type) EXPECT_GE(seen[type], 4) << "too few orders of food " << type;
 }

@@ -134,7 +134,9 @@ TEST_P(DayModelServe, ARightOrderPaysValueQuickBonusAndTipAWrongOneWastes) {
       EXPECT_EQ(tip, 0) << "no tip without a jar";
     }
     const bool doubled = find(events, DayEventKind::kTipDoubled) != nullptr;
-    if (d.gs.sel_goldencat == 0 || tip == 0) EXPECT_FALSE(doubled);
+    if (d.gs.sel_goldencat == 0 || tip == 0) {
+      EXPECT_FALSE(doubled);
+    }
     EXPECT_EQ(find(events, DayEventKind::kQuickServe) != nullptr, c.quick);
     const int paid = value + (c.quick ? kQuickServeBonus : 0) + tip * (doubled ? 2 : 1);
     EXPECT_EQ(day.cash, 200 + paid) << seed;
@@ -261,7 +263,9 @@ TEST(DayModel, EveryThirdRightOrderLeavesASmudgeThatTheCleanButtonWipes) {
     EXPECT_EQ(count(events, DayEventKind::kDirtAlarm), serve == 9 ? 1 : 0) << serve;
   }
   for (const DayEvent& e : all)
-    if (e.kind == DayEventKind::kSmudgeShown) EXPECT_TRUE(d.model->smudgeShown(e.value));
+    if (e.kind == DayEventKind::kSmudgeShown) {
+      EXPECT_TRUE(d.model->smudgeShown(e.value));
+    }
 
   const DayEvents wiped = d.model->clean();
   const DayEvent* cleaned = find(wiped, DayEventKind::kCleaned);

@@ -145,13 +145,17 @@ TEST(DayCustomers, ChoiceBySpecialDieAndUnlockedSlots) {
         specials += special;
         EXPECT_GE(cu.sound, 1);
         EXPECT_LE(cu.sound, 5);
-        if (special) EXPECT_LE(cu.type, 15 + c.unlockedMen) << c.name;
+        if (special) {
+          EXPECT_LE(cu.type, 15 + c.unlockedMen) << c.name;
+        }
       } else {
         EXPECT_LE(cu.type, regularPool(c.location)) << c.name << ": no woman is unlocked";
         EXPECT_GE(cu.sound, 6);
         EXPECT_LE(cu.sound, 10);
       }
-      if (special) EXPECT_EQ(repeat, 0) << "a special comes on a 2, which resets the repeats";
+      if (special) {
+        EXPECT_EQ(repeat, 0) << "a special comes on a 2, which resets the repeats";
+      }
       const int lo = c.location > 2 ? 15 : 20;
       EXPECT_GE(cu.waittime, lo);
       EXPECT_LE(cu.waittime, lo + 10);
@@ -188,14 +192,14 @@ TEST(DayCustomers, SpecialRulesFollowTheCharacters) {
       {kMale, 1, SpecialFood::kAny, AfterServe::kAlwaysLeaves, 26, 75},
       {kMale, 3, SpecialFood::kAny, AfterServe::kByLocation, 151, 260},
       {kMale, 4, SpecialFood::kKetchula, AfterServe::kByLocation, 201, 500},
-      {kMale, 5, SpecialFood::kCorndogs, AfterServe::kByLocation, 101, 400},
-      {kMale, 7, SpecialFood::kFries, AfterServe::kAlwaysLeaves, 101, 300},
+      {kMale, 5, SpecialFood::kOnlyCorndogs, AfterServe::kByLocation, 101, 400},
+      {kMale, 7, SpecialFood::kOnlyFries, AfterServe::kAlwaysLeaves, 101, 300},
       {kMale, 8, SpecialFood::kAny, AfterServe::kByLocation, 401, 600},
       {kMale, 9, SpecialFood::kAny, AfterServe::kAlwaysLeaves, 101, 200},
       {kMale, 14, SpecialFood::kAny, AfterServe::kByLocation, 101, 200},
-      {kFemale, 1, SpecialFood::kCorndogs, AfterServe::kFiveOrders, 6, 15},
-      {kFemale, 2, SpecialFood::kFries, AfterServe::kByLocation, 101, 200},
-      {kFemale, 3, SpecialFood::kFishballs, AfterServe::kAlwaysLeaves, 101, 300},
+      {kFemale, 1, SpecialFood::kOnlyCorndogs, AfterServe::kFiveOrders, 6, 15},
+      {kFemale, 2, SpecialFood::kOnlyFries, AfterServe::kByLocation, 101, 200},
+      {kFemale, 3, SpecialFood::kOnlyFishballs, AfterServe::kAlwaysLeaves, 101, 300},
       {kFemale, 5, SpecialFood::kAny, AfterServe::kByLocation, 201, 500},
   };
   for (const Case& c : cases) {
@@ -561,7 +565,9 @@ TEST(DayDirt, SmudgesAtEveryThirdCorrectOrder) {
     }
     EXPECT_EQ(day.dirt, 21);
     EXPECT_EQ(std::set<int>(order.begin(), order.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
-    if (tutorial) EXPECT_EQ((std::vector<int>{order[0], order[1]}), (std::vector<int>{1, 2}));
+    if (tutorial) {
+      EXPECT_EQ((std::vector<int>{order[0], order[1]}), (std::vector<int>{1, 2}));
+    }
   }
 }
 

@@ -96,7 +96,9 @@ TEST(DaySupplies, TwelveCoinsAreRefusedAndFlashThirteenPay) {
     EXPECT_EQ(d["cash_alert"], cash == 12) << "the flash goes on while the cash is 12 or less";
     EXPECT_EQ(d["cash"], cash == 12 ? 12 : 0);
     EXPECT_EQ(h.state()["supply_corndogs"], cash == 12 ? 0 : 30);
-    if (cash == 12) EXPECT_TRUE(h.visible("art/button_restock.png")) << "the button stays for a later touch";
+    if (cash == 12) {
+      EXPECT_TRUE(h.visible("art/button_restock.png")) << "the button stays for a later touch";
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // the title screen up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/display/Text.h"
 #include "support/Harness.h"
 #include "support/NewsServer.h"
@@ -91,8 +93,8 @@ TEST(NewsTicker, EmptyTextStillShowsTheBand) {
 
 TEST(NewsTicker, SlowRepliesNeverHoldTheScreenAndLeavingCancelsThem) {
   NewsServer server;
-  server.textMode = Mode::kSlow;
-  server.iconMode = Mode::kSlow;
+  server.textMode = Mode::kHeld;
+  server.iconMode = Mode::kHeld;
   Harness h(online(server));
   h.advance(1500);
   h.tapImage("art/title_button_play.png");
@@ -104,7 +106,7 @@ TEST(NewsTicker, SlowRepliesNeverHoldTheScreenAndLeavingCancelsThem) {
 
 TEST(NewsTicker, IconArrivingAfterPlayWasChosenIsNotShown) {
   NewsServer server;
-  server.iconMode = Mode::kSlow;
+  server.iconMode = Mode::kHeld;
   TempDir dir;
   {
     Harness save({.args = {}, .dataDir = dir.str()});
@@ -115,7 +117,9 @@ TEST(NewsTicker, IconArrivingAfterPlayWasChosenIsNotShown) {
   h.advance(1500);
   h.tapImage("art/title_button_newgame.png");
   h.pressAlert("No");
-  h.ok({{"op", "wait_network"}, {"timeout_ms", 5000}});
+  server.release();  // the icon comes now, after play was chosen
+  EXPECT_EQ(h.ok({{"op", "wait_network"}, {"timeout_ms", 5000}})["pending"], 0);
+  EXPECT_TRUE(std::filesystem::exists(h.dataDir() + "/tmp/mnv_ticker_icon.png")) << "the icon did arrive";
   h.advance(2000);
   EXPECT_EQ(h.scene(), "title");
   EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());

@@ -79,13 +79,15 @@ std::string fromHex(std::string_view text) {
 Replies parse(std::string_view input) {
   constexpr std::string_view kLink = "\n@@link\n", kIcon = "\n@@icon\n", kHex = "hex:";
   const std::size_t link = input.find(kLink);
-  const std::size_t icon = input.find(kIcon, link == input.npos ? 0 : link + kLink.size());
+  const std::size_t icon = input.find(kIcon, link == std::string_view::npos ? 0 : link + kLink.size());
   // The input from `from` up to `to` (npos: to its end).
-  auto part = [&](std::size_t from, std::size_t to) { return input.substr(from, to == input.npos ? to : to - from); };
+  auto part = [&](std::size_t from, std::size_t to) {
+    return input.substr(from, to == std::string_view::npos ? to : to - from);
+  };
   Replies r;
   r.text = replyFrom(part(0, std::min(link, icon)));
-  if (link != input.npos) r.link = replyFrom(part(link + kLink.size(), icon));
-  if (icon != input.npos) r.icon = replyFrom(part(icon + kIcon.size(), input.npos));
+  if (link != std::string_view::npos) r.link = replyFrom(part(link + kLink.size(), icon));
+  if (icon != std::string_view::npos) r.icon = replyFrom(part(icon + kIcon.size(), std::string_view::npos));
   if (r.icon.body.rfind(kHex, 0) == 0) r.icon.body = fromHex(std::string_view(r.icon.body).substr(kHex.size()));
   return r;
 }

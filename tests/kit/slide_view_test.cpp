@@ -147,8 +147,12 @@ TEST_P(Swipe, PagesOnlyBeyondTheThresholdAndWithinTheSlides) {
     EXPECT_EQ(f.saves, std::vector<int>{c.savedSelection});
     EXPECT_EQ(f.sounds, (std::vector<std::string>{"sfx_wipe"}));
   }
-  if (f.view->slide(c.current - 1)) EXPECT_EQ(f.xOf(c.current - 1), -180);
-  if (f.view->slide(c.current + 1)) EXPECT_EQ(f.xOf(c.current + 1), 500);
+  if (f.view->slide(c.current - 1)) {
+    EXPECT_EQ(f.xOf(c.current - 1), -180);
+  }
+  if (f.view->slide(c.current + 1)) {
+    EXPECT_EQ(f.xOf(c.current + 1), 500);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SlideView, Swipe,

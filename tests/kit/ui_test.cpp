@@ -233,9 +233,15 @@ TEST(Label, AlignmentKeepsItsEdgeAfterSetText) {
     l->setText(std::string("A much longer text"));
     const Bounds b = l->text->contentBounds();
     EXPECT_NEAR(b.yMin, 50, 1e-9) << align;
-    if (align == "left") EXPECT_NEAR(b.xMin, 20, 1e-9);
-    if (align == "right") EXPECT_NEAR(b.xMax, 220, 1e-9);
-    if (align == "center") EXPECT_NEAR((b.xMin + b.xMax) / 2, 120, 1e-9);
+    if (align == "left") {
+      EXPECT_NEAR(b.xMin, 20, 1e-9);
+    }
+    if (align == "right") {
+      EXPECT_NEAR(b.xMax, 220, 1e-9);
+    }
+    if (align == "center") {
+      EXPECT_NEAR((b.xMin + b.xMax) / 2, 120, 1e-9);
+    }
     l->setText(std::nullopt);
     EXPECT_EQ(l->text->text, "A much longer text");
   }

@@ -63,7 +63,7 @@ Harness::Harness(HarnessOptions options) {
   // Tests run in a time zone of their own: the wall clock is the local time as UTC.
   o.wallSecondsAtLaunch = toCalendarSeconds(o.localTimeAtLaunch);
   app_ = std::make_unique<App>(o);
-  if (auto error = app_->startupError()) ADD_FAILURE() << *error;
+  if (auto startupError = app_->startupError()) ADD_FAILURE() << *startupError;
   if (options.launch) app_->launch();
   driver_ = std::make_unique<Driver>(*app_);
 }

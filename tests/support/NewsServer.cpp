@@ -76,8 +76,22 @@ NewsServer::NewsServer() {
 }
 
 NewsServer::~NewsServer() {
+  release();  // a held reply must not keep the server's threads from ending
   server_.stop();
   if (thread_.joinable()) thread_.join();
+}
+
+void NewsServer::release() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    open_ = true;
+  }
+  released_.notify_all();
+}
+
+void NewsServer::waitForRelease() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  released_.wait(lock, [this] { return open_; });
 }
 
 void NewsServer::reply(Mode mode, const std::string& body, const char* type, httplib::Response& res) {
@@ -92,8 +106,8 @@ void NewsServer::reply(Mode mode, const std::string& body, const char* type, htt
       res.status = 404;
       res.set_content("not here", "text/plain");
       break;
-    case Mode::kSlow:
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    case Mode::kHeld:
+      waitForRelease();
       res.set_content(body, type);
       break;
     case Mode::kOversized:

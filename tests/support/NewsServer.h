@@ -6,6 +6,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -13,9 +15,10 @@ namespace mv::test {
 
 class NewsServer {
  public:
-  // kCutShort sends the first half of the body: a picture whose header is whole but
-  // whose pixels are not.
-  enum class Mode { kOk, kNotFound, kSlow, kOversized, kNotAnImage, kEmpty, kCutShort };
+  // kHeld keeps the reply back until release() (or the server stops), so the test
+  // decides when it comes. kCutShort sends the first half of the body: a picture whose
+  // header is whole but whose pixels are not.
+  enum class Mode { kOk, kNotFound, kHeld, kOversized, kNotAnImage, kEmpty, kCutShort };
 
   NewsServer();
   ~NewsServer();
@@ -26,6 +29,8 @@ class NewsServer {
 
   std::atomic<Mode> textMode{Mode::kOk}, linkMode{Mode::kOk}, iconMode{Mode::kOk};
   std::atomic<int> requests{0};
+  // Sends the held replies, and any later kHeld one at once.
+  void release();
   std::string text = "Fishball festival this weekend!";
   std::string link = "https://news.munchvale.invalid/festival";
   std::string icon = pictureOfSize(10, 10);  // the icon file's bytes
@@ -38,6 +43,10 @@ class NewsServer {
 
  private:
   void reply(Mode mode, const std::string& body, const char* type, httplib::Response& res);
+  void waitForRelease();
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool open_ = false;  // released, or stopping
   httplib::Server server_;
   std::thread thread_;
   int port_ = 0;

@@ -4,7 +4,8 @@
 add_library(mv_artkit STATIC ${CMAKE_CURRENT_LIST_DIR}/common/ArtKit.cpp)
 target_include_directories(mv_artkit PUBLIC ${CMAKE_CURRENT_LIST_DIR}/common)
 target_link_libraries(mv_artkit PUBLIC PkgConfig::CAIRO PkgConfig::RSVG PkgConfig::FONTCONFIG)
-target_compile_options(mv_artkit PRIVATE -O2 -Wall)
+target_link_libraries(mv_artkit PRIVATE munchvale::warnings)
+target_compile_options(mv_artkit PRIVATE -O2)
 
 # mv_art_family(NAME <name> SOURCES <files...>): builds the generator mv_art_<name> and
 # runs it into ${MV_ASSET_DIR}/art whenever it changes.
@@ -12,8 +13,8 @@ function(mv_art_family)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES" ${ARGN})
   add_executable(mv_art_${ARG_NAME} ${ARG_SOURCES})
   set_target_properties(mv_art_${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-  target_link_libraries(mv_art_${ARG_NAME} PRIVATE mv_artkit)
-  target_compile_options(mv_art_${ARG_NAME} PRIVATE -O2 -Wall)
+  target_link_libraries(mv_art_${ARG_NAME} PRIVATE mv_artkit munchvale::warnings)
+  target_compile_options(mv_art_${ARG_NAME} PRIVATE -O2)
   set(stamp ${CMAKE_BINARY_DIR}/tools/art_${ARG_NAME}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND mv_art_${ARG_NAME} ${MV_ASSET_DIR}/art

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCols = 6, kRows = 7;
-constexpr int kCellW = 170, kCellH = 190, kThumb = 150, kLabelH = 30, kHeader = 36;
+constexpr int kCellW = 170, kCellH = 190, kThumb = 150, kHeader = 36;
 
 std::vector<std::string> readManifests(const fs::path& dir, const std::string& only) {
   std::set<std::string> names;
@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
     std::string head = "Munchvale pictures - sheet " + std::to_string(s + 1) + " of " + std::to_string(sheets);
     label(cr, head, W / 2.0, 24, W - 20, 16);
     for (size_t i = 0; i < perSheet && s * perSheet + i < names.size(); ++i) {
-      double x = (i % kCols) * kCellW, y = kHeader + (i / kCols) * kCellH;
+      const size_t row = i / kCols, col = i % kCols;
+      double x = static_cast<double>(col * kCellW), y = static_cast<double>(kHeader + row * kCellH);
       cell(cr, assets, names[s * perSheet + i], x, y);
     }
     cairo_destroy(cr);

@@ -14,7 +14,8 @@ find_program(MV_SOX sox REQUIRED)
 
 add_executable(mv_synth ${CMAKE_CURRENT_LIST_DIR}/synth/Synth.cpp ${CMAKE_CURRENT_LIST_DIR}/synth/SynthMain.cpp)
 set_target_properties(mv_synth PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-target_compile_options(mv_synth PRIVATE -O2 -Wall -Wextra)
+target_compile_options(mv_synth PRIVATE -O2)
+target_link_libraries(mv_synth PRIVATE munchvale::warnings)
 
 set(MV_SOUND_SRC ${CMAKE_SOURCE_DIR}/assets/sound)
 set(MV_SOUND_WORK ${CMAKE_BINARY_DIR}/tools/sound)

@@ -42,9 +42,9 @@ int Sprite::sheetFrame() const {
   return s->start + frame_ - 1;
 }
 
-void Sprite::setSequence(const std::string& name) {
+void Sprite::setSequence(const std::string& sequence) {
   for (std::size_t i = 0; i < sequences_.size(); ++i) {
-    if (sequences_[i].name != name) continue;
+    if (sequences_[i].name != sequence) continue;
     seq_ = i;
     frame_ = 1;
     loopsDone_ = 0;

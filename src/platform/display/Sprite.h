@@ -68,7 +68,7 @@ class Sprite : public DisplayObject {
   Sprite(Ref<ImageSheet> sheet, std::vector<SequenceData> sequences);
 
   // Switches to a named sequence at its first frame and stops; unknown names are ignored.
-  void setSequence(const std::string& name);
+  void setSequence(const std::string& sequence);
   void play();
   void pause();
   // Frame n of the current sequence (1-based, clamped); the play state is kept.

@@ -15,12 +15,12 @@ Stage::Stage(double contentWidth, double contentHeight, std::shared_ptr<TextMeas
 
 Stage::~Stage() = default;
 
-void Stage::dispatchTouch(TouchEvent::Phase phase, int id, double x, double y) {
+void Stage::dispatchTouch(TouchEvent::Phase phase, int id, double px, double py) {
   auto reach = [](double v, double size) {
     const double s = std::max(0.0, size);
     return std::isnan(v) ? 0.0 : std::clamp(v, -s, 2 * s);
   };
-  touch_.dispatch(phase, id, reach(x, width_), reach(y, height_));
+  touch_.dispatch(phase, id, reach(px, width_), reach(py, height_));
 }
 
 void Stage::setTextMeasurer(std::shared_ptr<TextMeasurer> m) {

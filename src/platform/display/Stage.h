@@ -28,7 +28,7 @@ class Stage : public Group {
   // content area (a mouse held down outside the window goes further), so that what
   // follows a finger, a dragged object or a scroll, stays near the screen. A position
   // that is not a number counts as the content's origin.
-  void dispatchTouch(TouchEvent::Phase phase, int id, double x, double y);
+  void dispatchTouch(TouchEvent::Phase phase, int id, double px, double py);
   void setFocus(DisplayObject* obj, int id = 1) { touch_.setFocus(obj, id); }
 
   // Advances every sprite and emitter in the tree to nowMs (the runtime calls it on

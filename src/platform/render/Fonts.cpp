@@ -76,7 +76,7 @@ std::pair<double, double> Fonts::measure(const std::string& text, const std::str
     // No font at all: a rough box keeps layout going.
     size_t widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.size());
-    return {widest * size * 0.55, lines.size() * size * 1.2};
+    return {static_cast<double>(widest) * size * 0.55, static_cast<double>(lines.size()) * size * 1.2};
   }
   int widest = 0;
   for (const auto& line : lines) {
@@ -84,7 +84,7 @@ std::pair<double, double> Fonts::measure(const std::string& text, const std::str
     if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
   }
   const int lineH = lines.size() > 1 ? TTF_FontLineSkip(font) : TTF_FontHeight(font);
-  const double height = TTF_FontHeight(font) + (lines.size() - 1) * static_cast<double>(lineH);
+  const double height = TTF_FontHeight(font) + static_cast<double>(lines.size() - 1) * lineH;
   return {widest * k, height * k};
 }
 

@@ -145,10 +145,11 @@ void StageRenderer::drawTexture(const Tex& tex, const SDL_Rect* src, const Bound
   // Skewed by a parent's non-uniform scale after a rotation: two textured triangles.
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (src && tex.w > 0 && tex.h > 0) {
-    u0 = static_cast<float>(src->x) / tex.w;
-    v0 = static_cast<float>(src->y) / tex.h;
-    u1 = static_cast<float>(src->x + src->w) / tex.w;
-    v1 = static_cast<float>(src->y + src->h) / tex.h;
+    const auto texW = static_cast<float>(tex.w), texH = static_cast<float>(tex.h);
+    u0 = static_cast<float>(src->x) / texW;
+    v0 = static_cast<float>(src->y) / texH;
+    u1 = static_cast<float>(src->x + src->w) / texW;
+    v1 = static_cast<float>(src->y + src->h) / texH;
   }
   const SDL_Color white{255, 255, 255, 255};
   const SDL_Vertex q[4] = {

@@ -150,7 +150,7 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
 
   const OverlayTheme* theme = &t;
   auto list = addList(host, page, [rows, theme, textLeft](TableRow& row) {
-    const OverlayTheme& t = *theme;
+    const OverlayTheme& look = *theme;
     const Row& r = (*rows)[static_cast<std::size_t>(row.index() - 1)];
     Group& g = row.view();
     const double h = row.contentHeight(), w = row.contentWidth();
@@ -159,15 +159,15 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
     badge->x = 4 + kBadgeSize / 2;
     badge->y = h / 2;
     if (!complete) badge->alpha = 0.4;
-    auto name = addLeftText(g, t, r.text->name, kNameSize, t.ink, textLeft, 6);
-    auto status = addThemedText(g, t, complete ? "Done" : percentText(std::max(0.0, r.percent)), true, 13,
-                                complete ? t.goodInk : t.softInk, w - 2, 6);
+    auto name = addLeftText(g, look, r.text->name, kNameSize, look.ink, textLeft, 6);
+    auto status = addThemedText(g, look, complete ? "Done" : percentText(std::max(0.0, r.percent)), true, 13,
+                                complete ? look.goodInk : look.softInk, w - 2, 6);
     status->anchorX = 1;
     status->anchorY = 0;
     // The name gives way to the status on its line.
     const double room = w - 2 - status->width() - 6 - textLeft;
     if (name->width() > room && name->width() > 0) name->xScale = name->yScale = room / name->width();
-    addLeftText(g, t, r.description, kLineSize, t.softInk, textLeft, 6 + name->height() * name->yScale);
+    addLeftText(g, look, r.description, kLineSize, look.softInk, textLeft, 6 + name->height() * name->yScale);
   });
   for (std::size_t i = 0; i < rows->size(); ++i) {
     RowOptions ro;

@@ -31,11 +31,11 @@ void FileNotifications::load() {
   if (list == doc.end() || !list->is_array()) return;
   for (const auto& e : *list) {
     if (!e.is_object()) continue;
-    const auto text = e.find("text");
+    const auto entryText = e.find("text");
     const auto due = e.find("due");
-    if (text == e.end() || !text->is_string() || due == e.end() || !due->is_number()) continue;
+    if (entryText == e.end() || !entryText->is_string() || due == e.end() || !due->is_number()) continue;
     PendingNotification p;
-    p.text = text->get<std::string>();
+    p.text = entryText->get<std::string>();
     p.due = due->get<double>();
     if (!std::isfinite(p.due)) continue;
     if (const auto id = e.find("id"); id != e.end() && id->is_number_unsigned()) p.id = id->get<std::uint64_t>();

@@ -20,9 +20,12 @@ int mv_page_online();
 // Opens an address in a new tab; 0 when the browser refused (a pop-up blocker).
 int mv_page_open_url(const char* url);
 // The game time at which the page holds the clock (a test takes a frame there), or -1.
+// A test moves it later to run the clock on to there, as the automation's advance.
 double mv_page_hold_clock_ms();
-// The clock has reached the hold time.
+// The clock has reached the hold time (once for each hold time).
 void mv_page_clock_held();
+// The game time so far, after each frame.
+void mv_page_clock(double ms);
 
 // How much faster than real time the game's clock runs (a test option; 1 normally).
 double mv_page_clock_rate();

@@ -109,8 +109,9 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
   const double frameMs = 1000.0 / options_.framesPerSecond;
   double last = emscripten_get_now();
   double lastGameFrame = last - frameMs;
-  double clock = 0;  // game time ticked so far
-  bool held = false, shown = false;
+  double clock = 0;    // game time ticked so far
+  double heldAt = -1;  // the hold time last reached
+  bool shown = false;
   bool storageFailing = false;
   while (!quitRequested_) {
     const double now = waitForAnimationFrame();
@@ -160,8 +161,9 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
     if (hold >= 0) elapsed = std::clamp(hold - clock, 0.0, elapsed);
     if (cb.tick && elapsed > 0) cb.tick(elapsed);
     clock += elapsed;
-    if (hold >= 0 && clock >= hold && !held) {
-      held = true;
+    mv_page_clock(clock);
+    if (hold >= 0 && clock >= hold && hold != heldAt) {
+      heldAt = hold;
       mv_page_clock_held();
     }
     if (quitRequested_) break;

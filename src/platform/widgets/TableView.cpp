@@ -107,17 +107,17 @@ double TableView::scrollY() const { return content_->y; }
 
 double TableView::minScroll() const { return std::min(0.0, opt_.height - totalHeight_); }
 
-void TableView::scrollToY(double y) {
+void TableView::scrollToY(double scroll) {
   stopMotion();
-  content_->y = std::clamp(std::isfinite(y) ? y : 0.0, minScroll(), 0.0);
+  content_->y = std::clamp(std::isfinite(scroll) ? scroll : 0.0, minScroll(), 0.0);
 }
 
 Bounds TableView::contentBounds() const { return contentTransform().applyBox(Bounds{0, 0, opt_.width, opt_.height}); }
 
-void TableView::fire(RowTouchEvent::Phase phase, TableRow* row, double x, double y) {
+void TableView::fire(RowTouchEvent::Phase phase, TableRow* row, double px, double py) {
   if (!row || !opt_.onRowTouch) return;
   auto cb = opt_.onRowTouch;
-  cb(RowTouchEvent{phase, row, x, y});
+  cb(RowTouchEvent{phase, row, px, py});
 }
 
 bool TableView::onTouch(const TouchEvent& e) {
@@ -193,8 +193,8 @@ bool TableView::onTouch(const TouchEvent& e) {
 
 void TableView::startMotion() {
   if (motion_) return;
-  const double y = scrollY();
-  if (velocity_ == 0 && y <= 0 && y >= minScroll()) return;
+  const double scroll = scrollY();
+  if (velocity_ == 0 && scroll <= 0 && scroll >= minScroll()) return;
   std::weak_ptr<DisplayObject> weak = weak_from_this();
   motion_ = runtime_->addFrameListener(scope_, [weak](double) {
     if (auto self = weak.lock()) static_cast<TableView&>(*self).stepMotion();
@@ -209,25 +209,25 @@ void TableView::stopMotion() {
 
 void TableView::stepMotion() {
   const double lo = minScroll();
-  double y = scrollY() + velocity_ * Runtime::kFrameMs;
-  const bool out = y > 0 || y < lo;
+  double scroll = scrollY() + velocity_ * Runtime::kFrameMs;
+  const bool out = scroll > 0 || scroll < lo;
   if (out && !opt_.isBounceEnabled) {
-    y = std::clamp(y, lo, 0.0);
+    scroll = std::clamp(scroll, lo, 0.0);
     velocity_ = 0;
   } else if (out) {
     velocity_ *= 0.5;
     if (std::abs(velocity_) < 0.05) {
       velocity_ = 0;
-      const double target = y > 0 ? 0 : lo;
-      y = target + (y - target) * kSpringKeep;
-      if (std::abs(y - target) < 0.5) y = target;
+      const double target = scroll > 0 ? 0 : lo;
+      scroll = target + (scroll - target) * kSpringKeep;
+      if (std::abs(scroll - target) < 0.5) scroll = target;
     }
   } else {
     velocity_ *= kFriction;
     if (std::abs(velocity_) < kStopSpeed) velocity_ = 0;
   }
-  content_->y = y;
-  if (velocity_ == 0 && y <= 0 && y >= lo) stopMotion();
+  content_->y = scroll;
+  if (velocity_ == 0 && scroll <= 0 && scroll >= lo) stopMotion();
 }
 
 Ref<TableView> newTableView(Group& parent, Scope& scope, const TableViewOptions& options) {

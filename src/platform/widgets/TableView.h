@@ -92,7 +92,7 @@ class TableView : public Group {
   // Scroll position: the content's offset from the top (0 at the top, negative when
   // scrolled down).
   double scrollY() const;
-  void scrollToY(double y);
+  void scrollToY(double scroll);
   double contentHeight() const { return totalHeight_; }
   double viewWidth() const { return opt_.width; }
   double viewHeight() const { return opt_.height; }
@@ -109,7 +109,7 @@ class TableView : public Group {
   void stopMotion();
   void stepMotion();
   void renderRow(TableRow& row);
-  void fire(RowTouchEvent::Phase phase, TableRow* row, double x, double y);
+  void fire(RowTouchEvent::Phase phase, TableRow* row, double px, double py);
 
   Scope& scope_;  // not used after the screen is gone: the destructor leaves it alone
   Runtime* runtime_;

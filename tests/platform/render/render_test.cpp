@@ -40,7 +40,8 @@ class ArtFolder {
   void png(const std::string& file, int w, int h, std::uint32_t rgba) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
+    const auto channel = [rgba](int shift) { return static_cast<Uint8>((rgba >> shift) & 255); };
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, channel(24), channel(16), channel(8), channel(0)));
     ASSERT_EQ(IMG_SavePNG(s, (dir_ / file).c_str()), 0);
     SDL_FreeSurface(s);
   }

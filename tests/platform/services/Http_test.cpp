@@ -26,7 +26,7 @@ class HttpTest : public ::testing::Test {
       r.set_content("server broke", "text/plain");
     });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
-      server_.stall(3000);
+      server_.holdUntilStopped();
       r.set_content("late", "text/plain");
     });
     s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
@@ -76,7 +76,9 @@ TEST_F(HttpTest, RepliesCarryStatusAndBodyAsServed) {
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->status, c.status);
     EXPECT_EQ(r->error, "");
-    if (c.body) EXPECT_EQ(r->body, c.body);
+    if (c.body) {
+      EXPECT_EQ(r->body, c.body);
+    }
   }
   EXPECT_EQ(fetch("/exact")->body.size(), 64u * 1024);
 }
@@ -113,8 +115,8 @@ TEST_F(HttpTest, BodyOverTheCapIsAnErrorWithoutBody) {
 }
 
 TEST_F(HttpTest, OnlyWebSchemesAreSpokenEvenAfterRedirect) {
-  for (const std::string url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
-                                std::string("ftp://127.0.0.1/x"), std::string("not a url")}) {
+  for (const std::string& url : {server_.url("/to-file"), std::string("file:///etc/hostname"),
+                                 std::string("ftp://127.0.0.1/x"), std::string("not a url")}) {
     SCOPED_TRACE(url);
     std::optional<HttpReply> got;
     http_.get(url, [&](const HttpReply& r) { got = r; });
@@ -159,7 +161,7 @@ TEST_F(HttpTest, FailedDownloadsLeaveTheEarlierFileAndNoLeftovers) {
     http_.download(server_.url(path), "mnv_ticker_icon.png", [&](const HttpReply& r) { got = r; });
     http_.waitIdle(10000);
     ASSERT_TRUE(got);
-    EXPECT_TRUE(got->error != "" || got->status != 200);
+    EXPECT_TRUE(!got->error.empty() || got->status != 200);
     EXPECT_EQ(got->body, "");
     EXPECT_EQ(test::readFile(iconPath()), "OLD ICON");
   }

@@ -100,10 +100,10 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
 TEST(BrowserTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   test::ScratchDir dir;
   const std::string opener = dir.path() + "/xdg-open";
-  test::writeFile(opener,
-                  "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$(dirname \"$0\")/opened.part\"\n"
-                  "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
+  test::writeFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  test::FifoReader opened(dir.path() + "/opened");
+  ASSERT_TRUE(opened.ok());
   const char* oldPath = std::getenv("PATH");
   const std::string keep = oldPath ? oldPath : "/usr/bin:/bin";
   ::setenv("PATH", (dir.path() + ":" + keep).c_str(), 1);
@@ -113,11 +113,7 @@ TEST(BrowserTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   const std::string url = "http://x.invalid/?a=1&b=$(touch%20pwned);echo";
   EXPECT_TRUE(browser.openUrl(url));
   ::setenv("PATH", keep.c_str(), 1);
-  const std::string result = dir.path() + "/opened";
-  for (int i = 0; i < 500 && !std::filesystem::exists(result); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(test::readFile(result), url + "|1");
+  EXPECT_EQ(opened.readToEnd(5000), url + "|1") << "the opener ran, with the address as its only argument";
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/pwned"));
   EXPECT_EQ(log.entries(LogList::kUrls), json{url});
 }

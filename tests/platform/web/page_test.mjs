@@ -185,7 +185,30 @@ await cdp.send('Log.enable');
 cdp.on('Log.entryAdded', e => { if (e.entry.level === 'error') problems.push('log: ' + e.entry.text); });
 await cdp.send('Network.enable');
 let loadedBytes = 0;
-cdp.on('Network.loadingFinished', e => { loadedBytes += e.encodedDataLength; });
+const requested = new Map(), received = new Set();  // addresses by request, those received in full
+cdp.on('Network.requestWillBeSent', e => requested.set(e.requestId, e.request.url));
+cdp.on('Network.loadingFinished', e => {
+  loadedBytes += e.encodedDataLength;
+  if (requested.has(e.requestId)) received.add(requested.get(e.requestId));
+});
+// Resolves once the page has received each of these addresses in full.
+function receivedAll(urls, timeoutMs) {
+  return new Promise((resolve, reject) => {
+    const all = () => urls.every(u => received.has(u));
+    if (all()) return resolve();
+    const onFinished = () => {
+      if (!all()) return;
+      clearTimeout(timer);
+      cdp.off('Network.loadingFinished', onFinished);
+      resolve();
+    };
+    const timer = setTimeout(() => {
+      cdp.off('Network.loadingFinished', onFinished);
+      reject(new Error('never received: ' + urls.filter(u => !received.has(u)).join(' ')));
+    }, timeoutMs);
+    cdp.on('Network.loadingFinished', onFinished);
+  });
+}
 await cdp.send('Performance.enable');
 
 const query = extra => `${PAGE_URL}index.html?offline&seed=1&hold-clock=${kHoldMs}${extra || ''}`;
@@ -195,6 +218,17 @@ async function open(url) {
   await page.waitForFunction('new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
 }
 const release = () => page.evaluate('Module.mvPage.holdClockMs = -1');
+// Runs the page's game clock ms on from where it is and holds it there, as the native
+// game's `advance` does: the frames compared are taken at the same game time.
+async function advance(ms) {
+  await page.evaluate(ms => {
+    const p = Module.mvPage;
+    p.clockHeld = false;
+    p.holdClockMs = Math.max(p.holdClockMs, p.clockMs) + ms;
+  }, ms);
+  await page.waitForFunction('Module.mvPage.clockHeld', {timeout: 60000});
+}
+// Only for measuring the page over wall-clock time (its idle CPU).
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 // Compares two PNG files in a scratch page (then the game's page is brought to the
@@ -331,7 +365,7 @@ try {
     return Module.SDL2.audioContext.state;
   });
   await page.mouse.click(at.play.x, at.play.y);
-  await sleep(kFadeMs);
+  await advance(kFadeMs);
   await compare('PLAY leads to the funding screen', await screenshot('browser-cash.png'), shot('native-cash.png'));
   const audioAfter = await page.evaluate('Module.SDL2.audioContext.state');
   check('the audio starts with the first click', audioBefore === 'suspended' && audioAfter === 'running',
@@ -339,13 +373,13 @@ try {
 
   // 3. The funding choice, with the finger: select, choose, go, no tutorial.
   await page.touchscreen.tap(at.piggy.x, at.piggy.y);
-  await sleep(300);
+  await advance(300);
   await page.touchscreen.tap(at.piggy.x, at.piggy.y);
-  await sleep(kFadeMs);
+  await advance(kFadeMs);
   await page.touchscreen.tap(at.letsGo.x, at.letsGo.y);
-  await sleep(300);
+  await advance(300);
   await page.touchscreen.tap(at.no.x, at.no.y);
-  await sleep(kFadeMs);
+  await advance(kFadeMs);
   await waitSaved({cash_source: 1}).catch(() => {});
   const saved = await storedSave();
   check('the funding choice is saved in IndexedDB as natively', JSON.stringify(saved) === JSON.stringify(nativeSave),
@@ -358,6 +392,7 @@ try {
   // frame times decide: the page's coins may differ from the native ones, what was bought
   // with them may not.
   await page.touchscreen.tap(at.buy.x, at.buy.y);
+  await advance(500);
   await waitSaved({foodcart_level: nativeBought.foodcart_level}).catch(() => {});
   const afterBuy = (await storedSave()) || {};
   const withoutCoins = ({player_cash, net_worth, ...rest}) => JSON.stringify(rest);
@@ -373,10 +408,14 @@ try {
   // the ticker shows once all three have come, and a tap on it opens the link.
   await page.goto(`${PAGE_URL}index.html?seed=1&news-server=${encodeURIComponent(newsServer)}`);
   await page.waitForFunction('Module.mvPage && Module.mvPage.firstFrameMs !== null', {timeout: 60000});
+  const newsPaths = ['/scripts/game_messages.php?game=MNV', '/scripts/game_messages.php?game=MNV_link',
+                     '/scripts/mnv_ticker_icon.png'];
   check('online, the page asks the news server for the text, the link and the icon',
-        ['/scripts/game_messages.php?game=MNV', '/scripts/game_messages.php?game=MNV_link',
-         '/scripts/mnv_ticker_icon.png'].every(u => newsRequests.includes(u)), newsRequests.join(' '));
-  await sleep(2500);
+        newsPaths.every(u => newsRequests.includes(u)), newsRequests.join(' '));
+  // Once the three replies are in, the title's news poll and the band's fade-in run on
+  // the game clock.
+  await receivedAll(newsPaths.map(u => newsServer + u), 10000);
+  await advance(2500);
   const tab = browser.waitForTarget(t => t.url() === `${newsServer}/story`, {timeout: 5000}).then(() => true, () => false);
   await page.mouse.click(160, 25);
   check('a tap on the news ticker opens its link in a new tab', await tab);

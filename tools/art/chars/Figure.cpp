@@ -1264,8 +1264,9 @@ void hairBackView(const Ctx& c) {
   }
   if (L.hair == Hair::Curly) {
     for (int i = 0; i < 7; ++i) {
+      const int row = i / 4, col = i % 4;
       cairo_new_path(cr);
-      cairo_arc(cr, cx - 18 + (i % 4) * 12 + (i / 4) * 6, top + 8 + (i / 4) * 14, 3.2, M_PI, 2 * M_PI);
+      cairo_arc(cr, cx - 18 + col * 12 + row * 6, top + 8 + row * 14, 3.2, M_PI, 2 * M_PI);
       strokeLine(cr, 1.3, darker(h, 0.35));
     }
   }

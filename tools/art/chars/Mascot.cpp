@@ -280,8 +280,9 @@ void addMascotPictures(Jobs& jobs) {
 
 // Composite preview: the mascot with its layers and the medal at its pinned place.
 void drawMascotPreview(cairo_t* cr, bool eyes, bool mouth, bool medal) {
-  using Layer = void (*)(cairo_t*);
-  for (auto [on, layer] : {std::pair<bool, Layer>{true, drawBody}, {eyes, drawClosedEyes}, {mouth, drawTalkingMouth}}) {
+  using DrawLayer = void (*)(cairo_t*);
+  for (auto [on, layer] :
+       {std::pair<bool, DrawLayer>{true, drawBody}, {eyes, drawClosedEyes}, {mouth, drawTalkingMouth}}) {
     if (!on) continue;
     cairo_save(cr);
     inFrame(layer)(cr, kMascotW, kMascotH);

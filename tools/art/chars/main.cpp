@@ -26,10 +26,10 @@ int preview(const std::string& out, int argc, char** argv) {
     for (size_t r = 0; r < looks.size(); ++r) {
       for (int c = 0; c < 7; ++c) {
         cairo_save(cr);
-        cairo_rectangle(cr, c * cellW, r * cellH, cellW, cellH);
+        cairo_rectangle(cr, c * cellW, static_cast<double>(r * cellH), cellW, cellH);
         art::setColor(cr, (r + c) % 2 ? art::hex(0xbfe6f5) : art::hex(0xf7e3b0));
         cairo_fill(cr);
-        cairo_translate(cr, c * cellW, r * cellH);
+        cairo_translate(cr, c * cellW, static_cast<double>(r * cellH));
         if (c < 6) {
           chars::drawFigure(cr, *looks[r], chars::kFaces[c]);
         } else {
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
       cairo_paint(cr);
       for (size_t i = 0; i < sp.size(); ++i) {
         cairo_save(cr);
-        cairo_translate(cr, (i % 8) * 130 + 5, (i / 8) * 130 + 5);
+        const size_t row = i / 8, col = i % 8;
+        cairo_translate(cr, static_cast<double>(col * 130 + 5), static_cast<double>(row * 130 + 5));
         cairo_scale(cr, 2, 2);
         chars::drawThumbnail(cr, sp[i]);
         cairo_restore(cr);

@@ -106,7 +106,8 @@ void burstFrame(cairo_t* cr, double cx, double cy, double size, int frame) {
 
 void gleamSheet(cairo_t* cr, double frameSize) {
   for (int f = 0; f < 8; ++f) {
-    double x = (f % 4) * frameSize, y = (f / 4) * frameSize;
+    const int row = f / 4, col = f % 4;
+    double x = col * frameSize, y = row * frameSize;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, frameSize, frameSize);
     cairo_clip(cr);

@@ -115,7 +115,7 @@ void cartonOrder(cairo_t* cr, Food food, Sauce sauce) {
 
 // Scatter `n` foods over a heap in the tray well (x0..x1, y0..y1), back rows first.
 template <typename DrawOne>
-void heap(cairo_t* cr, int n, double x0, double x1, double y0, double y1, double step, unsigned seed, DrawOne one) {
+void heap(cairo_t* /*cr*/, int n, double x0, double x1, double y0, double y1, double step, unsigned seed, DrawOne one) {
   Rng rng(seed);
   int cols = std::max(1, int((x1 - x0) / step));
   int rows = std::max(1, int((y1 - y0) / (step * 0.7)));
@@ -149,7 +149,7 @@ void ballFill(cairo_t* cr, double w, double h, double part, bool kwek) {
   });
 }
 
-void corndogFill(cairo_t* cr, double w, double h, double part) {
+void corndogFill(cairo_t* cr, double /*w*/, double h, double part) {
   int n = int(std::round(10 * part));
   // Corndogs lie side by side, across the tray, slightly tilted; a second layer on top.
   for (int i = 0; i < n; ++i) {

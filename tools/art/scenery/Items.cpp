@@ -198,8 +198,9 @@ void coins(cairo_t* cr, double x0, double x1, double bottom, int n, unsigned see
   Rng rng(seed);
   int perRow = std::max(1, int((x1 - x0) / 8));
   for (int i = 0; i < n; ++i) {
-    double x = x0 + 4 + (i % perRow) * 8 + ((i / perRow) % 2) * 4 + rng.range(-1, 1);
-    double y = bottom - 3 - (i / perRow) * 4.5;
+    const int row = i / perRow, col = i % perRow;
+    double x = x0 + 4 + col * 8 + (row % 2) * 4 + rng.range(-1, 1);
+    double y = bottom - 3 - row * 4.5;
     cairo_new_path(cr);
     ellipse(cr, std::min(x, x1 - 4), y, 4.2, 2.4);
     fillAndOutline(cr, rng.uniform() < 0.25 ? hex(0xd8dde2) : pal::kCoin, 1.0);

@@ -125,10 +125,10 @@ void palm(cairo_t* cr, double x, double baseY, double height, double lean, doubl
     double p0x = tx, p0y = ty;
     double p1x = tx + dx * len * 0.55, p1y = ty + dy * len * 0.55 - 12;
     double p2x = tx + dx * len, p2y = ty + dy * len * 0.45 + 16;
-    auto pt = [&](double t, double& x, double& y, double& nx, double& ny) {
+    auto pt = [&](double t, double& qx, double& qy, double& nx, double& ny) {
       double u = 1 - t;
-      x = u * u * p0x + 2 * u * t * p1x + t * t * p2x;
-      y = u * u * p0y + 2 * u * t * p1y + t * t * p2y;
+      qx = u * u * p0x + 2 * u * t * p1x + t * t * p2x;
+      qy = u * u * p0y + 2 * u * t * p1y + t * t * p2y;
       double ddx = 2 * u * (p1x - p0x) + 2 * t * (p2x - p1x);
       double ddy = 2 * u * (p1y - p0y) + 2 * t * (p2y - p1y);
       double l = std::hypot(ddx, ddy);
@@ -138,12 +138,12 @@ void palm(cairo_t* cr, double x, double baseY, double height, double lean, doubl
     const int n = 14;
     std::vector<std::pair<double, double>> upper, lower;
     for (int k = 0; k <= n; ++k) {
-      double t = double(k) / n, x, y, nx, ny;
-      pt(t, x, y, nx, ny);
+      double t = double(k) / n, qx, qy, nx, ny;
+      pt(t, qx, qy, nx, ny);
       double hw = 7.5 * std::pow(std::sin(M_PI * std::min(0.999, t * 0.92 + 0.04)), 0.8);
       double notch = (k % 2) ? 1.0 : 0.55;
-      upper.push_back({x + nx * hw * notch, y + ny * hw * notch});
-      lower.push_back({x - nx * hw * notch, y - ny * hw * notch});
+      upper.push_back({qx + nx * hw * notch, qy + ny * hw * notch});
+      lower.push_back({qx - nx * hw * notch, qy - ny * hw * notch});
     }
     cairo_new_path(cr);
     cairo_move_to(cr, upper[0].first, upper[0].second);

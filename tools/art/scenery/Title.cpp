@@ -58,7 +58,7 @@ void rays(cairo_t* cr, double w, double h) {
   }
 }
 
-void skyline(cairo_t* cr, double w, double h) {
+void skyline(cairo_t* cr, double /*w*/, double h) {
   // Distant town, pale and bluish, with palm silhouettes.
   const double base = h;
   const double b[][3] = {{-4, 40, 150},  {30, 34, 205},  {60, 46, 170},  {100, 30, 240}, {126, 48, 190},

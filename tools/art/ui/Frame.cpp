@@ -156,7 +156,8 @@ void headerPanel(cairo_t* cr, double w, double h) {
   roundedRect(cr, 9, 9, w - 18, h - 20, 8);
   setColor(cr, hex(0xd9a85b, 0.6));
   cairo_set_line_width(cr, 1);
-  cairo_set_dash(cr, (const double[]){3, 2}, 2, 0);
+  const double dash[] = {3, 2};
+  cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_rectangle(cr, 0, h - 3, w, 3);
@@ -210,7 +211,8 @@ void addFramePictures(Jobs& jobs) {
     cairo_line_to(cr, w, h - 5.5);
     setColor(cr, hex(0xffffff, 0.35));
     cairo_set_line_width(cr, 1);
-    cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+    const double dash[] = {4, 3};
+    cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_rectangle(cr, 0, h - 3, w, 3);
@@ -323,7 +325,8 @@ void addFramePictures(Jobs& jobs) {
     }
     setColor(cr, hex(0xd9a85b, 0.8));
     cairo_set_line_width(cr, 1.2);
-    cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+    const double dash[] = {4, 3};
+    cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     // Headline band.

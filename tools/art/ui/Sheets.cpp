@@ -16,7 +16,8 @@ namespace {
 void starSheet(cairo_t* cr, double, double) {
   for (int i = 0; i < 6; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, (i % 2) * 36, (i / 2) * 34);
+    const int row = i / 2, col = i % 2;
+    cairo_translate(cr, col * 36, row * 34);
     cairo_rectangle(cr, 0, 0, 36, 34);
     cairo_clip(cr);
     double pulse = 1.0 + 0.05 * std::sin(i * M_PI / 5);

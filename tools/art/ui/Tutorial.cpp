@@ -134,7 +134,8 @@ void sceneOrder(cairo_t* cr, double x, double y, double w, double h) {
   ellipse(cr, x + 39, y + 36, 30, 27);
   setColor(cr, pal::kOrange);
   cairo_set_line_width(cr, 2.5);
-  cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+  const double dash[] = {4, 3};
+  cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   counter(cr, x, y, w, h, h - 16);

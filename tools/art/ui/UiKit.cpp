@@ -69,7 +69,7 @@ double fitParagraph(cairo_t* cr, const std::string& s, double x, double y, doubl
     auto lines = wrapLines(cr, s, size, maxWidth);
     bool wide = false;
     for (const auto& l : lines) wide = wide || textWidth(cr, l, size) > maxWidth;
-    if (!wide && lines.size() * size * leading <= maxHeight) break;
+    if (!wide && static_cast<double>(lines.size()) * size * leading <= maxHeight) break;
   }
   paragraph(cr, s, x, y + size * 0.95, size, maxWidth, c, align, leading);
   return size;

@@ -42,8 +42,8 @@ endforeach()
 #   cmake --build <build> --target contact_sheet   ->  <build>/contact_sheets/sheet-N.png
 add_executable(mv_contact_sheet EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp)
 set_target_properties(mv_contact_sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-target_link_libraries(mv_contact_sheet PRIVATE PkgConfig::CAIRO)
-target_compile_options(mv_contact_sheet PRIVATE -O2 -Wall)
+target_link_libraries(mv_contact_sheet PRIVATE PkgConfig::CAIRO munchvale::warnings)
+target_compile_options(mv_contact_sheet PRIVATE -O2)
 add_custom_target(contact_sheet
   COMMAND mv_contact_sheet ${MV_ASSET_DIR} ${CMAKE_BINARY_DIR}/contact_sheets ${CMAKE_SOURCE_DIR}/assets/manifest
   DEPENDS mv_contact_sheet munchvale_assets

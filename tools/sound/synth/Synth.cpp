@@ -734,7 +734,7 @@ Rendered render(const Score& score) {
   if (!score.loop) {  // a short fade so a cut-off end never clicks
     int64_t fade = std::min<int64_t>(frames, score.rate / 200);
     for (int64_t i = 0; i < fade; ++i)
-      for (int c = 0; c < ch; ++c) mixed[size_t((frames - 1 - i) * ch + c)] *= double(i) / fade;
+      for (int c = 0; c < ch; ++c) mixed[size_t((frames - 1 - i) * ch + c)] *= double(i) / double(fade);
   }
   out.samples.resize(mixed.size());
   for (size_t i = 0; i < mixed.size(); ++i) out.samples[i] = float(std::clamp(mixed[i] * g, -1.0, 1.0));

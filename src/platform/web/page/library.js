@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
   mv_page_picture_pending: function(name) { return Module.mvPage.picturePending(UTF8ToString(name)) ? 1 : 0; },
   mv_page_show_waiting: function(on) { Module.mvPage.showWaiting(!!on); },
   mv_page_sounds_ready: function() { return Module.mvPage.assets.soundsReady ? 1 : 0; },
+  mv_page_clock: function(ms) { Module.mvPage.clockMs = ms; },
 
   // fsync has nothing to wait for in the page: the page writes the saves folder to
   // IndexedDB after each frame (pre.js). Emscripten's own version would sleep the

@@ -562,6 +562,7 @@
     frameDrawn: frameDrawn,
     held: function() { return turnedAway; },
     clockHeld: false,
+    clockMs: 0,
     firstFrameMs: null,
     pictureTier: pictureTier,
     notices: notices,
