@@ -21,7 +21,7 @@
 //   - each shape of stored record the page cannot read is kept aside under its own
 //     name, the game starts as on a first run, and a purchase is then kept over a reload;
 //     a bad record stored by another tab while the game plays changes nothing of its saving;
-//   - a page fetches the pictures of its pixel ratio's size only;
+//   - a page fetches the pictures of its pixel ratio's size only, as lossless WebP;
 //   - on a phone the margins show the screen's colours, a phone held sideways shows a
 //     hint and holds the game, and a whole day is played by touch to its close;
 //   - the browser finds the manifest and the service worker; a second visit reaches
@@ -611,6 +611,21 @@ try {
     check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the page fetches the ${size} pictures only`,
           pictures.length > 2 && pictures.every(u => u.startsWith(`bundles/${size}-`) || u === `assets-${size}.json`),
           pictures.join(' '));
+    // What came is lossless WebP under the pictures' PNG names (the headers a "_2x"
+    // device is given for the base pictures it does not fetch are PNG headers alone).
+    const kinds = await page.evaluate(() => {
+      const count = {webp: 0, other: 0, headers: 0};
+      for (const name of FS.readdir('/assets/art')) {
+        if (name === '.' || name === '..') continue;
+        const b = FS.readFile('/assets/art/' + name);
+        const tag = String.fromCharCode(...b.subarray(0, 4), ...b.subarray(8, 16));
+        if (b.length === 24) count.headers++;
+        else count[tag === 'RIFFWEBPVP8L' ? 'webp' : 'other']++;
+      }
+      return count;
+    });
+    check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the pictures come as lossless WebP`,
+          kinds.webp > 100 && kinds.other === 0 && (pixels > 1) === (kinds.headers > 0), JSON.stringify(kinds));
     if (pixels === 1) await page.close();
   }
 
