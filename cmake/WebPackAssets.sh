@@ -21,6 +21,9 @@
 #        (SOUNDS_DIR: the native build's rendered WAV files; JOBS: parallel jobs, default 4)
 set -eu
 assets=$1 pack=$2 stamp=$3 sounds=${4:-}
+# Absolute paths: the stale files are looked up from inside the pack.
+mkdir -p "$pack"
+assets=$(cd "$assets" && pwd) pack=$(cd "$pack" && pwd)
 command -v cwebp > /dev/null || { echo "WebPackAssets.sh: cwebp is needed (Debian's package webp)" >&2; exit 1; }
 webp_options="-lossless -z 9 -exact -metadata none"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/munchvale
