@@ -22,7 +22,8 @@
 //     name, the game starts as on a first run, and a purchase is then kept over a reload;
 //     a bad record stored by another tab while the game plays changes nothing of its saving;
 //   - a page fetches the pictures of its pixel ratio's size only, as lossless WebP that
-//     decodes to exactly the native PNG files' pixels;
+//     decodes to exactly the native PNG files' pixels; its music and voices, at a lower
+//     bitrate, play the same frames and the same sound;
 //   - on a phone the margins show the screen's colours, a phone held sideways shows a
 //     hint and holds the game, and a whole day is played by touch to its close;
 //   - the browser finds the manifest and the service worker; a second visit reaches
@@ -681,6 +682,53 @@ try {
     await page.bringToFront();
     check('the packed pictures decode to exactly the native PNG files\' pixels', differing.length === 0,
           `${pairs.length} pictures${differing.length ? ', differing: ' + differing.join(' ') : ''}`);
+  }
+
+  // The music and the voices the page plays are encoded at a lower bitrate than the
+  // native game's: each decodes to as many frames at the same rate, and to the same
+  // sound in step with it (their difference, two lossy encodings of one source, stays
+  // 12 dB below the signal; another sound, or the same one shifted, comes near 0 dB).
+  {
+    const list = JSON.parse(fs.readFileSync(path.join(PAGE_DIR, 'assets-2x.json'), 'utf8'));
+    const sounds = [];
+    for (const bundle of list.bundles) {
+      const bytes = fs.readFileSync(path.join(PAGE_DIR, bundle.url));
+      let at = 0;
+      for (const [name, length] of bundle.files) {
+        const native = fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', name));
+        if (name.endsWith('.mp3') && length < native.length)
+          sounds.push({name, page: bytes.subarray(at, at + length).toString('base64'), native: native.toString('base64')});
+        at += length;
+      }
+    }
+    if (!scratch) scratch = await browser.newPage();
+    const heard = await scratch.evaluate(async sounds => {
+      const decode = async base64 => {
+        const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+        return new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes.buffer);
+      };
+      const out = [];
+      for (const s of sounds) {
+        const [a, b] = [await decode(s.page), await decode(s.native)];
+        let signal = 0, noise = 0;
+        for (let c = 0; c < Math.min(a.numberOfChannels, b.numberOfChannels); c++) {
+          const [x, y] = [a.getChannelData(c), b.getChannelData(c)];
+          for (let i = 0; i < Math.min(x.length, y.length); i++) {
+            signal += y[i] * y[i];
+            noise += (x[i] - y[i]) * (x[i] - y[i]);
+          }
+        }
+        out.push({name: s.name, frames: [a.length, b.length], channels: [a.numberOfChannels, b.numberOfChannels],
+                  db: 10 * Math.log10(signal / Math.max(noise, 1e-12))});
+      }
+      return out;
+    }, sounds);
+    await page.bringToFront();
+    const off = heard.filter(h => h.frames[0] !== h.frames[1] || h.channels[0] !== h.channels[1] || !(h.db >= 12));
+    check('the music and the voices, at their lower bitrate, play the same frames and the same sound',
+          heard.length >= 20 && heard.some(h => h.name.startsWith('track_')) && off.length === 0,
+          `${heard.length} sounds, the least ${Math.min(...heard.map(h => h.db)).toFixed(1)} dB below the signal` +
+          (off.length ? '; differing: ' + JSON.stringify(off) : ''));
   }
 
   // 11. A phone (390 x 844 points, three pixels a point), played by touch: the margins
