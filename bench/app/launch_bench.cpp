@@ -163,7 +163,8 @@ void idleTitle(benchmark::State& state) {
   Row row = pairedRow(game, floor);
   row.measure = "idle title screen in a window, CPU over " + std::to_string(seconds) + " s (% of a core)";
   row.floor = "one full-screen blended layer redrawn at 10 Hz (medians of " + std::to_string(pairs) + " pairs)";
-  row.aim = 1.5;
+  row.aim = 1.25;
+  row.aimEveryPair = true;
   row.section = "Idle";
   report(state, row);
 }

@@ -16,6 +16,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "support/Day.h"
+#include "support/Game.h"
 #include "support/Process.h"
 #include "support/Table.h"
 
@@ -25,6 +26,9 @@ namespace {
 
 // Frames of one busy stretch: the order stays on the mat and the restock runs for all of them.
 constexpr int kStretchFrames = 75;
+// The window loop's stretch: frames to settle after the route, then the frames timed,
+// within the same busy stretch.
+constexpr int kLoopWarmFrames = 15, kLoopFrames = 60;
 
 std::string selfExe() {
   char path[PATH_MAX];
@@ -75,6 +79,40 @@ void busyDayMemory(benchmark::State& state) {
   report(state, row);
 }
 
+// The busy day from the real window loop, measured once for both of its rows.
+const LoopFrames& busyDayLoop() {
+  static const LoopFrames frames =
+      windowLoopFrames(toBusyDay, kLoopWarmFrames, kLoopFrames, envInt("MV_BENCH_LOOP_PAIRS", 6));
+  return frames;
+}
+
+void busyDayWindowLoop(benchmark::State& state, double fraction) {
+  const LoopFrames* f = nullptr;
+  for (auto _ : state) f = &busyDayLoop();
+  if (!f || !f->ok) return state.SkipWithError("no window for the game or its floor");
+  const bool median = fraction == 0.5;
+  const std::vector<double>& game = median ? f->gameP50 : f->gameP90;
+  const std::vector<double>& floor = median ? f->floorP50 : f->floorP90;
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
+    ratios.push_back(floor[i] > 0 ? game[i] / floor[i] : 0);
+  const Spread r = spreadOf(ratios);
+  Row row;
+  char built[96];
+  std::snprintf(built, sizeof built, "; layers built on %zu of %zu frames", f->framesWithLayersBuilt, f->game.size());
+  row.measure = "busy day in a window (" + f->rendererName + "), the real window loop: frame's work at the " +
+                (median ? "median" : "90th percentile") + " (ms" + built + ")";
+  row.floor = "its " + std::to_string(f->pictures) +
+              " pictures, texts and shapes drawn from textures and shown each frame by a plain SDL loop at 30 frames "
+              "a second";
+  row.floorValue = percentile(f->floor, fraction);
+  row.now = percentile(f->game, fraction);
+  row.aim = median ? 0 : 1.3;
+  row.ratioLow = r.low, row.ratioHigh = r.high;
+  row.section = "Window loop";
+  report(state, row);
+}
+
 void headlessDays(benchmark::State& state) {
   GameRun run(true);
   run.app().launch();
@@ -121,6 +159,8 @@ BENCHMARK_CAPTURE(frameBudget, day_window, std::string("busy day"), toBusyDay, D
 BENCHMARK_CAPTURE(frameBudget, day_software, std::string("busy day"), toBusyDay, Drawer::Software, kStretchFrames)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busyDayWindowLoop, median, 0.5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busyDayWindowLoop, p90, 0.9)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(busyDayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(headlessDays)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,9 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -407,6 +409,114 @@ void frameBudget(benchmark::State& state, const std::string& screen, const Route
   row.budget = kFrameBudgetMs;
   row.section = "Frame budget";
   report(state, row);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+namespace {
+
+double msSince(long long ns) { return static_cast<double>(monotonicNs() - ns) / 1e6; }
+
+// The game's stretch: the window's own loop, left after `warm + frames` frames.
+void gameStretch(WindowHost& host, App& app, int warm, int frames, std::vector<double>& times,
+                 std::size_t& withLayersBuilt) {
+  int ticks = 0;
+  long long start = 0;
+  double work = -1;  // the frame in progress: its tick, then its draw and show
+  auto close = [&] {
+    if (work >= 0 && ticks > warm) times.push_back(work);
+    work = -1;
+  };
+  WindowCallbacks cb;
+  cb.tick = [&](double ms) {
+    close();
+    if (ticks == warm + frames) {
+      host.requestQuit();
+      return;
+    }
+    ++ticks;
+    start = monotonicNs();
+    app.advance(ms);
+    work = msSince(start);
+  };
+  cb.presented = [&] {
+    work = msSince(start);
+    if (ticks > warm && host.stageRenderer().lastFrame().layersBuilt > 0) ++withLayersBuilt;
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the floor window's events are not the game's
+  host.run(cb);
+  close();
+}
+
+// The floor's stretch: events, the pictures drawn and shown, then a wait for the next
+// frame time, as a plain SDL program runs at 30 frames a second.
+void floorStretch(SDL_Renderer* renderer, PictureFloor& floor, int warm, int frames, std::vector<double>& times) {
+  constexpr double kFrameMs = 1000.0 / 30;
+  const long long origin = monotonicNs();
+  for (int i = 0; i < warm + frames; ++i) {
+    const long long start = monotonicNs();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    floor.draw();
+    SDL_RenderPresent(renderer);
+    if (i >= warm) times.push_back(msSince(start));
+    const double wait = (i + 1) * kFrameMs - msSince(origin);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+  }
+}
+
+}  // namespace
+
+LoopFrames windowLoopFrames(const Route& route, int warmFrames, int frames, int pairs) {
+  LoopFrames out;
+  GameRun run(false);
+  App& app = run.app();
+  const int w = static_cast<int>(app.contentWidth() * kPixelsPerUnit);
+  const int h = static_cast<int>(app.contentHeight() * kPixelsPerUnit);
+  WindowOptions wo;
+  wo.contentWidth = app.contentWidth();
+  wo.contentHeight = app.contentHeight();
+  wo.width = w;
+  wo.height = h;
+  // Side by side, so that neither window covers the other: a covered window shows less.
+  wo.left = w;
+  wo.top = 0;
+  WindowHost host(wo, app.resources, *app.fonts);
+  if (!host.ok()) return out;
+  host.setRoot(&app.stage);
+  SDL_Window* window =
+      SDL_CreateWindow("floor", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!renderer) {
+    if (window) SDL_DestroyWindow(window);
+    return out;
+  }
+  app.launch();
+  out.rendererName = host.rendererName();
+  for (int p = 0; p < pairs; ++p) {
+    route(run);
+    std::vector<double> game, floorTimes;
+    {
+      PictureFloor floor(renderer, app.stage, app.resources, *app.fonts);
+      out.pictures = floor.size();
+      floorStretch(renderer, floor, warmFrames, frames, floorTimes);
+    }
+    gameStretch(host, app, warmFrames, frames, game, out.framesWithLayersBuilt);
+    out.gameP50.push_back(percentile(game, 0.5)), out.floorP50.push_back(percentile(floorTimes, 0.5));
+    out.gameP90.push_back(percentile(game, 0.9)), out.floorP90.push_back(percentile(floorTimes, 0.9));
+    out.game.insert(out.game.end(), game.begin(), game.end());
+    out.floor.insert(out.floor.end(), floorTimes.begin(), floorTimes.end());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  out.ok = !out.game.empty() && !out.floor.empty();
+  return out;
 }
 
 }  // namespace mv::bench

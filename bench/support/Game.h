@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -66,5 +67,27 @@ enum class Drawer { Window, Software };
 // untimed, every `restartEvery` frames (0: never).
 void frameBudget(benchmark::State& state, const std::string& screen, const Route& route, Drawer drawer,
                  int restartEvery);
+
+// Frames of a screen from the real window loop: WindowHost::run ticking the App by the
+// time that passed, as the executable's window does, in a 640 x 1136 window, each
+// frame's work timed (tick, draw and show; not the wait for the next frame). Beside
+// them the floor's frames: the screen's pictures (support/PictureFloor.h) drawn from
+// textures and shown each frame by a plain SDL loop at the same 30 frames a second.
+// Pairs of stretches, the floor's then the game's; before each pair the route is taken
+// again (untimed) and the floor made from the frame it reaches; each stretch runs
+// `warmFrames` frames before the `frames` it times.
+struct LoopFrames {
+  bool ok = false;
+  std::string rendererName;
+  std::size_t pictures = 0;                                  // the floor's pictures, texts and shapes
+  std::vector<double> game, floor;                           // ms a frame
+  std::vector<double> gameP50, floorP50, gameP90, floorP90;  // per pair
+  std::size_t framesWithLayersBuilt = 0;
+};
+LoopFrames windowLoopFrames(const Route& route, int warmFrames, int frames, int pairs);
+
+// The value at a fraction of the way up the sorted values (nearest rank; 0.5 the
+// median, 0.9 the 90th percentile).
+double percentile(std::vector<double> values, double fraction);
 
 }  // namespace mv::bench

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kReportFlag = "--report=";
 
 // The order of the report's tables.
-const std::vector<std::string> kSections = {"Frame budget", "Start-up",   "Memory", "Idle", "Window frames",
-                                            "Headless",     "Save store", "Lists",  "Build"};
+const std::vector<std::string> kSections = {"Frame budget",  "Window loop", "Start-up",   "Memory", "Idle",
+                                            "Window frames", "Headless",    "Save store", "Lists",  "Build"};
 
 constexpr const char* kNotes = R"(## Notes
 
@@ -67,8 +67,14 @@ constexpr const char* kNotes = R"(## Notes
   decided; the replay must end with the same save. Both pay the game's own work alike,
   its durable saves (an fsync each, on the temporary folder's disk) included, so the
   ratio is the cost of looking and deciding; the budget is 25 days a second.
+- Window loop: the busy day as the executable's window runs it (WindowHost::run
+  ticking the App by the time that passed, 30 frames a second), each frame's work
+  timed (its tick, draw and show, not the wait for the next frame), in pairs of
+  stretches with the floor: the same frame's pictures, texts and shapes drawn from
+  their textures and shown each frame by a plain SDL loop at the same rate. The
+  measure says on how many frames a layer was built.
 - Idle: the title screen left alone in a window, against one full-screen blended
-  layer redrawn at 10 Hz.
+  layer redrawn at 10 Hz; the aim holds for every pair.
 )";
 
 }  // namespace

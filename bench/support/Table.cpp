@@ -26,6 +26,14 @@ std::string budgetText(const Row& r) {
   return "<= " + figure(r.budget) + (r.now <= r.budget ? " met" : " MISSED");
 }
 
+// Whether the row keeps to its aim, and the aim as the table writes it.
+bool withinAim(const Row& r) {
+  const double ratio = r.floorValue > 0 ? r.now / r.floorValue : 0;
+  return ratio <= r.aim && (!r.aimEveryPair || r.ratioHigh <= r.aim);
+}
+
+std::string aimText(const Row& r) { return "<= " + figure(r.aim) + "x" + (r.aimEveryPair ? " every pair" : ""); }
+
 }  // namespace
 
 void report(benchmark::State& state, const Row& row) {
@@ -33,6 +41,7 @@ void report(benchmark::State& state, const Row& row) {
   state.counters["floor"] = row.floorValue;
   state.counters["ratio"] = row.floorValue > 0 ? row.now / row.floorValue : 0;
   state.counters["aim"] = row.aim;
+  if (row.aimEveryPair) state.counters["aim_every_pair"] = 1;
   if (row.budget > 0) state.counters["budget"] = row.budget;
   if (row.ratioLow > 0 || row.ratioHigh > 0) {
     state.counters["ratio_lo"] = row.ratioLow;
@@ -69,6 +78,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
       row.now = run.counters.at("now");
       row.floorValue = run.counters.at("floor");
       row.aim = has("aim") ? double(run.counters.at("aim")) : 0;
+      row.aimEveryPair = has("aim_every_pair");
       if (has("ratio_lo")) row.ratioLow = run.counters.at("ratio_lo");
       if (has("ratio_hi")) row.ratioHigh = run.counters.at("ratio_hi");
       rows_.push_back(row);
@@ -89,8 +99,8 @@ void TableReporter::printTable(std::ostream& out) const {
     const double ratio = r.floorValue > 0 ? r.now / r.floorValue : 0;
     const std::string spread =
         r.ratioLow > 0 || r.ratioHigh > 0 ? figure(r.ratioLow) + "-" + figure(r.ratioHigh) + "x" : "";
-    const std::string aim = r.aim > 0 ? "<= " + figure(r.aim) + "x" : "-";
-    const char* verdict = r.aim <= 0 ? "    " : ratio <= r.aim ? "  ok" : "OVER";
+    const std::string aim = r.aim > 0 ? aimText(r) : "-";
+    const char* verdict = r.aim <= 0 ? "    " : withinAim(r) ? "  ok" : "OVER";
     std::snprintf(line, sizeof line, "%-76s %9s %9s %6sx %13s %8s %4s %14s\n", r.measure.c_str(),
                   figure(r.floorValue).c_str(), figure(r.now).c_str(), figure(ratio).c_str(), spread.c_str(),
                   aim.c_str(), verdict, budgetText(r).c_str());
@@ -120,7 +130,7 @@ void TableReporter::writeMarkdown(std::ostream& out, const std::vector<std::stri
       const double ratio = r->floorValue > 0 ? r->now / r->floorValue : 0;
       const std::string spread =
           r->ratioLow > 0 || r->ratioHigh > 0 ? figure(r->ratioLow) + "-" + figure(r->ratioHigh) + "x" : "";
-      std::string aim = r->aim > 0 ? "<= " + figure(r->aim) + "x" + (ratio <= r->aim ? " ok" : " **OVER**") : "-";
+      std::string aim = r->aim > 0 ? aimText(*r) + (withinAim(*r) ? " ok" : " **OVER**") : "-";
       std::string budget = budgetText(*r);
       if (const auto missed = budget.find("MISSED"); missed != std::string::npos)
         budget.replace(missed, 6, "**MISSED**");

@@ -18,7 +18,8 @@ struct Row {
   std::string floor;    // what the floor program does
   double floorValue = 0;
   double now = 0;
-  double aim = 0;  // the highest ratio allowed; 0: none
+  double aim = 0;             // the highest ratio allowed; 0: none
+  bool aimEveryPair = false;  // the aim holds for the highest ratio of the pairs too
   // Lowest and highest ratio of the repeated pairs (both 0: one pair).
   double ratioLow = 0, ratioHigh = 0;
   // The most `now` may be, in its own unit (a frame's 33.3 ms); 0: none.

@@ -43,6 +43,21 @@ CoverageMap CoverageMap::opaque(int width, int height, int cell) {
   return m;
 }
 
+CoverageMap CoverageMap::fromCells(int width, int height, int cell, std::vector<CellCover> cells) {
+  CoverageMap m;
+  const int kCell = std::max(1, cell);
+  if (width <= 0 || height <= 0) return m;
+  const int cols = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  if (cells.size() != static_cast<std::size_t>(cols) * rows) return m;
+  m.cell_ = kCell;
+  m.width_ = width;
+  m.height_ = height;
+  m.cols_ = cols;
+  m.rows_ = rows;
+  m.cells_ = std::move(cells);
+  return m;
+}
+
 int CoverageMap::count(CellCover c) const { return static_cast<int>(std::count(cells_.begin(), cells_.end(), c)); }
 
 bool CoverageMap::opaqueOver(const Bounds& t) const {

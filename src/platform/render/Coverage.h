@@ -24,6 +24,9 @@ class CoverageMap {
   CoverageMap(const std::uint8_t* alpha, int width, int height, int pitch, int step, int cell);
   // A picture with no transparency at all.
   static CoverageMap opaque(int width, int height, int cell);
+  // From cells known otherwise, row by row (cols x rows of `cell`); none when their
+  // count does not fit the size.
+  static CoverageMap fromCells(int width, int height, int cell, std::vector<CellCover> cells);
 
   bool valid() const { return cols_ > 0; }
   int cell() const { return cell_; }

@@ -110,10 +110,16 @@ void StageRenderer::fingerprint(Item& item) {
   hashLooks(obj, h);
   item.fingerprint = h.value();
   Seen& s = seen_.try_emplace(obj.id(), Seen{item.fingerprint, -1, 0}).first->second;
-  s.unchanged = s.fingerprint == item.fingerprint && s.frame + 1 == frame_ ? s.unchanged + 1 : 0;
+  const bool same = s.fingerprint == item.fingerprint && s.frame + 1 == frame_;
+  // A change after a still frame: it is one of the objects that keep changing, until
+  // it has stayed still for long (see settledFrames).
+  if (!same && s.frame + 1 == frame_ && s.unchanged > 0) s.restless = true;
+  s.unchanged = same ? s.unchanged + 1 : 0;
+  if (s.restless && s.unchanged >= settledFrames(true)) s.restless = false;
   s.fingerprint = item.fingerprint;
   s.frame = frame_;
   item.unchanged = s.unchanged;
+  item.restless = s.restless;
 }
 
 void StageRenderer::prepare(Item& item) {
@@ -276,39 +282,79 @@ void StageRenderer::prepareTexture(Item& item, const Bounds& local, const Bounds
 }
 
 void StageRenderer::prepareTurned(Item& item, const Bounds& box, const Bounds& clip, bool occludes) {
-  // Cut into triangles along its cells, a turned picture would cost the rasteriser
-  // more than the hidden part saves; it is drawn whole instead, through the boxes of
-  // target cells that are not hidden (the same pixels, as only the clip differs).
+  // Cut into triangles along its own cells, a turned picture would cost the
+  // rasteriser more than the hidden part saves. It is drawn instead over the boxes of
+  // target cells that are neither hidden nor over only its empty cells: a box wholly
+  // inside the picture as a quad of its own, its texture coordinates mapped back from
+  // its corners (all such quads in one draw), any other through a clip of the box
+  // with the picture drawn whole.
   const Bounds area = grow(box, kSnapMargin).intersect(clip);
   const int c0 = std::max(0, static_cast<int>(std::floor(area.xMin / OcclusionGrid::kCell)));
   const int r0 = std::max(0, static_cast<int>(std::floor(area.yMin / OcclusionGrid::kCell)));
   const int c1 = std::min(grid_.cols(), static_cast<int>(std::ceil(area.xMax / OcclusionGrid::kCell)));
   const int r1 = std::min(grid_.rows(), static_cast<int>(std::ceil(area.yMax / OcclusionGrid::kCell)));
-  int hidden = 0;
-  for (int row = r0; row < r1; ++row)
-    for (int col = c0; col < c1; ++col) hidden += grid_.hidden(col, row);
-  if (hidden > 0) {
+  const Bounds local = item.obj ? item.obj->localBox() : Bounds{};
+  const CoverageMap& cov = item.tex->coverage;
+  const SDL_Color mod = toSdl(item.p.tint, item.p.alpha);
+  // Target pixels to texels.
+  const Transform inverse = (item.p.m * Transform::translate(local.xMin, local.yMin) *
+                             Transform::scale(local.width() / item.tex->w, local.height() / item.tex->h))
+                                .inverse();
+  // True when every pixel of the target cell samples only empty cells of the picture:
+  // a pixel's sample lies in the box of the cell's texels, and an empty cell reads as
+  // nothing a texel beyond it (see CoverageMap).
+  auto empty = [&](int col, int row) {
+    const Bounds t = inverse.applyBox(grow(grid_.cellBox(col, row), kSnapMargin));
+    const int cell = cov.cell();
+    const int tc0 = std::max(0, static_cast<int>(std::floor(t.xMin / cell)));
+    const int tr0 = std::max(0, static_cast<int>(std::floor(t.yMin / cell)));
+    const int tc1 = std::min(cov.cols() - 1, static_cast<int>(std::floor(t.xMax / cell)));
+    const int tr1 = std::min(cov.rows() - 1, static_cast<int>(std::floor(t.yMax / cell)));
+    for (int r = tr0; r <= tr1; ++r)
+      for (int c = tc0; c <= tc1; ++c)
+        if (cov.at(c, r) != CellCover::kEmpty) return false;
+    return true;
+  };
+  const int cols = std::max(0, c1 - c0), rows = std::max(0, r1 - r0);
+  std::vector<std::uint8_t> skip(static_cast<std::size_t>(cols) * rows);
+  int skipped = 0;
+  const bool anyEmpty = cov.count(CellCover::kEmpty) > 0;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      const bool s = grid_.hidden(c0 + col, r0 + row) || (anyEmpty && empty(c0 + col, r0 + row));
+      skip[static_cast<std::size_t>(row * cols + col)] = s;
+      skipped += s;
+    }
+  if (skipped > 0) {
     const SDL_Rect clipRect = clipOf(item);
-    for (const CellRect& r : cellRects(c1 - c0, r1 - r0, [&](int c, int w) { return !grid_.hidden(c0 + c, r0 + w); })) {
+    for (const CellRect& r :
+         cellRects(cols, rows, [&](int c, int w) { return !skip[static_cast<std::size_t>(w * cols + c)]; })) {
       const Bounds a = grid_.cellBox(c0 + r.col0, r0 + r.row0), b = grid_.cellBox(c0 + r.col1 - 1, r0 + r.row1 - 1);
       const SDL_Rect cells = toPixelRect({a.xMin, a.yMin, b.xMax, b.yMax});
       SDL_Rect window;
       if (!SDL_IntersectRect(&cells, &clipRect, &window)) continue;
-      item.windows.insert(item.windows.end(), {window.x, window.y, window.w, window.h});
+      const Bounds wb = boundsOf(window);
+      const Point q[4] = {{wb.xMin, wb.yMin}, {wb.xMax, wb.yMin}, {wb.xMax, wb.yMax}, {wb.xMin, wb.yMax}};
+      SDL_Vertex v[4];
+      bool within = true;
+      for (int i = 0; i < 4; ++i) {
+        const Point t = inverse.apply(q[i].x, q[i].y);
+        within = within && t.x >= 0 && t.y >= 0 && t.x <= item.tex->w && t.y <= item.tex->h;
+        v[i] = vertex(q[i], mod, static_cast<float>(t.x / item.tex->w), static_cast<float>(t.y / item.tex->h));
+      }
+      if (within) {
+        pushQuad(item.parts, v);
+      } else {
+        item.windows.insert(item.windows.end(), {window.x, window.y, window.w, window.h});
+      }
     }
-    if (item.windows.empty()) {
+    if (item.windows.empty() && item.parts.empty()) {
       item.drawn = false;
       return;
     }
   }
-  if (occludes && item.tex->coverage.count(CellCover::kOpaque) > 0) {
-    const Bounds local = item.obj ? item.obj->localBox() : Bounds{};
-    const CoverageMap& cov = item.tex->coverage;
-    const Transform inverse = (item.p.m * Transform::translate(local.xMin, local.yMin) *
-                               Transform::scale(local.width() / item.tex->w, local.height() / item.tex->h))
-                                  .inverse();
+  if (occludes && cov.count(CellCover::kOpaque) > 0)
     grid_.hideWhere(box.intersect(clip), [&](const Bounds& cell) { return cov.opaqueOver(inverse.applyBox(cell)); });
-  }
 }
 
 void StageRenderer::drawItem(const Item& item) {
@@ -319,7 +365,12 @@ void StageRenderer::drawItem(const Item& item) {
   }
   SDL_Texture* t = item.tex->texture;
   const SDL_BlendMode blend = item.layer ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
-  if (!item.windows.empty()) {
+  if (!item.windows.empty() || (!item.parts.empty() && (item.p.m.b != 0 || item.p.m.c != 0))) {
+    // A turned picture: its boxes drawn as quads, then the rest through its windows.
+    if (!item.parts.empty()) {
+      SDL_SetTextureBlendMode(t, blend);
+      SDL_RenderGeometry(renderer_, t, item.parts.data(), static_cast<int>(item.parts.size()), nullptr, 0);
+    }
     for (std::size_t i = 0; i + 3 < item.windows.size(); i += 4) {
       const SDL_Rect window{item.windows[i], item.windows[i + 1], item.windows[i + 2], item.windows[i + 3]};
       SDL_RenderSetClipRect(renderer_, &window);

@@ -39,6 +39,7 @@ void StageRenderer::draw(const Group& root, const RenderView& view) {
   view_ = view;
   ++frame_;
   stats_ = {};
+  layered_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,7 +37,12 @@ namespace mv {
 // and without the cells hidden by opaque pictures above, and the clear paints only
 // what nothing opaque covers. Runs of objects that have not changed for a few frames
 // are drawn once into a layer (a texture of the target's size) and then shown from
-// it, until one of them changes. The pixels are those of drawing everything, except
+// it, until one of them changes; what a layer covers comes from what its pictures
+// are known to cover. An object that keeps changing (it changed again after a still
+// frame) stays out of layers until it has been still for long, and is drawn just
+// above the layer of the objects around it when none of those above it overlaps it.
+// A turned picture is drawn only over the target's cells where it is not empty and
+// not hidden. The pixels are those of drawing everything, except
 // that a picture drawn in parts and a layer above moving objects (its colours
 // premultiplied by alpha) may round a channel by a step in 255 (two where such layers
 // overlap).
@@ -75,6 +81,10 @@ class StageRenderer {
     std::size_t drawn = 0, culled = 0, layers = 0, layersBuilt = 0;
   };
   std::size_t layerCount() const { return layers_.size(); }
+  // Whether the last frame showed the object from a layer.
+  bool drewFromLayer(const DisplayObject& obj) const {
+    return std::find(layered_.begin(), layered_.end(), &obj) != layered_.end();
+  }
   const FrameStats& lastFrame() const { return stats_; }
 
   // Image files that could not be loaded (each logged once).
@@ -113,14 +123,15 @@ class StageRenderer {
     Paint p;
     int clip[4];  // x, y, w, h in pixels
     // A turned picture: drawn whole through each of these boxes (x, y, w, h), which
-    // leave out what is hidden.
+    // leave out what is hidden, after its quads in `parts`.
     std::vector<int> windows;
     bool drawn = true;
     Tex* tex = nullptr;             // pictures: loaded once known to be needed
     std::vector<SDL_Vertex> parts;  // a picture drawn in parts (blended); both empty = whole
     std::vector<SDL_Vertex> solid;  // its opaque parts, drawn without blending
     std::uint64_t fingerprint = 0;
-    int unchanged = 0;  // frames drawn since it last changed
+    int unchanged = 0;      // frames drawn since it last changed
+    bool restless = false;  // it changed again after a still frame
     Layer* layer = nullptr;
   };
   // What the culled frames know of an object: how long it has looked the same.
@@ -128,6 +139,7 @@ class StageRenderer {
     std::uint64_t fingerprint;
     int unchanged;
     std::uint64_t frame;
+    bool restless = false;
   };
 
   // Immediate drawing (Renderer.cpp): each object straight onto the target.
@@ -160,6 +172,18 @@ class StageRenderer {
   // one a frame).
   void useLayers(const SDL_Rect& content);
   Layer* layerFor(const std::vector<Item>& run, std::uint64_t key, bool bottom, bool mayBuild);
+  // Drawn frames an item must stay unchanged before it goes into a layer.
+  static int settledFrames(bool restless);
+  // The pixels an item may touch (a box on the target, within its clip).
+  Bounds reachOf(const Item& item);
+  // The same as boxes around the cells of a large picture that are not empty.
+  void reachBoxes(const Item& item, std::vector<Bounds>& out);
+  // An unturned picture's texture when it knows what it covers; `texels` gets the map
+  // from its texels to pixels.
+  const Tex* largePicture(const Item& item, Transform& texels);
+  // What a layer of `run` covers, from what its objects are known to cover (no
+  // reading back of the target).
+  CoverageMap layerCoverage(const std::vector<Item>& run, bool bottom, int w, int h);
   void dropLayers(bool all);
 
   // Textures (Textures.cpp). The texture of an image file, in the variant for `tier`
@@ -196,6 +220,8 @@ class StageRenderer {
   OcclusionGrid grid_;
   std::map<std::uint64_t, Seen> seen_;  // by object id
   std::vector<std::unique_ptr<Layer>> layers_;
+  std::vector<const DisplayObject*> layered_;  // the objects of the layers shown
+  std::vector<std::uint8_t> layerMask_;        // the opaque pixels of the layer being built
   FrameStats stats_;
   // Decoded ahead (see take): by resolved path, and by text key.
   std::map<std::string, std::pair<SDL_Surface*, CoverageMap>> decoded_;

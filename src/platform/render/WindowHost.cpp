@@ -66,8 +66,8 @@ WindowHost::WindowHost(const WindowOptions& options, const Resources& resources,
   if (options_.width > 0 && options_.height > 0) size = {options_.width, options_.height};
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options_.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, flags);
+  window_ = SDL_CreateWindow(options_.title.c_str(), options_.left.value_or(SDL_WINDOWPOS_CENTERED),
+                             options_.top.value_or(SDL_WINDOWPOS_CENTERED), size.width, size.height, flags);
   if (!window_) {
     error_ = SDL_GetError();
     return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -31,6 +32,8 @@ struct WindowOptions {
   int framesPerSecond = 30;
   // Window size in pixels; 0 x 0 = the largest of the content's shape that fits the display.
   int width = 0, height = 0;
+  // Where the window's top-left corner goes on the display; unset: centred.
+  std::optional<int> left, top;
   bool visible = true;  // false: a hidden window (tests)
   // Starting the renderer takes most of the time a window takes to open. Meanwhile,
   // on another thread, `prepare` runs (work the first frame needs that uses no SDL:

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "day/DaySupport.h"
 #include "platform/render/Coverage.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
@@ -204,6 +207,92 @@ TEST_P(CulledFrames, TitleWhileItOpensAndWhenIdle) {
   h.advance(3000);
   expectSameFrame("title idle");
   EXPECT_GE(frames.back().layers, 2u) << "below and above the turning rays";
+}
+
+// Calls `each` for every leaf of the tree on show (visible, with its ancestors).
+void forEachShown(const DisplayObject& obj, const std::function<void(const DisplayObject&)>& each) {
+  if (!obj.isVisible || !(obj.alpha > 0)) return;
+  if (auto* group = dynamic_cast<const Group*>(&obj)) {
+    for (const auto& child : group->children())
+      if (child) forEachShown(*child, each);
+    return;
+  }
+  each(obj);
+}
+
+std::string fileOf(const DisplayObject& obj) {
+  auto* img = dynamic_cast<const Image*>(&obj);
+  return img ? img->file() : std::string();
+}
+
+TEST_P(CulledFrames, IdleTitleRedrawsOnlyTheTurningRays) {
+  // Proves: on the idle title the turning rays are the only object drawn afresh each
+  // frame (with the eyes while they blink): everything in front of them is shown
+  // from one layer built once, and the frame is the same as drawing everything.
+  h.advance(4000);
+  for (int i = 0; i < 10; ++i) {
+    h.advance(100);
+    host->present();
+  }
+  std::size_t built = 0;
+  int blinks = 0;
+  for (int i = 0; i < 40; ++i) {
+    h.advance(100);
+    host->present();
+    const StageRenderer& r = host->stageRenderer();
+    built += r.lastFrame().layersBuilt;
+    EXPECT_EQ(r.lastFrame().layers, 2u) << "below and above the rays";
+    std::vector<std::string> fresh;
+    forEachShown(h.app().stage, [&](const DisplayObject& obj) {
+      if (!r.drewFromLayer(obj)) fresh.push_back(fileOf(obj));
+    });
+    const bool blink = fresh.size() == 2 && fresh[1] == "art/mascot_eyes.png";
+    blinks += blink;
+    EXPECT_TRUE(blink || fresh.size() == 1) << "frame " << i << ": " << fresh.size() << " objects drawn afresh";
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(fresh[0], "art/title_bg_rays.png");
+  }
+  EXPECT_EQ(built, 0u) << "the layers stay as they are, blinks included";
+  EXPECT_GT(blinks, 0) << "the eyes blinked within four seconds";
+  expectSameFrame("title idle", 0);
+}
+
+TEST_P(CulledFrames, BusyDayKeepsWhatKeepsChangingOutOfLayers) {
+  // Proves: on a rainy day with customers coming and ordering, frames drawn as the
+  // window draws them (30 a second) never show the rain or the ticking clock from a
+  // layer, rebuild a layer on few frames, and are the same as drawing everything.
+  test::enterDayWhere(h, test::newPlayer(), [](test::Harness& hh) { return test::day(hh)["raining"] == true; });
+  constexpr double kFrameMs = 1000.0 / 30;
+  for (int i = 0; i < 30; ++i) {
+    h.advance(kFrameMs);
+    host->present();
+  }
+  std::map<const DisplayObject*, std::pair<std::string, int>> texts;  // its text, its changes
+  int framesBuilt = 0, drops = 0;
+  constexpr int kFrames = 150;
+  for (int i = 0; i < kFrames; ++i) {
+    h.advance(kFrameMs);
+    host->present();
+    const StageRenderer& r = host->stageRenderer();
+    framesBuilt += r.lastFrame().layersBuilt > 0;
+    forEachShown(h.app().stage, [&](const DisplayObject& obj) {
+      if (obj.kind() == ObjectKind::Line) {
+        ++drops;
+        EXPECT_FALSE(r.drewFromLayer(obj)) << "a rain drop in a layer, frame " << i;
+      }
+      if (auto* text = dynamic_cast<const Text*>(&obj)) {
+        auto [it, fresh] = texts.try_emplace(&obj, text->text, 0);
+        if (!fresh && it->second.first != text->text) it->second = {text->text, it->second.second + 1};
+        EXPECT_FALSE(it->second.second >= 2 && r.drewFromLayer(obj))
+            << "\"" << text->text << "\" keeps changing, yet is in a layer on frame " << i;
+      }
+    });
+  }
+  EXPECT_GT(drops, 0) << "it rains";
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.second.second >= 10; }))
+      << "the clock ticked through the frames";
+  EXPECT_LE(framesBuilt, kFrames / 10) << "layers rebuilt on " << framesBuilt << " of " << kFrames << " frames";
+  expectSameFrame("busy day", 0);
 }
 
 TEST_P(CulledFrames, AlertOverTheTitle) {
