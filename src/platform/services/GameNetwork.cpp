@@ -113,6 +113,10 @@ void LocalGameNetwork::showBanner(const std::string& id) {
   in.y = bannerRestY(host_.height());
   in.time = kBannerInMs;
   in.easing = easing::outQuad;
+  // Its listener hears the banner as it comes to rest.
+  in.onComplete = [this] {
+    if (bannerShown_) bannerShown_();
+  };
   rt.transitionTo(scope, banner, in);
   TweenParams out;
   out.y = kBannerHiddenY;
@@ -149,7 +153,6 @@ void LocalGameNetwork::showBanner(const std::string& id) {
     }
     delay += 220;
   }
-  if (bannerShown_) bannerShown_();
 }
 
 void LocalGameNetwork::closeView() {

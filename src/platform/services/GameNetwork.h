@@ -44,7 +44,7 @@ class GameNetwork {
   virtual void reportScore(const std::string& leaderboard, double value) = 0;
   virtual void showLeaderboards() = 0;
   virtual void showAchievements() = 0;
-  // `shown` runs each time a completion banner comes in (the game plays its sound).
+  // `shown` runs each time a completion banner has come in (the game plays its sound).
   virtual void setBannerListener(std::function<void()> shown) { (void)shown; }
 };
 
