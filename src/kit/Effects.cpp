@@ -1,5 +1,6 @@
 #include "kit/Effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -9,8 +10,11 @@ namespace mv::fx {
 namespace {
 
 constexpr double kRise = 36;
+constexpr double kBumpScale = 1.3;
+constexpr double kEdge = 8;  // the celebration keeps this far inside the area
 constexpr double kHandBob = 7, kBobMs = 700;
 constexpr double kRingRadius = 28;  // the ring picture's own radius
+constexpr double kPulse = 0.06;     // the ring swells and shrinks by this share
 constexpr std::array<Color, 5> kConfetti{
     {{1, 0.79, 0.24, 1}, {0.91, 0.27, 0.17, 1}, {0.35, 0.73, 0.28, 1}, {0.42, 0.78, 0.94, 1}, {1, 0.55, 0.17, 1}}};
 
@@ -122,8 +126,8 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
     const double a = radians(360.0 * i / kStars + c.draw(-12, 12));
     const double reach = c.draw(60, 95);
     TweenParams out;
-    out.x = at.x + reach * std::cos(a);
-    out.y = at.y + reach * std::sin(a);
+    out.x = std::clamp(at.x + reach * std::cos(a), kEdge + 12, w - kEdge - 12);
+    out.y = std::clamp(at.y + reach * std::sin(a), kEdge + 12, h - kEdge - 12);
     out.xScale = out.yScale = 1.1;
     out.rotation = c.draw(90, 270);
     out.time = 800;
@@ -137,13 +141,14 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
   }
   constexpr int kPieces = 36;
   for (int i = 0; i < kPieces; ++i) {
-    auto piece = newRect(*group, w * (i + 0.5) / kPieces + c.draw(-6, 6), -c.draw(5, 60), 5, 9);
+    const double x = std::clamp(w * (i + 0.5) / kPieces + c.draw(-6, 6), kEdge, w - kEdge);
+    auto piece = newRect(*group, x, kEdge + c.draw(0, 40), 5, 9);
     piece->name = kCelebrationName;
     piece->fillColor = kConfetti[static_cast<std::size_t>(c.draw(0, static_cast<int>(kConfetti.size()) - 1))];
     piece->rotation = c.draw(0, 180);
     TweenParams fall;
     fall.y = h * (0.55 + c.draw(0, 30) / 100.0);
-    fall.x = piece->x + c.draw(-30, 30);
+    fall.x = std::clamp(piece->x + c.draw(-30, 30), kEdge, w - kEdge);
     fall.rotation = piece->rotation + c.draw(180, 540);
     fall.delay = c.draw(0, 400);
     fall.time = c.draw(1300, 1700);
@@ -160,28 +165,47 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
 }
 
 void bump(const Context& c, const Ref<DisplayObject>& object, double rest) {
+  // It swells downwards: its top edge stays, so a figure at the screen's top stays on
+  // it. A bump under way has moved it down in step with its scale: back to its rest.
+  const double lift = object->height() * object->anchorY;
+  const double y0 = object->y - (object->yScale - rest) * lift;
   c.runtime.cancelTransitionsOf(object.get());
   object->xScale = object->yScale = rest;
+  object->y = y0;
+  const double grow = rest * kBumpScale - rest;
   TweenParams up;
-  up.xScale = up.yScale = rest * 1.3;
+  up.xScale = up.yScale = rest * kBumpScale;
+  up.y = y0 + grow * lift;
   up.time = 90;
   up.easing = easing::outQuad;
   c.runtime.transitionTo(c.scope, object, up);
   TweenParams down;
   down.xScale = down.yScale = rest;
+  down.y = y0;
   down.delay = 90;
   down.time = 160;
   down.easing = easing::inOutQuad;
   c.runtime.transitionTo(c.scope, object, down);
 }
 
-Pointer::Pointer(Group& layer, const Context& c, Point target, double rotation, double radius)
+Point ringRadii(const Bounds& target, double w, double h) {
+  // The ring picture's bounds reach a little beyond its radius (its rim), and it swells
+  // by its pulse.
+  constexpr double kBoundsPerRadius = 32.0 / kRingRadius * (1 + kPulse);
+  const double cx = (target.xMin + target.xMax) / 2, cy = (target.yMin + target.yMax) / 2;
+  const double rx = std::min((target.xMax - target.xMin) / 2 + 6, std::min(cx, w - cx) / kBoundsPerRadius);
+  const double ry = std::min((target.yMax - target.yMin) / 2 + 6, std::min(cy, h - cy) / kBoundsPerRadius);
+  return {std::max(rx, 4.0), std::max(ry, 4.0)};
+}
+
+Pointer::Pointer(Group& layer, const Context& c, Point target, double rotation, Point radii)
     : runtime_(c.runtime),
       target_(target),
       dirX_(std::sin(radians(rotation))),
       dirY_(-std::cos(radians(rotation))),
-      radius_(radius),
-      ringScale_(radius / kRingRadius),
+      reach_(std::hypot(std::sin(radians(rotation)) * radii.x, std::cos(radians(rotation)) * radii.y)),
+      ringX_(radii.x / kRingRadius),
+      ringY_(radii.y / kRingRadius),
       startMs_(c.runtime.now()) {
   group_ = newGroup(layer);
   group_->name = kPointerName;
@@ -203,10 +227,11 @@ Pointer::~Pointer() {
 void Pointer::step(double nowMs) {
   const double phase = std::sin(2 * std::numbers::pi * (nowMs - startMs_) / kBobMs);
   // The fingertip just inside the ring, bobbing towards what it points at and back.
-  const double back = radius_ * 0.6 + kHandBob * (0.5 + 0.5 * phase);
+  const double back = reach_ * 0.6 + kHandBob * (0.5 + 0.5 * phase);
   hand_->x = target_.x - dirX_ * back;
   hand_->y = target_.y - dirY_ * back;
-  ring_->xScale = ring_->yScale = ringScale_ * (1 + 0.06 * phase);
+  ring_->xScale = ringX_ * (1 + kPulse * phase);
+  ring_->yScale = ringY_ * (1 + kPulse * phase);
 }
 
 }  // namespace mv::fx

@@ -29,7 +29,7 @@ struct Context {
   Runtime& runtime;
   Scope& scope;  // the screen's: the effects end with it
   const ui::ImageSource& images;
-  Draw draw;
+  Draw draw;  // the scatter of the coins and the celebration; the Pointer draws none
 };
 
 // How long the effects last, in ms.
@@ -54,13 +54,17 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
 // A quick swell of the object's scale and back to `rest`.
 void bump(const Context& c, const Ref<DisplayObject>& object, double rest = 1);
 
+// The ring's radii across and down for a target with these bounds: just round it, and
+// small enough that the ring stays inside the `w` x `h` area.
+Point ringRadii(const Bounds& target, double w, double h);
+
 // A hand whose fingertip bobs just short of `target`, pointing at it from the side
 // `rotation` gives (0: from below, pointing up; 90: from the left, pointing right;
-// clockwise like the objects' rotation), and a pulsing ring of `radius` round it.
-// Removing it (or its end with the scope) stops its animation.
+// clockwise like the objects' rotation), and a pulsing ring of `radii` (across, down)
+// round it. Removing it (or its end with the scope) stops its animation.
 class Pointer {
  public:
-  Pointer(Group& layer, const Context& c, Point target, double rotation, double radius);
+  Pointer(Group& layer, const Context& c, Point target, double rotation, Point radii);
   ~Pointer();
   Pointer(const Pointer&) = delete;
   Pointer& operator=(const Pointer&) = delete;
@@ -75,7 +79,8 @@ class Pointer {
   Ref<Image> hand_, ring_;
   Point target_;
   double dirX_, dirY_;
-  double radius_, ringScale_;
+  double reach_;          // the ring's radius towards the hand
+  double ringX_, ringY_;  // the ring's scales
   double startMs_;
   FrameHandle frame_;
 };

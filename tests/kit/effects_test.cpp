@@ -49,7 +49,7 @@ TEST_F(EffectsFixture, TouchesGoThroughEveryEffectToWhatLiesBelow) {
   fx::flyingCoins(*layer, c, {160, 284}, {20, 10}, 3, nullptr);
   fx::coinBurst(*layer, c, {160, 284}, 5);
   fx::celebrate(*layer, c, {160, 284}, 320, 568);
-  fx::Pointer pointer(*layer, c, {160, 284}, 0, 30);
+  fx::Pointer pointer(*layer, c, {160, 284}, 0, {30, 30});
   for (double t : {0.0, 200.0}) {
     runtime.advanceBy(t);
     stage.dispatchTouch(Phase::Began, 1, 160, 284);
@@ -110,7 +110,7 @@ TEST_F(EffectsFixture, ThePointersFingertipBobsInsideItsRingTowardsTheTarget) {
   const std::size_t listeners = runtime.numFrameListeners();
   {
     // From the left, pointing right at (200, 300).
-    fx::Pointer pointer(stage, context(), {200, 300}, 90, 40);
+    fx::Pointer pointer(stage, context(), {200, 300}, 90, {40, 30});
     const auto& parts = pointer.group()->children();
     ASSERT_EQ(parts.size(), 2u);
     const DisplayObject& hand = *parts[1];
@@ -129,6 +129,20 @@ TEST_F(EffectsFixture, ThePointersFingertipBobsInsideItsRingTowardsTheTarget) {
   }
   EXPECT_EQ(named(fx::kPointerName), 0);
   EXPECT_EQ(runtime.numFrameListeners(), listeners);
+}
+
+TEST(EffectsRing, HugsItsTargetAndStaysInsideTheArea) {
+  struct Case {
+    Bounds target;
+    Point radii;
+  };
+  for (const Case& c : {Case{{110, 200, 210, 250}, {56, 31}},    // in the open: just round the box
+                        Case{{110, 515, 210, 565}, {56, 23.1}},  // on the bottom edge: flattened to stay on it
+                        Case{{0, 200, 40, 240}, {16.5, 26}}}) {  // at the left edge
+    const Point r = fx::ringRadii(c.target, 320, 568);
+    EXPECT_NEAR(r.x, std::max(c.radii.x, 4.0), 0.1);
+    EXPECT_NEAR(r.y, std::max(c.radii.y, 4.0), 0.1);
+  }
 }
 
 }  // namespace
