@@ -146,7 +146,7 @@ void BusinessFrame::showTutorialPages() {
 
 void BusinessFrame::setTutorialTarget(const std::string& image, std::function<Ref<DisplayObject>()> target) {
   for (Page& p : pages_)
-    if (image == p.tutorial.image) p.target = std::move(target);
+    if (image == p.tutorial.image) p.target = target;
 }
 
 bool BusinessFrame::overControl(double x, double y) const {
