@@ -58,6 +58,7 @@ OverlayTheme gameOverlayTheme(const std::string& font, const Resources& resource
   t.defaultButtonDown = "art/popup_button_default_down.png";
   t.banner = "art/popup_banner.png";
   t.coin = "art/icon_coins.png";
+  t.sparkle = "art/fx_spark.png";
   t.imageSize = [&resources](const std::string& file) { return pngSize(resources.path(file)); };
   return t;
 }
@@ -101,6 +102,8 @@ App::App(AppOptions options)
   overlay_->name = "overlay";
   services_->setOverlayTheme(gameOverlayTheme(launchValues(services_->device().facts().platform).fontName, resources_));
   services_->attachOverlay(*overlay_, runtime_);
+  // An achievement's banner comes in with a sound of its own (while sound effects are on).
+  services_->gameNetwork().setBannerListener([this] { sounds_->voice("sfx_achievement.mp3"); });
   images_.size = [this](const std::string& file) { return pngSize(resources_.path(file)); };
   images_.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
@@ -121,6 +124,7 @@ App::App(AppOptions options)
 }
 
 App::~App() {
+  services_->gameNetwork().setBannerListener(nullptr);
   // Quitting: a last try at what is pending, while everything it reports to still stands.
   settings_.onWriteFailing(nullptr);
   settings_.flush();

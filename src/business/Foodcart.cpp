@@ -167,6 +167,12 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, const ScreenContext& ctx
   Tutorial& tut = gs.tutorial;
   if (tut.enabled && counter_ > 0 && tut.fc_done == 0) {
     tut.fc = true;
+    // The page points at the first row's check box.
+    frame_.setTutorialTarget("art/tut_fc.png", [this]() -> Ref<DisplayObject> {
+      TableRow* first = list_ ? list_->row(1) : nullptr;
+      if (!first || first->view().numChildren() == 0) return nullptr;
+      return first->view().childRef(first->view().numChildren() - 1);
+    });
     frame_.showTutorialPages();
   }
   frame_.startLoadTimer();

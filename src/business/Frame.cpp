@@ -1,5 +1,7 @@
 #include "business/Frame.h"
 
+#include <algorithm>
+
 #include "app/ScreenContext.h"
 #include "core/SaveData.h"
 #include "frontend/Decor.h"
@@ -100,7 +102,7 @@ BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup 
   marker_->x = current.x;
   marker_->y = bar + kTabBarHeight;  // centred on the tab's bottom edge
 
-  for (const TutorialPage& p : setup_.tutorialPages) pages_.push_back(Page{p, nullptr});
+  for (const TutorialPage& p : setup_.tutorialPages) pages_.push_back(Page{p, nullptr, nullptr, nullptr});
 }
 
 const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
@@ -128,7 +130,23 @@ void BusinessFrame::showTutorialPages() {
       if (e.phase == TouchEvent::Phase::Ended) closePage(*page);
       return true;
     });
+    if (!p.target) continue;
+    const Ref<DisplayObject> target = p.target();
+    if (!target || !target->isEffectivelyVisible()) continue;
+    // From above for what lies in the lower half, from below otherwise; the ring just
+    // round the target.
+    const Bounds b = target->contentBounds();
+    const Point centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    const double w = ctx_.area.contentWidth, h = ctx_.area.contentHeight;
+    const fx::Context fx{ctx_.runtime, scene_.scope(), ctx_.images, nullptr};
+    p.pointer =
+        std::make_unique<fx::Pointer>(scene_.view(), fx, centre, centre.y > h / 2 ? 180 : 0, fx::ringRadii(b, w, h));
   }
+}
+
+void BusinessFrame::setTutorialTarget(const std::string& image, std::function<Ref<DisplayObject>()> target) {
+  for (Page& p : pages_)
+    if (image == p.tutorial.image) p.target = target;
 }
 
 bool BusinessFrame::overControl(double x, double y) const {
@@ -150,6 +168,7 @@ void BusinessFrame::closePage(Page& page) {
   if (!page.image) return;
   page.image->removeSelf();
   page.image.reset();
+  page.pointer.reset();
   Tutorial& t = ctx_.gs.tutorial;
   t.*page.tutorial.showing = false;
   t.*page.tutorial.done = 1;

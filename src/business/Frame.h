@@ -12,10 +12,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameState.h"
+#include "kit/Effects.h"
 #include "kit/Ui.h"
 #include "platform/display/Display.h"
 #include "platform/scene/SceneChanger.h"
@@ -95,6 +97,9 @@ class BusinessFrame {
   // yet, above everything built so far. A touch that ends on a page closes it; a
   // touch on a frame control beneath a page goes to the control.
   void showTutorialPages();
+  // What the page `image` is about (null for nothing to point at): a hand and a ring
+  // beside the page point at it while the page shows. Set before showTutorialPages.
+  void setTutorialTarget(const std::string& image, std::function<Ref<DisplayObject>()> target);
   // Whether one of the screen's tutorial pages is on show.
   bool tutorialShowing() const;
   // The tutorial rule: closes every page on show (its flag false, its done flag 1).
@@ -111,6 +116,8 @@ class BusinessFrame {
   struct Page {
     TutorialPage tutorial;
     Ref<Image> image;  // null while not on show
+    std::function<Ref<DisplayObject>()> target;
+    std::unique_ptr<fx::Pointer> pointer;  // while on show, when it has a target
   };
 
   void closePage(Page& page);

@@ -176,6 +176,8 @@ StatsScreen::StatsScreen(const SceneSetup& setup, const ScreenContext& ctx)
   Tutorial& t = gs.tutorial;
   if (t.enabled) {
     if (gs.player_rank > 0 && t.stats_done == 0) t.stats = true;
+    // The page points at the first star: "hold a star to see how to earn it".
+    frame_.setTutorialTarget("art/tut_stats.png", [this] { return marks_[0]; });
     if (t.stats) frame_.showTutorialPages();
   }
   frame_.startLoadTimer();

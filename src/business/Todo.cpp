@@ -8,6 +8,7 @@
 #include "core/DailyChallenge.h"
 #include "core/Handovers.h"
 #include "kit/Anchor.h"
+#include "kit/Effects.h"
 #include "platform/services/Services.h"
 
 namespace mv {
@@ -32,12 +33,19 @@ constexpr double kPriceRight = 312;
 constexpr double kDetailsLeft = 54;
 constexpr double kMargin = 6;
 constexpr double kThumbnailScale = 0.75;
+// The purchase's coins burst from this far inside the bought row's right end (its price).
+constexpr double kBurstFromRight = 40;
+constexpr int kBurstCoins = 8;
+// Mixed into the seed of the screen's effects, so that they draw no number the game's
+// generator would.
+constexpr std::uint32_t kEffectsSeed = 0x85ebca6bu;
 
 }  // namespace
 
 TodoScreen::TodoScreen(const SceneSetup& setup, const ScreenContext& ctx)
     : Scene(setup),
       ctx_(ctx),
+      effects_(ctx.clock.seedNow() ^ kEffectsSeed),
       frame_(ctx, *this,
              FrameSetup{BusinessTab::kTodo,
                         nullptr,
@@ -68,6 +76,9 @@ TodoScreen::TodoScreen(const SceneSetup& setup, const ScreenContext& ctx)
   refreshCatalogue();
 
   if (gs.tutorial.enabled && gs.tutorial.todo1_done == 0) gs.tutorial.todo1 = true;
+  // Both pages point at the button that buys or opens the chosen row.
+  for (const char* page : {"art/tut_todo1.png", "art/tut_todo2.png"})
+    frame_.setTutorialTarget(page, [this]() -> Ref<DisplayObject> { return buy_->isVisible ? buy_ : go_; });
   frame_.showTutorialPages();
   frame_.startLoadTimer();
   if (takeInterstitial(gs)) {
@@ -262,10 +273,26 @@ void TodoScreen::onBuyTouched() {
     askOffer(row.id);
     payForRow(ctx_, row);
   } else {
+    const std::optional<Bounds> from = rowBounds(selected_);  // before the list is built again
     buyRow(ctx_, scope(), row);
+    if (from) burstCoins(*from);
   }
   frame_.refreshCoins();
   refreshCatalogue();
+}
+
+std::optional<Bounds> TodoScreen::rowBounds(int index) const {
+  TableRow* r = list_ ? list_->row(index) : nullptr;
+  if (!r) return std::nullopt;
+  return r->view().contentBounds();
+}
+
+// A short burst of coins from the bought row's price, above the list.
+void TodoScreen::burstCoins(const Bounds& row) {
+  if (!rewards_) rewards_ = newGroup(view());
+  rewards_->toFront();
+  const fx::Context fx{ctx_.runtime, scope(), ctx_.images, [this](int a, int b) { return effects_.U(a, b); }};
+  fx::coinBurst(*rewards_, fx, {row.xMax - kBurstFromRight, (row.yMin + row.yMax) / 2}, kBurstCoins);
 }
 
 void TodoScreen::askOffer(int id) {

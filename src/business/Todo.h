@@ -8,6 +8,7 @@
 #include "app/AutomationRecords.h"
 #include "business/Catalogue.h"
 #include "business/Frame.h"
+#include "core/GameRandom.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 #include "platform/widgets/TableView.h"
@@ -55,8 +56,14 @@ class TodoScreen : public Scene, public AutomationRecords {
   void onBuyTouched();
   void askOffer(int id);
   std::string todayKey() const;
+  // The list row `index` (1-based) on the screen, none when it is not there.
+  std::optional<Bounds> rowBounds(int index) const;
+  void burstCoins(const Bounds& row);
 
   const ScreenContext& ctx_;
+  // The random numbers of the screen's effects (the purchase's coins), apart from the
+  // game's generator.
+  GameRandom effects_;
   BusinessFrame frame_;
   std::vector<CatalogueRow> rows_;
   int selected_ = 0;
@@ -66,6 +73,7 @@ class TodoScreen : public Scene, public AutomationRecords {
   Ref<Image> thumbnail_;
   std::array<Ref<Text>, 3> lines_;  // the two description lines and the status line
   Ref<ui::Button> buy_, go_;
+  Ref<Group> rewards_;  // the purchase's coins, above the list
 };
 
 }  // namespace mv

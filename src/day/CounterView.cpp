@@ -1,5 +1,7 @@
 #include "day/CounterView.h"
 
+#include <algorithm>
+
 #include "app/ScreenContext.h"
 #include "app/Config.h"
 #include "day/DayRules.h"
@@ -203,9 +205,12 @@ bool CounterView::onBuiltOrderTouch(const TouchEvent& e) {
   return true;
 }
 
-// Just below the customer, where the order was handed over.
+// Just below the customer, where the order was handed over, and wholly on the screen
+// however near an edge the order was dropped.
 void CounterView::playQuickServe() {
-  quickServe_->x = builtPic_ ? builtPic_->x : DayLayout::kMatX;
+  const double half = quickServe_->width() * quickServe_->xScale / 2;
+  const double at = builtPic_ ? builtPic_->x : DayLayout::kMatX;
+  quickServe_->x = std::clamp(at, half, c_.layout.w - half);
   quickServe_->y = customerBottom_().value_or(0) + quickServe_->height() * quickServe_->yScale / 2;
   quickServe_->isVisible = true;
   quickServe_->setSequence("showbonus");

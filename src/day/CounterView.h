@@ -21,6 +21,10 @@ class CounterView : public DayView {
   void on(const DayEvent& event) override;
   void detach() override;
 
+  // The order on the mat (null while none), and the clean button.
+  const Ref<Image>& builtPicture() const { return builtPic_; }
+  const Ref<ui::Button>& cleanButton() const { return clean_; }
+
  private:
   void drawBuiltOrder();
   void removeBuiltOrder();

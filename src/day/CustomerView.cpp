@@ -22,6 +22,11 @@ std::optional<double> CustomerView::bottom() const {
   return picture_->contentBounds().yMax;
 }
 
+std::optional<Bounds> CustomerView::pictureBounds() const {
+  if (!picture_) return std::nullopt;
+  return picture_->contentBounds();
+}
+
 void CustomerView::on(const DayEvent& e) {
   switch (e.kind) {
     case DayEventKind::kCustomerComing:

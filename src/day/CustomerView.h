@@ -18,6 +18,10 @@ class CustomerView : public DayView {
   // The bottom edge of the customer's picture, where a dragged order is handed over;
   // none while no customer is on show.
   std::optional<double> bottom() const;
+  // The customer's picture on the screen, none while none shows; the balloon (null
+  // before the first customer).
+  std::optional<Bounds> pictureBounds() const;
+  const Ref<Image>& balloon() const { return balloon_; }
 
  private:
   void come();

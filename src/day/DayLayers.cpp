@@ -15,7 +15,7 @@ DayLayers::DayLayers(Group& view) {
   rowThree = newGroup(view);
   for (int index : {kFishballsSupply, kKwekKwekSupply}) supplies[static_cast<std::size_t>(index)] = newGroup(view);
   for (Ref<Group>* layer : {&counter, &balloon, &orderPicture, &marks, &gleams, &restockButtons, &restockBar, &pause,
-                            &hud, &built, &quickServe, &restockPrice, &tutorial, &summary})
+                            &hud, &built, &quickServe, &restockPrice, &rewards, &tutorial, &summary})
     *layer = newGroup(view);
 }
 

@@ -43,6 +43,7 @@ struct DayLayers {
   Ref<Group> built;
   Ref<Group> quickServe;
   Ref<Group> restockPrice;
+  Ref<Group> rewards;  // the serve's amount and coins, the tip's amount
   Ref<Group> tutorial;
   Ref<Group> summary;
 };

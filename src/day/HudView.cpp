@@ -14,12 +14,17 @@ constexpr double kShortDeviceScale = 1.15;  // the pause picture on 480-pixel de
 constexpr Color kCashGreen{0.45, 0.95, 0.3, 1};
 constexpr Color kCashRed{1, 0.25, 0.2, 1};
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBarColor{0.13, 0.15, 0.2, 1};
+constexpr Color kPauseDim{0, 0, 0, 0.45};
 
 }  // namespace
 
 HudView::HudView(const DayViewContext& context) : c_(context) {
   const double w = c_.layout.w;
   Group& hud = *c_.layers.hud;
+  bar_ = newRect(hud, w / 2, 10, w, 20);
+  bar_->fillColor = kBarColor;
+  bar_->name = "hud_bar";
   strip_ = newRect(hud, w / 2, 10, w, 20);
   strip_->fillColor = {0, 0, 0, 0.5};
   stripListener_ = strip_->addTouchListener([this](const TouchEvent& e) {
@@ -81,9 +86,14 @@ void HudView::detach() { strip_->removeTouchListener(stripListener_); }
 void HudView::showPause(bool paused) {
   if (!paused) {
     if (pausePic_) pausePic_->removeSelf();
+    if (pauseDim_) pauseDim_->removeSelf();
     pausePic_ = nullptr;
+    pauseDim_ = nullptr;
     return;
   }
+  pauseDim_ = newRect(*c_.layers.pause, c_.layout.w / 2, c_.layout.h / 2, c_.layout.w, c_.layout.h);
+  pauseDim_->fillColor = kPauseDim;
+  pauseDim_->name = "pause_dim";
   pausePic_ = ui::newImageRectNoDimensions(*c_.layers.pause, c_.ctx.images, "art/bg_pausegame.png");
   anchor::TopCenter(*pausePic_);
   pausePic_->x = c_.layout.w / 2;

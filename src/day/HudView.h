@@ -16,14 +16,19 @@ class HudView : public DayView {
   void on(const DayEvent& event) override;
   void detach() override;
 
+  // The cash figure (the serve's coins fly to it).
+  const Ref<Text>& cashFigure() const { return cashText_; }
+
  private:
   void showPause(bool paused);
 
   DayViewContext c_;
+  Ref<Rect> bar_;  // opaque, under the strip, so the top bar reads on every location
   Ref<Rect> strip_;
   Ref<Image> cashIcon_, clockIcon_;
   Ref<Text> cashText_, clockText_;
   Ref<Image> pausePic_;
+  Ref<Rect> pauseDim_;  // the scene dimmed behind the pause picture
   ListenerId stripListener_{};
   bool cashRed_ = false;
 };

@@ -21,15 +21,24 @@ Rain::Rain(Group& group, Runtime& runtime, Scope& scope, double W, double H, con
 
   const double across = rainRight_ * dropLength_ * std::cos(rainAngle_);
   const double grey = dropColor_ / 255.0;
+  const double rimWidth = std::max(0.0, options.rimWidth.value_or(0));
   for (int i = 1; i <= count; ++i) {
     const double y0 = -50 - random.U(1, static_cast<int>(H) + 100);
     const double x0 = 10.0 * i - rainRight_ * W * std::cos(rainAngle_);
+    Ref<Line> rim;
+    if (rimWidth > 0) {
+      rim = newLine(group, x0, y0, x0 + across, y0 + dropLength_);
+      rim->strokeWidth = rimWidth;
+      rim->strokeColor = {0.1, 0.13, 0.22, 1};
+      rim->alpha = options.rimAlpha.value_or(0.3);
+      rim->name = kRainRimName;
+    }
     auto line = newLine(group, x0, y0, x0 + across, y0 + dropLength_);
     line->strokeWidth = dropWidth_;
     line->strokeColor = {grey, grey, grey, 1};
     line->alpha = dropAlpha_;
     line->name = kRainDropName;
-    drops_.push_back({line, x0, y0});
+    drops_.push_back({line, rim, x0, y0});
   }
   resume();
 }
@@ -57,6 +66,10 @@ void Rain::step() {
     } else {
       line.x = d.x0;
       line.y = d.y0;
+    }
+    if (d.rim) {
+      d.rim->x = line.x;
+      d.rim->y = line.y;
     }
   }
 }

@@ -24,9 +24,14 @@ struct RainOptions {
   std::optional<double> alpha;   // 0.1
   std::optional<int> color;      // grey level 0..255; 255 (white)
   std::optional<int> count;      // number of drops; 50
+  // A dark line under each drop, this wide (0: none) and this opaque, so that light
+  // drops read on a light background; the drop itself keeps its width and opacity.
+  std::optional<double> rimWidth;  // 0
+  std::optional<double> rimAlpha;  // 0.3
 };
 
 inline constexpr const char* kRainDropName = "rainDrop";
+inline constexpr const char* kRainRimName = "rainRim";
 
 class Rain {
  public:
@@ -47,6 +52,7 @@ class Rain {
  private:
   struct Drop {
     Ref<Line> line;
+    Ref<Line> rim;  // null without a rim
     double x0, y0;
   };
 

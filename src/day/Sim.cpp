@@ -20,6 +20,11 @@ namespace {
 // those the game's generator drew after the same seed.
 constexpr std::uint32_t kEffectsSeed = 0x9e3779b9u;
 
+// The rank's celebration comes this long after the summary, and bursts from its
+// headline, this far above the screen's centre.
+constexpr double kCelebrationDelayMs = 900;
+constexpr double kHeadlineAboveCentre = 176;
+
 }  // namespace
 
 SimScreen::SimScreen(const SceneSetup& setup, const ScreenContext& ctx)
@@ -35,8 +40,15 @@ SimScreen::SimScreen(const SceneSetup& setup, const ScreenContext& ctx)
       customer_(viewContext()),
       counter_(viewContext(), [this] { return customer_.bottom(); }),
       hud_(viewContext()),
-      tutorial_(viewContext(), view()),
-      views_{&sounds_, &stall_, &customer_, &counter_, &hud_, &tutorial_} {
+      rewards_(viewContext(), effects_,
+               {[this] { return customer_.pictureBounds(); },
+                [this]() -> std::optional<Bounds> {
+                  if (!stall_.tipJar()) return std::nullopt;
+                  return stall_.tipJar()->contentBounds();
+                },
+                [this] { return hud_.cashFigure(); }}),
+      tutorial_(viewContext(), view(), [this](int page) { return tutorialTarget(page); }),
+      views_{&sounds_, &stall_, &customer_, &counter_, &hud_, &rewards_, &tutorial_} {
   model_.setListener([this](const DayEvents& events) { apply(events); });
   apply(model_.open());
   Services& s = ctx.services;
@@ -141,8 +153,45 @@ void SimScreen::showSummary() {
   c.earnings = d.earnings;
   c.challenge_done = d.challenge_done;
   if (d.ranked_up) c.rankLine = rankLine(gs_.player_rank);
+  if (d.ranked_up) {
+    // Once the closing's own sound has had its moment.
+    ctx_.runtime.performWithDelay(scope(), kCelebrationDelayMs, [this](TimerEvent&) { celebrateRank(); });
+  }
   summary_ = std::make_unique<DaySummary>(
       ctx_, scope(), *layers_.summary, c, [this] { onContinue(); }, [this] { onTweet(); });
+}
+
+void SimScreen::celebrateRank() {
+  const fx::Context fx{ctx_.runtime, scope(), ctx_.images, [this](int a, int b) { return effects_.U(a, b); }};
+  const double w = layout_.w, h = layout_.h;
+  fx::celebrate(*layers_.summary, fx, {w / 2, h / 2 - kHeadlineAboveCentre}, w, h);
+  ctx_.sounds.voice("sfx_rankup.mp3");
+}
+
+// Each page points at what its lesson is about: the mat where orders are built, the
+// trays in the order of the first order's steps, the order to hand over, the balloon,
+// the clean button.
+Ref<DisplayObject> SimScreen::tutorialTarget(int page) const {
+  const Stall& s = stall_.stall();
+  switch (page) {
+    case 1:
+      return s.table_mat;
+    case 2:
+      return s.row1slot3;  // cartons
+    case 3:
+      return s.row2slot2;  // corndogs
+    case 4:
+      return s.row1slot1;  // gravy
+    case 5:
+      return counter_.builtPicture();
+    case 6:
+    case 7:
+      return customer_.balloon();
+    case 8:
+      return counter_.cleanButton();
+    default:
+      return nullptr;
+  }
 }
 
 void SimScreen::onTweet() {

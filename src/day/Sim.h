@@ -15,6 +15,7 @@
 #include "day/DayModel.h"
 #include "day/DaySounds.h"
 #include "day/HudView.h"
+#include "day/RewardView.h"
 #include "day/StallView.h"
 #include "day/Summary.h"
 #include "day/TutorialView.h"
@@ -45,6 +46,10 @@ class SimScreen : public Scene, public AutomationRecords {
   void apply(const DayEvents& events);
   void onEvent(const DayEvent& event);
   void showSummary();
+  // Stars and confetti over the summary, with the rank's own sound.
+  void celebrateRank();
+  // What tutorial page n points at.
+  Ref<DisplayObject> tutorialTarget(int page) const;
   void onTweet();
   void onContinue();
   void showAlert(const std::string& message);
@@ -65,6 +70,7 @@ class SimScreen : public Scene, public AutomationRecords {
   CustomerView customer_;
   CounterView counter_;
   HudView hud_;
+  RewardView rewards_;
   TutorialView tutorial_;
   std::vector<DayView*> views_;
   std::unique_ptr<DaySummary> summary_;

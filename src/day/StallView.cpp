@@ -14,6 +14,7 @@ constexpr double kSpeakersX = 288, kSpeakersY = 168;
 constexpr double kNoteInset = 60;
 constexpr double kRestockPriceAbove = 50;
 constexpr double kRainShade = 192.0 / 255, kRainOpacity = 224.0 / 255;  // the background when it rains
+constexpr Color kRainVeil{0.07, 0.1, 0.2, 0.3};
 constexpr Color kWhite{1, 1, 1, 1};
 
 // A supply's tray: its picture's name before the tray level, its centre (on 568-unit
@@ -76,6 +77,11 @@ void StallView::buildBackground() {
   if (!c_.model.day().raining) return;
   background_->tint = {kRainShade, kRainShade, kRainShade, 1};
   background_->alpha = kRainOpacity;
+  // A darker, bluer sky over the tinted background, and a dark rim round each drop:
+  // the white drops then read on the brightest location.
+  auto veil = newRect(*c_.layers.background, l.w / 2, l.h / 2, l.w, l.h);
+  veil->fillColor = kRainVeil;
+  veil->name = "rainVeil";
   RainOptions o;
   o.angle = 85;
   o.width = 2;
@@ -83,6 +89,8 @@ void StallView::buildBackground() {
   o.alpha = 0.5;
   o.speed = 1;
   o.floor = 0;
+  o.rimWidth = 4;
+  o.rimAlpha = 0.3;
   rain_ = std::make_unique<Rain>(*c_.layers.rain, c_.ctx.runtime, c_.scope, l.w, l.h, o, effects_);
 }
 

@@ -38,6 +38,8 @@ class StallView : public DayView {
   void onGyro(double rate, double dt);
 
   const Stall& stall() const { return stall_; }
+  // The tip jar on the counter (null without one).
+  const Ref<Image>& tipJar() const { return tipJar_; }
 
  private:
   void buildBackground();

@@ -15,7 +15,9 @@ constexpr double kPanelW = 290, kPanelH = 400;
 constexpr double kHeadlineY = 24;
 constexpr double kBlockTops[] = {44, 141, 237};
 constexpr double kCaptionBelow = 22, kFigureBelow = 55;
-constexpr double kLineY = 323;
+// The challenge or rank line, with the rank's star beside it lying wholly on the card
+// (whose bottom edge is at 334).
+constexpr double kLineY = 314;
 constexpr double kButtonsY = 364;
 constexpr double kContinueX = 63, kShareX = 160, kTweetX = 242;
 constexpr double kIconGap = 4;

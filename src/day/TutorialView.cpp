@@ -1,5 +1,7 @@
 #include "day/TutorialView.h"
 
+#include <algorithm>
+
 #include "app/ScreenContext.h"
 #include "kit/Anchor.h"
 
@@ -11,7 +13,8 @@ constexpr double kShortDeviceScale = 1.15;  // the pages on 480-pixel devices
 
 }  // namespace
 
-TutorialView::TutorialView(const DayViewContext& context, Group& root) : c_(context), root_(root) {}
+TutorialView::TutorialView(const DayViewContext& context, Group& root, TargetOf targetOf)
+    : c_(context), root_(root), targetOf_(std::move(targetOf)) {}
 
 void TutorialView::on(const DayEvent& e) {
   switch (e.kind) {
@@ -42,11 +45,25 @@ void TutorialView::show(int page) {
     }
     return true;
   });
+  if (targetOf_)
+    if (Ref<DisplayObject> target = targetOf_(page)) pointAt(*target);
+}
+
+// The hand comes from above for what lies in the screen's lower half, from below
+// otherwise, with the ring just round the target.
+void TutorialView::pointAt(const DisplayObject& target) {
+  const Bounds b = target.contentBounds();
+  const Point centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+  const double rotation = centre.y > c_.layout.h / 2 ? 180 : 0;
+  const fx::Context fx{c_.ctx.runtime, c_.scope, c_.ctx.images, nullptr};
+  pointer_ = std::make_unique<fx::Pointer>(*c_.layers.tutorial, fx, centre, rotation,
+                                           fx::ringRadii(b, c_.layout.w, c_.layout.h));
 }
 
 void TutorialView::remove() {
   if (page_) page_->removeSelf();
   page_ = nullptr;
+  pointer_.reset();
 }
 
 }  // namespace mv

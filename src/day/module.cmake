@@ -12,6 +12,7 @@ target_sources(munchvale_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DayTimers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Rain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sharing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sim.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StallView.cpp

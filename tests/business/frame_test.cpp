@@ -212,7 +212,7 @@ TEST(BusinessFrame, OneTapOnAControlClosesBothToDoPagesATapOnAPageOnlyThatPage) 
   ASSERT_TRUE(h.visible("art/tut_todo1.png"));
   ASSERT_TRUE(h.visible("art/tut_todo2.png"));
   // The second page lies on top: a tap on it closes that page alone.
-  h.tapImage("art/tut_todo2.png");
+  h.tap(160, 80);  // on the page below the tabs, where no control lies under it
   EXPECT_FALSE(h.visible("art/tut_todo2.png"));
   EXPECT_TRUE(h.visible("art/tut_todo1.png"));
   EXPECT_EQ(h.state()["tutorial"]["todo2_done"], 1);

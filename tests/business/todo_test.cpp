@@ -899,7 +899,7 @@ TEST(TodoScreen, TheTutorialPagesAndTheFramesRule) {
   h.open({{"tutorial", {{"todo2", true}}}});
   EXPECT_FALSE(h.visible("art/tut_todo1.png"));
   EXPECT_TRUE(h.visible("art/tut_todo2.png"));
-  h.tapImage("art/tut_todo2.png");
+  h.tap(160, 80);  // on the page below the tabs
   EXPECT_FALSE(h.visible("art/tut_todo2.png"));
   EXPECT_EQ(h.state()["tutorial"]["todo2_done"], 1);
 }

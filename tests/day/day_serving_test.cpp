@@ -285,7 +285,8 @@ TEST(DayServing, TrashThrowsTheOrderAwayButNotInTheHalfSecondAfterAHandOver) {
   h.log();
   h.advance(400);
   h.tapImage("art/button_trash.png");
-  EXPECT_EQ(sounds(h), json({"sfx_notallowed"}));
+  // The first trash's achievement banner comes to rest meanwhile, with its own sound.
+  EXPECT_EQ(sounds(h), json({"sfx_achievement.mp3", "sfx_notallowed"}));
   d = day(h);
   EXPECT_EQ(d["goods_wasted"], 1);
   EXPECT_EQ(d["visit_trashes"], 1);

@@ -8,7 +8,7 @@
 namespace mv::test {
 namespace {
 
-void closePage(Harness& h) { h.tap(160, 100); }
+void closePage(Harness& h) { h.tap(160, 40); }  // on the page at every height
 
 // Advances 100 ms at a time until tutorial page `page` shows (at most 5 s).
 void untilPage(Harness& h, int page) {

@@ -9,6 +9,7 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/day_closing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_pause_rain_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_tutorial_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/day_look_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_tips_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_sharing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/day_setup_test.cpp

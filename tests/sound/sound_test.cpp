@@ -122,7 +122,7 @@ bool keepsItsLevelAcrossTheJoin(const std::vector<int16_t>& s, std::string* why 
 
 TEST_F(SoundAssets, EverySoundInTheManifestDecodesAndIsAudible) {
   auto files = manifest("sound.txt");
-  ASSERT_EQ(files.size(), 37u);  // 16 table sounds, 20 voices, the reminder
+  ASSERT_EQ(files.size(), 39u);  // 16 table sounds, 2 celebrations, 20 voices, the reminder
   for (const auto& file : files) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(fs::exists(kAssets / file));

@@ -12,3 +12,17 @@ add_custom_target(review
   DEPENDS mv_contact_sheet munchvale_assets
   COMMENT "Drawing contact sheets and screenshots into ${CMAKE_BINARY_DIR}/review" VERBATIM)
 add_dependencies(review munchvale)
+
+# The day at the cart for the review, into the same screens/ folder: a busy day, its
+# summary (also with a star earned), rain, pause and every tutorial page, in-day and on
+# the business screens, at both heights (day_shots.py tells the names).
+find_program(MV_REVIEW_PYTHON python3)
+if(MV_REVIEW_PYTHON)
+  add_custom_target(review_day
+    COMMAND ${MV_REVIEW_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/day_shots.py $<TARGET_FILE:munchvale>
+            ${CMAKE_BINARY_DIR}/review/screens
+    DEPENDS munchvale_assets
+    COMMENT "Shooting the day and the tutorial pages into ${CMAKE_BINARY_DIR}/review/screens" VERBATIM)
+  add_dependencies(review_day munchvale)
+  add_dependencies(review review_day)
+endif()

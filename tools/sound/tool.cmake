@@ -25,7 +25,7 @@ set(mv_sound_outputs "")
 # Synthesised effects and the two music loops.
 set(mv_synth_sounds
   sfx_tap sfx_pop sfx_money sfx_tip sfx_error sfx_notallowed sfx_trash sfx_wipe
-  sfx_footsteps01 sfx_endday sfx_alarm sfx_restock sfx_newspaper sfx_rain
+  sfx_footsteps01 sfx_endday sfx_alarm sfx_restock sfx_newspaper sfx_rain sfx_rankup sfx_achievement
   track_munchvale track_munchvale2)
 foreach(name IN LISTS mv_synth_sounds)
   set(wav ${MV_SOUND_WORK}/${name}.wav)

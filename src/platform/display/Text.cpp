@@ -40,7 +40,9 @@ Text::Text(const TextOptions& o)
       size(o.size),
       color(o.color),
       boxWidth(o.width),
-      align(o.align) {}
+      align(o.align),
+      outlineColor(o.outlineColor),
+      outlineWidth(o.outlineWidth) {}
 
 TextSize Text::measured() const {
   static const EstimatingTextMeasurer kEstimate;  // stateless, so sharing it is harmless

@@ -38,6 +38,10 @@ struct TextOptions {
   // Lines break at '\n' only.
   double width = 0;
   TextAlign align = TextAlign::Left;
+  // A ring of this colour round the letters, `outlineWidth` content units wide (0: none),
+  // so the text reads on any background.
+  Color outlineColor{0, 0, 0, 1};
+  double outlineWidth = 0;
 };
 
 class Text : public DisplayObject {
@@ -54,6 +58,8 @@ class Text : public DisplayObject {
   Color color;
   double boxWidth;
   TextAlign align;
+  Color outlineColor;
+  double outlineWidth;
 
   // Cut to kMaxLength characters (as the constructor cuts the options' text).
   void setText(std::string t);

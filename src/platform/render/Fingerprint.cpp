@@ -31,6 +31,7 @@ void hashLooks(const DisplayObject& o, Hasher& h) {
     case ObjectKind::Text:
       if (auto* t = dynamic_cast<const Text*>(&o)) {
         h.text(t->text), h.text(t->font), h.num(t->size), h.color(t->color), h.num(t->boxWidth);
+        h.color(t->outlineColor), h.num(t->outlineWidth);
         h.num(static_cast<std::uint64_t>(t->align));
       }
       break;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/render/RenderSupport.h"
 
@@ -237,7 +238,18 @@ std::pair<StageRenderer::Tex*, Bounds> StageRenderer::textQuad(const Text& text,
 
 void StageRenderer::drawText(const Text& text, const Paint& p) {
   const auto [tex, local] = textQuad(text, p);
-  if (tex) drawTexture(*tex, nullptr, local, p, text.color);
+  if (!tex) return;
+  if (text.outlineWidth > 0) {
+    // The outline: the letters' own texture in the outline's colour, moved round a ring.
+    constexpr int kSteps = 8;
+    for (int i = 0; i < kSteps; ++i) {
+      const double a = 2 * std::numbers::pi * i / kSteps;
+      const double dx = text.outlineWidth * std::cos(a), dy = text.outlineWidth * std::sin(a);
+      drawTexture(*tex, nullptr, {local.xMin + dx, local.yMin + dy, local.xMax + dx, local.yMax + dy}, p,
+                  text.outlineColor);
+    }
+  }
+  drawTexture(*tex, nullptr, local, p, text.color);
 }
 
 void StageRenderer::drawEmitter(const Emitter& emitter, const Paint& p) {

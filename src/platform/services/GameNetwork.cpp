@@ -110,9 +110,13 @@ void LocalGameNetwork::showBanner(const std::string& id) {
   Runtime& rt = *host_.runtime();
   Scope& scope = *host_.scope();
   TweenParams in;
-  in.y = kBannerRestY;
+  in.y = bannerRestY(host_.height());
   in.time = kBannerInMs;
   in.easing = easing::outQuad;
+  // Its listener hears the banner as it comes to rest.
+  in.onComplete = [this] {
+    if (bannerShown_) bannerShown_();
+  };
   rt.transitionTo(scope, banner, in);
   TweenParams out;
   out.y = kBannerHiddenY;
@@ -128,6 +132,27 @@ void LocalGameNetwork::showBanner(const std::string& id) {
     });
   };
   rt.transitionTo(scope, banner, out);
+  // The banner's sparkles twinkle one after the other while it rests.
+  double delay = kBannerInMs;
+  for (const auto& part : banner->children()) {
+    if (part->name != "achievement_sparkle") continue;
+    for (int beat = 0; beat < 3; ++beat) {
+      TweenParams grow;
+      grow.xScale = grow.yScale = 1.1;
+      grow.rotation = 90.0 * (beat + 1);
+      grow.delay = delay + 900.0 * beat;
+      grow.time = 300;
+      grow.easing = easing::outQuad;
+      rt.transitionTo(scope, part, grow);
+      TweenParams shrink;
+      shrink.xScale = shrink.yScale = 0.2;
+      shrink.delay = grow.delay + grow.time;
+      shrink.time = 300;
+      shrink.easing = easing::inQuad;
+      rt.transitionTo(scope, part, shrink);
+    }
+    delay += 220;
+  }
 }
 
 void LocalGameNetwork::closeView() {

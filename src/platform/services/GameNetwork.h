@@ -44,6 +44,8 @@ class GameNetwork {
   virtual void reportScore(const std::string& leaderboard, double value) = 0;
   virtual void showLeaderboards() = 0;
   virtual void showAchievements() = 0;
+  // `shown` runs each time a completion banner has come in (the game plays its sound).
+  virtual void setBannerListener(std::function<void()> shown) { (void)shown; }
 };
 
 // A game network of our own on the desktop, kept in "gamenetwork.json" in the documents
@@ -68,6 +70,7 @@ class LocalGameNetwork : public GameNetwork {
   void reportScore(const std::string& leaderboard, double value) override;
   void showLeaderboards() override;
   void showAchievements() override;
+  void setBannerListener(std::function<void()> shown) override { bannerShown_ = std::move(shown); }
 
   // The stored state (for tests and the views).
   const std::map<std::string, double>& achievements() const { return achievements_; }
@@ -92,6 +95,7 @@ class LocalGameNetwork : public GameNetwork {
   std::map<std::string, std::vector<double>> scores_;  // best first
   Ref<Group> view_;
   std::vector<Ref<Group>> banners_;
+  std::function<void()> bannerShown_;
   std::uint64_t listener_ = 0;
 };
 

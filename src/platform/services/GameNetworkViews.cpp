@@ -112,8 +112,20 @@ Ref<Group> drawAchievementBanner(OverlayHost& host, const AchievementText& a) {
   auto name = addLeftText(*banner, t, a.name, 17, t.headingInk, textX, -bh / 2 + 26);
   const double nameW = m.measure(a.name, t.boldFont, 17).width;
   if (nameW > room && nameW > 0) name->xScale = name->yScale = room / nameW;
+  if (!t.sparkle.empty()) {
+    // Glints at the board's corners and along its top, each twinkling in turn.
+    const std::pair<double, double> spots[] = {{-0.46, -0.36}, {0.47, 0.3}, {0.2, -0.42}, {-0.1, 0.4}};
+    for (const auto& [sx, sy] : spots) {
+      auto glint = newImage(*banner, t.sparkle, 16, 16);
+      glint->name = "achievement_sparkle";
+      glint->x = sx * bw;
+      glint->y = sy * bh;
+      glint->xScale = glint->yScale = 0.2;
+    }
+  }
   banner->x = w / 2;
   banner->y = kBannerHiddenY;
+  banner->xScale = banner->yScale = bannerScale(host.height());
   return banner;
 }
 

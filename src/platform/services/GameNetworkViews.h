@@ -13,11 +13,18 @@ namespace mv {
 // The local game network's views, drawn in the host's theme into its layer. The
 // caller owns the returned group and removes it to close the view.
 
-// Where the completion banner rests, and where it waits above the screen.
+// Where the completion banner rests, and where it waits above the screen. On short
+// (480-unit) content it is drawn smaller and rests in the top 40 units, above the day
+// summary's panel and its headline.
 inline constexpr double kBannerRestY = 46, kBannerHiddenY = -40;
+inline constexpr double kShortContent = 500, kBannerShortScale = 0.58, kBannerShortRestY = 20;
+// Where the banner rests and its scale on content `height` units tall.
+inline double bannerRestY(double height) { return height < kShortContent ? kBannerShortRestY : kBannerRestY; }
+inline double bannerScale(double height) { return height < kShortContent ? kBannerShortScale : 1.0; }
 
 // The completion banner of an achievement (its badge, "Achievement unlocked!" and its
-// name), placed above the top edge: the caller slides it in and out.
+// name), placed above the top edge at its scale: the caller slides it in and out. With
+// the theme's sparkle picture, sparkles twinkle on its board while it shows.
 Ref<Group> drawAchievementBanner(OverlayHost& host, const AchievementText& achievement);
 
 // The achievements page: every achievement of the game with its badge, name and

@@ -34,8 +34,9 @@ struct OverlayTheme {
   double headerHeight = 40;  // the header band at the top of the panel
   // Button faces (at rest and pressed); the default button has its own.
   std::string button, buttonDown, defaultButton, defaultButtonDown;
-  std::string banner;  // behind the achievement banner
-  std::string coin;    // beside a leaderboard score
+  std::string banner;   // behind the achievement banner
+  std::string coin;     // beside a leaderboard score
+  std::string sparkle;  // twinkles on the achievement banner (none when empty)
 
   // The natural size of a picture (its base file), or nullopt when it cannot be read.
   std::function<std::optional<PngSize>(const std::string& file)> imageSize;

@@ -129,19 +129,25 @@ TEST_F(GameNetworkTest, SignedOutNetworkTakesNothingAndAnswersNothing) {
 
 TEST_F(GameNetworkTest, BannerSlidesInOnlyWhenAnAchievementFirstReachesFull) {
   auto net = open();
+  int heard = 0;
+  net->setBannerListener([&] { ++heard; });
   net->reportAchievement("0302201010", 50);
   EXPECT_FALSE(findText(s_.stage, "Achievement unlocked!"));
   net->reportAchievement("0302201010", 100);
+  EXPECT_EQ(heard, 0) << "heard when it has come in";
   Text* title = findText(s_.stage, "Rush Hour Hero");
   ASSERT_TRUE(title);
   EXPECT_FALSE(findText(s_.stage, "0302201010")) << "the banner names the achievement, never its id";
   EXPECT_LT(title->contentBounds().yMax, 0);  // starts above the screen
   s_.runtime.advanceTo(LocalGameNetwork::kBannerInMs + 100);
   EXPECT_GT(title->contentBounds().yMin, 0);
+  EXPECT_EQ(heard, 1);
   s_.runtime.advanceTo(10000);
   EXPECT_FALSE(findText(s_.stage, "Rush Hour Hero"));
   net->reportAchievement("0302201010", 100);
   EXPECT_FALSE(findText(s_.stage, "Rush Hour Hero"));
+  s_.runtime.advanceTo(11000);
+  EXPECT_EQ(heard, 1) << "no banner, nothing heard";
   // An id the game does not report still gets a banner without its id.
   net->reportAchievement("9999", 100);
   EXPECT_TRUE(findText(s_.stage, "New achievement!"));

@@ -89,28 +89,29 @@ void street(cairo_t* cr) {
   house(cr, -10, 300, 80, 70, hex(0xf2c9a0), hex(0x8e5a3c), false);
   house(cr, 235, 300, 95, 80, hex(0xc7e3b0), hex(0x5b8c57), false);
   palm(cr, 222, 300, 150, -14, 1.0);
-  // The sari-sari store: a little shop with a wide grilled window and a sign.
+  // The sari-sari store: a little shop with a wide grilled window and, below it, its
+  // sign (the order balloon stands in front of the window at 480 units, never of the sign).
   double sx = 58, sb = 300, sw = 150, sh = 112;
   gbox(cr, sx, sb - sh, sw, sh, 0, hex(0xfbe6b6), hex(0xe9c98d), 2);
   roofTin(cr, sx - 4, sb - sh - 22, sw + 8, 24, hex(0x6aa9b8));
-  rbox(cr, sx + 10, sb - sh + 8, sw - 20, 24, 4, pal::kTomato);
-  outlinedText(cr, "SARI-SARI STORE", sx + sw / 2, sb - sh + 26, 15, pal::kCream, pal::kOutline, 1.4, 0.5);
-  rbox(cr, sx + 10, sb - sh + 40, sw - 20, 48, 2, hex(0x3c2c24));
+  rbox(cr, sx + 10, sb - sh + 14, sw - 20, 48, 2, hex(0x3c2c24));
   // Goods on the shelf behind the grille.
   Rng rng(11);
   const Rgb goods[] = {pal::kSun, pal::kTomato, pal::kLeaf, pal::kSky, pal::kOrange, hex(0xd94f9c)};
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 10; ++i)
-      rbox(cr, sx + 16 + i * 12.5, sb - sh + 46 + row * 22, 9, 15, 1.5, goods[int(rng.uniform() * 6)], 1);
+      rbox(cr, sx + 16 + i * 12.5, sb - sh + 20 + row * 22, 9, 15, 1.5, goods[int(rng.uniform() * 6)], 1);
   for (double gx = sx + 14; gx < sx + sw - 10; gx += 8)
-    line(cr, gx, sb - sh + 40, gx, sb - sh + 88, hex(0x9aa3aa), 1.2);
+    line(cr, gx, sb - sh + 14, gx, sb - sh + 62, hex(0x9aa3aa), 1.2);
   // Hanging snack sachets under the roof edge.
   for (int i = 0; i < 9; ++i) {
     double px = sx + 12 + i * 15;
-    line(cr, px, sb - sh + 34, px, sb - sh + 40, pal::kOutline, 1);
-    rbox(cr, px - 4, sb - sh + 34, 8, 10, 1.5, goods[(i + 2) % 6], 1);
+    line(cr, px, sb - sh + 2, px, sb - sh + 8, pal::kOutline, 1);
+    rbox(cr, px - 4, sb - sh + 2, 8, 10, 1.5, goods[(i + 2) % 6], 1);
   }
-  box(cr, sx + 6, sb - sh + 88, sw - 12, 6, pal::kWood, 1.5);       // the sill
+  box(cr, sx + 6, sb - sh + 62, sw - 12, 6, pal::kWood, 1.5);  // the sill
+  rbox(cr, sx + 6, sb - 40, 88, 22, 4, pal::kTomato);
+  outlinedText(cr, "SARI-SARI STORE", sx + 50, sb - 24, 12, pal::kCream, pal::kOutline, 1.2, 0.5);
   rbox(cr, sx + sw - 40, sb - 34, 28, 34, 2, pal::kWoodDark, 1.5);  // door
   // Poles and wires.
   pole(cr, 30, 330, 200);
@@ -333,19 +334,20 @@ void expo(cairo_t* cr) {
     rbox(cr, x - 7, 150, 14, 10, 3, hex(0x333a44), 1.3);
     disc(cr, x, 160, 3, hex(0xfff4c0), 0);
   }
-  // Big banner.
-  rbox(cr, 70, 168, 180, 34, 5, pal::kTomato);
-  outlinedText(cr, "FOOD EXPO", 160, 194, 24, pal::kSun, pal::kOutline, 1.6, 0.5);
-  for (double x : {78.0, 242.0}) line(cr, x, 150, x, 168, pal::kOutline, 1.2);
+  // Big banner, hung at the right: the order balloon stands at the left.
+  rbox(cr, 150, 160, 164, 34, 5, pal::kTomato);
+  outlinedText(cr, "FOOD EXPO", 232, 186, 23, pal::kSun, pal::kOutline, 1.6, 0.5);
+  for (double x : {158.0, 306.0}) line(cr, x, 150, x, 160, pal::kOutline, 1.2);
   // Booths along the back wall.
   const Rgb booth[] = {hex(0x4c6fb5), pal::kLeaf, pal::kOrange, hex(0xd94f9c)};
   const char* names[] = {"BBQ", "HALO", "PIZZA", "TEA"};
   for (int i = 0; i < 4; ++i) {
     double x = 4 + i * 80, w = 72;
     gbox(cr, x, 226, w, 92, 0, hex(0xf5f5f5), hex(0xdadfe6), 1.6);
-    rbox(cr, x + 6, 216, w - 12, 20, 3, booth[i], 1.5);
-    outlinedText(cr, names[i], x + w / 2, 231, 12, pal::kWhite, pal::kOutline, 1, 0.5);
+    rbox(cr, x + 6, 216, w - 12, 14, 3, booth[i], 1.5);  // a plain canopy
     box(cr, x, 282, w, 36, booth[i], 1.6);
+    // The booth's name on its counter's front, below where the order balloon stands.
+    outlinedText(cr, names[i], x + w / 2, 300, 12, pal::kWhite, pal::kOutline, 1, 0.5);
     box(cr, x, 278, w, 6, lighter(booth[i], 0.4), 1.3);
     // Food samples under glass domes on the booth's counter.
     for (int j = 0; j < 3; ++j) {

@@ -234,7 +234,7 @@ void drawRoof(cairo_t* cr, int level) {
     case 3: {
       stripedCanvas(cr, 20, 108, 10, hex(0x2e9a6a), pal::kCream);
       scallops(cr, 108, 22, 10, hex(0x2e9a6a), pal::kCream);
-      sign(cr, 160, 60, 196, 40, "STREET EATS", pal::kSun, hex(0x2e9a6a), 24);
+      sign(cr, 160, 42, 196, 36, "STREET EATS", pal::kSun, hex(0x2e9a6a), 22);
       lights(cr, 0, 128, W, 128, 6, 12, false);
       break;
     }
@@ -250,7 +250,7 @@ void drawRoof(cairo_t* cr, int level) {
       setColor(cr, pal::kOutline);
       cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
-      sign(cr, 160, 62, 200, 42, "STREET EATS", hex(0x2a3a57), pal::kSun, 24);
+      sign(cr, 160, 43, 200, 38, "STREET EATS", hex(0x2a3a57), pal::kSun, 22);
       gbox(cr, -2, 118, W + 4, 12, 0, hex(0x7b8791), hex(0x55606a), 2);
       for (double x = 30; x < W; x += 52) {
         rbox(cr, x - 10, 126, 20, 6, 3, hex(0xfff5c0), 1.2);
@@ -268,7 +268,7 @@ void drawRoof(cairo_t* cr, int level) {
       setColor(cr, pal::kOutline);
       cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
-      sign(cr, 160, 84, 210, 40, "FOOD TRUCK", pal::kSun, pal::kTomato, 26);
+      sign(cr, 160, 40, 210, 34, "FOOD TRUCK", pal::kSun, pal::kTomato, 24);
       box(cr, -2, 112, W + 4, 10, pal::kSteel, 2);
       lights(cr, 0, 128, W, 128, 4, 14, false);
       break;
@@ -293,9 +293,9 @@ void drawRoof(cairo_t* cr, int level) {
         polygon(cr, {{x, -6}, {x + 12, -2}, {x, 2}});
         fillAndOutline(cr, stripes[int(x / 30) % 3], 1.0);
       }
-      sign(cr, 160, 56, 220, 44, "JOLLY JEEP", pal::kSun, hex(0xd94f9c), 28);
+      sign(cr, 160, 44, 220, 38, "JOLLY JEEP", pal::kSun, hex(0xd94f9c), 25);
       for (double x : {36.0, 284.0}) {
-        star(cr, x, 56, 14, 6, 5);
+        star(cr, x, 44, 14, 6, 5);
         fillAndOutline(cr, pal::kSun, 1.5);
       }
       // Fringe tassels along the edge.

@@ -55,12 +55,10 @@ void addButtonPictures(Jobs& jobs) {
   pair(jobs, "button_go", 70, 32, pal::kOrange, "GO!", 20, nullptr, 0, 10);
   pair(jobs, "button_continue", 110, 40, pal::kLeaf, "CONTINUE", 19);
   addPicture(jobs, "button_share", 80, 40, [](cairo_t* cr, double w, double h) {
-    // A flat label, not a button: a paper tag with the word.
-    roundedRect(cr, 4, 8, w - 8, h - 16, 6);
-    fillVertical(cr, 8, h - 8, pal::kCream, pal::kSand);
-    fillAndOutline(cr, hex(0, 0), 1.6);
-    caption(cr, "SHARE", w / 2 - 5, h / 2, 15, pal::kOrange, w - 26);
-    arrow(cr, w - 20, h / 2, w - 9, h / 2, pal::kOrange, 2.5);
+    // A label, not a button: the word written on the panel's strip with no face, bevel
+    // or frame of its own, and a small arrow to the tweet button beside it.
+    caption(cr, "SHARE", w / 2 - 6, h / 2, 13, pal::kCream, w - 28);
+    arrow(cr, w - 22, h / 2, w - 8, h / 2, pal::kCream, 2.2);
   });
   pair(
       jobs, "button_twitter", 80, 40, pal::kSky, "TWEET", 16,

@@ -13,6 +13,7 @@ void addSheetPictures(Jobs& jobs);     // sprite sheets with their own "_2x" fil
 void addTutorialPictures(Jobs& jobs);  // tutorial and rank pages, the house advert
 void addPopupPictures(Jobs& jobs);     // the in-game windows' panel, buttons, banner; plank buttons
 void addBadgePictures(Jobs& jobs);     // the achievements' badges (the characters' come from chars)
+void addEffectPictures(Jobs& jobs);    // rewards and pointers drawn beside the game's pictures
 
 // The logo, about 300 x 175 from y 75 of a 320-unit-wide picture.
 void drawLogo(cairo_t* cr);

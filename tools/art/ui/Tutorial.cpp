@@ -16,6 +16,8 @@ namespace {
 using Scene = std::function<void(cairo_t*, double x, double y, double w, double h)>;
 
 const Rgb kInk = hex(0x3a2418);
+// The height of the in-day and business screens' pages.
+constexpr int kCompactPageH = 94;
 
 struct Page {
   std::string name;
@@ -28,7 +30,7 @@ struct Page {
   std::string hint = "Tap to continue";
 };
 
-void card(cairo_t* cr, const Page& p, double w) {
+void card(cairo_t* cr, const Page& p, double w, double bandH = 40, double titleSize = 21) {
   const double h = p.h;
   // Card with a drop shadow below; square top (it hangs from the screen's top edge).
   cairo_new_path(cr);
@@ -56,11 +58,11 @@ void card(cairo_t* cr, const Page& p, double w) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   // Heading band.
-  cairo_rectangle(cr, 0, 0, w, 40);
-  fillVertical(cr, 0, 40, lighter(p.band, 0.2), darker(p.band, 0.05));
+  cairo_rectangle(cr, 0, 0, w, bandH);
+  fillVertical(cr, 0, bandH, lighter(p.band, 0.2), darker(p.band, 0.05));
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, 40);
-  cairo_line_to(cr, w, 40);
+  cairo_move_to(cr, 0, bandH);
+  cairo_line_to(cr, w, bandH);
   setColor(cr, kInk);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -68,14 +70,15 @@ void card(cairo_t* cr, const Page& p, double w) {
   setColor(cr, hex(0xffffff, 0.2));
   cairo_fill(cr);
   double titleX = 12;
+  const double mid = bandH / 2;
   if (!p.step.empty()) {
     double tw = textWidth(cr, p.step, 11) + 14;
-    roundedRect(cr, w - tw - 8, 11, tw, 18, 9);
+    roundedRect(cr, w - tw - 8, mid - 9, tw, 18, 9);
     fillAndOutline(cr, hex(0xffffff, 0.9), 1.4);
-    text(cr, p.step, w - tw / 2 - 8, 24, 11, darker(p.band, 0.3), 0.5);
-    caption(cr, p.title, titleX + (w - tw - 30) / 2, 20, 21, pal::kWhite, w - tw - 30);
+    text(cr, p.step, w - tw / 2 - 8, mid + 4, 11, darker(p.band, 0.3), 0.5);
+    caption(cr, p.title, titleX + (w - tw - 30) / 2, mid, titleSize, pal::kWhite, w - tw - 30);
   } else {
-    caption(cr, p.title, w / 2, 20, 21, pal::kWhite, w - 24);
+    caption(cr, p.title, w / 2, mid, titleSize, pal::kWhite, w - 24);
   }
 }
 
@@ -86,22 +89,30 @@ void hint(cairo_t* cr, const Page& p, double w) {
   pointerHand(cr, w / 2 - tw / 2 - 6, y - 6, 0.42);
 }
 
+// A compact page: the band and the lesson only, so that at 480 units (and at 1.15 on
+// 480-pixel screens) the page ends above the balloon, the trays, the buttons and the
+// rank stars. The game points a hand at what the lesson is about; the page's small
+// scene sits at the lesson's right.
 void drawPage(cairo_t* cr, const Page& p, double w) {
-  card(cr, p, w);
-  const double top = 48, bottom = p.h - 34;
-  const double sceneW = 118, sceneX = w - sceneW - 10;
-  // Scene box.
-  roundedRect(cr, sceneX, top, sceneW, bottom - top, 10);
+  constexpr double kBand = 26, kSceneW = 70;
+  card(cr, p, w, kBand, 17);
+  const double top = kBand + 4, bottom = p.h - 15;
+  const double sceneX = w - kSceneW - 8;
+  roundedRect(cr, sceneX, top, kSceneW, bottom - top, 8);
   fillVertical(cr, top, bottom, hex(0xcdeefa), hex(0xfdf1cf));
-  fillAndOutline(cr, hex(0, 0), 1.6);
+  fillAndOutline(cr, hex(0, 0), 1.4);
   cairo_save(cr);
-  roundedRect(cr, sceneX + 1, top + 1, sceneW - 2, bottom - top - 2, 9);
+  roundedRect(cr, sceneX + 1, top + 1, kSceneW - 2, bottom - top - 2, 7);
   cairo_clip(cr);
-  p.scene(cr, sceneX, top, sceneW, bottom - top);
+  // The scenes are drawn for a 118-unit-wide box: shrunk into this one.
+  const double s = kSceneW / 118;
+  cairo_translate(cr, sceneX, top);
+  cairo_scale(cr, s, s);
+  p.scene(cr, 0, 0, 118, (bottom - top) / s);
   cairo_restore(cr);
-  // The lesson.
-  fitParagraph(cr, p.body, 14, top - 1, sceneX - 22, bottom - top + 2, 16, 11, kInk);
-  hint(cr, p, w);
+  fitParagraph(cr, p.body, 10, top - 2, sceneX - 16, p.h - 18 - top, 13, 9, kInk);
+  const double y = p.h - 12;
+  text(cr, p.hint, sceneX - 8, y + 3, 10, darker(p.band, 0.25), 1.0);
 }
 
 // --- Scenes -------------------------------------------------------------------
@@ -347,7 +358,7 @@ void sceneFc(cairo_t* cr, double x, double y, double w, double h) {
 
 Page gamePage(int n, std::string title, std::string body, Rgb band, Scene scene) {
   return Page{"tut_game" + std::to_string(n),
-              220,
+              kCompactPageH,
               "STEP " + std::to_string(n) + " OF 8",
               std::move(title),
               std::move(body),
@@ -390,20 +401,20 @@ std::vector<Page> pages() {
                        "clean button to wipe them away.",
                        pal::kSea, sceneClean));
 
-  v.push_back(Page{"tut_todo1", 260, "", "Your to-do list",
+  v.push_back(Page{"tut_todo1", kCompactPageH, "", "Your to-do list",
                    "Before your first day you must buy the REQUIRED items. Tap a row, then "
                    "tap BUY. When nothing required is left, tap START DAY!",
                    pal::kOrange, sceneTodo1});
-  v.push_back(Page{"tut_todo2", 260, "", "New things every day",
+  v.push_back(Page{"tut_todo2", kCompactPageH, "", "New things every day",
                    "As the days pass, upgrades and special items appear on this list. "
                    "Don't forget: the rent is due every 15 days!",
                    pal::kSea, sceneTodo2});
-  v.push_back(Page{"tut_stats", 260, "", "Your stats",
+  v.push_back(Page{"tut_stats", kCompactPageH, "", "Your stats",
                    "Here are your rank stars, your net worth and your satisfaction rating. "
                    "The graph shows the last 7 days: switch between revenue, items and "
                    "rating. Hold a star to see how to earn it.",
                    pal::kLeaf, sceneStats});
-  v.push_back(Page{"tut_fc", 260, "", "Your foodcart",
+  v.push_back(Page{"tut_fc", kCompactPageH, "", "Your foodcart",
                    "Tick the special items your cart should carry today. Slide the "
                    "pictures at the top to choose the location where you sell.",
                    pal::kSky, sceneFc});

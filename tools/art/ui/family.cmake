@@ -12,6 +12,7 @@ mv_art_family(NAME ui SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Tutorial.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Popups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Badges.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Effects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppIcon.cpp)
 
 # The application icon, rendered from its SVG into <build>/assets/icons.

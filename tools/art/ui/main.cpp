@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   ui::addTutorialPictures(jobs);
   ui::addPopupPictures(jobs);
   ui::addBadgePictures(jobs);
+  ui::addEffectPictures(jobs);
 
   art::runJobs(jobs, outDir);
   std::printf("ui: %zu pictures\n", jobs.size());
