@@ -5,6 +5,7 @@
 
 #include "BuildSettings.h"
 #include "app/Config.h"
+#include "core/Achievements.h"
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
@@ -101,6 +102,7 @@ App::App(AppOptions options)
   overlay_->name = "overlay";
   services_->setOverlayTheme(gameOverlayTheme(launchValues(services_->device().facts().platform).fontName, resources_));
   services_->attachOverlay(*overlay_, runtime_);
+  services_->setGameNetworkContent({achievementTexts(), leaderboardTitles()});
   images_.size = [this](const std::string& file) { return pngSize(resources_.path(file)); };
   images_.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
