@@ -11,6 +11,7 @@
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
 #include "platform/audio/LateAudio.h"
+#include "platform/render/FramePreload.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -95,9 +96,11 @@ App::App(AppOptions options)
       area_{stage_.contentWidth(), stage_.contentHeight(), options_.launch.contentScale, options_.launch.screenHeight,
             isShortScreen(options_.launch.screenHeight)},
       scope_(runtime_),
-      context_{
-          gs_,        settings_,     *sounds_, clock_,  runtime_,  area_, images_, resources_, stage_.textMeasurer(),
-          *services_, *gameNetwork_, random_,  scenes_, suspended_},
+      context_{gs_,        settings_,     *sounds_,
+               clock_,     runtime_,      area_,
+               images_,    resources_,    stage_.textMeasurer(),
+               *services_, *gameNetwork_, random_,
+               scenes_,    suspended_,    [](const std::string& path) { return pictureDecodes(path); }},
       scenes_(runtime_, stage_) {
   overlay_->name = "overlay";
   services_->setOverlayTheme(gameOverlayTheme(launchValues(services_->device().facts().platform).fontName, resources_));

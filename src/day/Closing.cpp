@@ -6,6 +6,7 @@
 
 #include "core/Achievements.h"
 #include "core/Handovers.h"
+#include "core/Ranks.h"
 #include "core/SaveData.h"
 #include "day/DayRules.h"
 
@@ -68,35 +69,35 @@ void testRank(GameState& gs, DayState& day, ClosingReport& report) {
     day.ranked_up = day.show_news = true;
     gs.whichNews = 3;
     gs.stats.tycoon = days - 1;
-    achieve(achievement::kTycoon, 100);
+    achieve(rank(5).achievement, 100);
   }
   if (gs.net_worth > 24999) {
     if (days > 25 && gs.player_rank == 3) {
       gs.player_rank = 4;
       day.ranked_up = true;
-      achieve(achievement::kFourStars, 100);
+      achieve(rank(4).achievement, 100);
     }
   } else {
-    achieve(achievement::kFourStars, percentOf(gs.net_worth, 25000));
+    achieve(rank(4).achievement, percentOf(gs.net_worth, 25000));
   }
   if (gs.stats.itemssold > 499) {
     if (gs.player_rank == 2) {
       gs.player_rank = 3;
       day.ranked_up = day.show_news = true;
       gs.whichNews = 2;
-      achieve(achievement::kThreeStars, 100);
+      achieve(rank(3).achievement, 100);
     }
   } else {
-    achieve(achievement::kThreeStars, percentOf(gs.stats.itemssold, 500));
+    achieve(rank(3).achievement, percentOf(gs.stats.itemssold, 500));
   }
   if (days > 14) {
     if (gs.player_rank == 1) {
       gs.player_rank = 2;
       day.ranked_up = true;
-      achieve(achievement::kTwoStars, 100);
+      achieve(rank(2).achievement, 100);
     }
   } else {
-    achieve(achievement::kTwoStars, percentOf(days - 1, 14));
+    achieve(rank(2).achievement, percentOf(days - 1, 14));
   }
   if (days == 2) {
     gs.player_rank = 1;
