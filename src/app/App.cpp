@@ -5,11 +5,13 @@
 
 #include "BuildSettings.h"
 #include "app/Config.h"
+#include "core/Achievements.h"
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkBridge.h"
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
 #include "platform/audio/LateAudio.h"
+#include "platform/render/FramePreload.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
@@ -95,13 +97,16 @@ App::App(AppOptions options)
       area_{stage_.contentWidth(), stage_.contentHeight(), options_.launch.contentScale, options_.launch.screenHeight,
             isShortScreen(options_.launch.screenHeight)},
       scope_(runtime_),
-      context_{
-          gs_,        settings_,     *sounds_, clock_,  runtime_,  area_, images_, resources_, stage_.textMeasurer(),
-          *services_, *gameNetwork_, random_,  scenes_, suspended_},
+      context_{gs_,        settings_,     *sounds_,
+               clock_,     runtime_,      area_,
+               images_,    resources_,    stage_.textMeasurer(),
+               *services_, *gameNetwork_, random_,
+               scenes_,    suspended_,    [](const std::string& path) { return pictureDecodes(path); }},
       scenes_(runtime_, stage_) {
   overlay_->name = "overlay";
   services_->setOverlayTheme(gameOverlayTheme(launchValues(services_->device().facts().platform).fontName, resources_));
   services_->attachOverlay(*overlay_, runtime_);
+  services_->setGameNetworkContent({achievementTexts(), leaderboardTitles()});
   // An achievement's banner comes in with a sound of its own (while sound effects are on).
   services_->gameNetwork().setBannerListener([this] { sounds_->voice("sfx_achievement.mp3"); });
   images_.size = [this](const std::string& file) { return pngSize(resources_.path(file)); };

@@ -3,6 +3,9 @@
 // What a screen is built with: references to the parts of the run it uses, never the
 // App. The App makes one for the run and hands it to every screen it registers.
 
+#include <functional>
+#include <string>
+
 #include "app/GameSounds.h"
 #include "app/RunClock.h"
 #include "core/GameNetworkPort.h"
@@ -45,6 +48,8 @@ struct ScreenContext {
   GameRandom& random;             // the game's generator (customers, draws, prices)
   SceneChanger& scenes;           // the switch to another screen, by name
   const bool& suspended;          // the run is away (suspended, not yet resumed)
+  // Whether a downloaded picture file can be decoded (a damaged one is never shown).
+  std::function<bool(const std::string& path)> pictureDecodes;
 };
 
 }  // namespace mv

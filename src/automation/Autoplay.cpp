@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "automation/Driver.h"
 #include "automation/Player.h"
-#include "business/Stats.h"
+#include "core/Ranks.h"
 #include "platform/services/ProcessInfo.h"
 
 namespace mv::autoplay {

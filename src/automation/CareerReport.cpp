@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "automation/Playbook.h"
-#include "business/Stats.h"
+#include "core/Ranks.h"
 #include "kit/Ui.h"
 #include "platform/display/Display.h"
 #include "platform/render/Fonts.h"

@@ -1,6 +1,9 @@
 #include "business/Catalogue.h"
 
-#include "business/SpecialCharacters.h"
+#include <algorithm>
+
+#include "core/Achievements.h"
+#include "core/Characters.h"
 #include "core/DailyChallenge.h"
 
 namespace mv {
@@ -58,13 +61,14 @@ CatalogueEntry required(int id, const char* title, const char* tagline, PriceSou
   return e;
 }
 
-// A special character's row: its title, tagline and details come from its slot.
-CatalogueEntry character(int id, int gender, int slot, const char* icon, int price, RowCondition shown,
-                         const char* event, const char* achievement) {
-  CatalogueEntry e = item(id, nullptr, nullptr, icon, coins(price), shown, {nullptr, nullptr, nullptr},
-                          {.sets = {}, .event = event, .achievement = achievement});
-  e.gender = gender;
-  e.slot = slot;
+// A special character's row, from the terms in its row of the characters' table; its
+// title, tagline and details come from the same row.
+CatalogueEntry character(const SpecialCharacter& c) {
+  const CharacterTerms& k = c.terms;
+  CatalogueEntry e = item(k.row, nullptr, nullptr, k.icon, coins(k.price), k.shown, {nullptr, nullptr, nullptr},
+                          {.sets = {}, .event = k.event, .achievement = k.achievement});
+  e.gender = c.gender;
+  e.slot = c.slot;
   return e;
 }
 
@@ -73,9 +77,6 @@ CatalogueEntry offer(int id, const char* title, const char* tagline, const char*
   e.rowtype = kFreeOffer;
   return e;
 }
-
-constexpr int kM = kSpecialMale;
-constexpr int kF = kSpecialFemale;
 
 const char* const kBustMessage =
     "Congratulations! You're now an ultimate Munchvale and YOU ROCK!\n\nDAILY CHALLENGES unlocked!\n\n"
@@ -166,7 +167,7 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"fc", "The mother of all Foodcarts! Enables you to", "use 3 special items at once."},
                    {.sets = {{&GameState::foodcart_level, 4}},
                     .event = "Bought_Foodcart_Stainless",
-                    .achievement = "0302201021",
+                    .achievement = achievement::kShinySteel,
                     .netWorth = NW::kPrice}));
   t.push_back(item(
       18, "Move Downtown", "This is the big city!", "optional", rolled(&PriceTable::location_level3),
@@ -191,7 +192,7 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"loc", "Welcome to the big league! Food Bazaar", "membership at Mercato Centrale!"},
                    {.sets = {{&GameState::location_level, 4}, {&GameState::selected_location, 4}},
                     .event = "Joined_Bazaar",
-                    .achievement = "0302201020"}));
+                    .achievement = achievement::kBazaarRegular}));
   t.push_back(item(23, "Import Mini Corndogs", "Increase revenue by 20%!", "food", rolled(&PriceTable::corndogs_level3),
                    [](S s) { return s.num_days > 21 && s.corndogs_level == 2; },
                    {"food", "Import Mini Corndogs from a foreign", "supplier & increase revenue by 20%!"},
@@ -236,13 +237,13 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"loc", "Sell Streetfood in one of the best beaches", "in the world--Boracay Island!"},
                    {.sets = {{&GameState::location_level, 7}, {&GameState::selected_location, 7}},
                     .event = "Joined_Boracay",
-                    .achievement = "0302201047"}));
+                    .achievement = achievement::kIslandLife}));
   t.push_back(item(33, "Upgrade to Jolly Jeep!", "And sell with style!", "premium", coins(30000),
                    [](S s) { return s.dailychallenge_ctr > 5 && s.foodcart_level == 5; },
                    {"fc", "Do business with style! Upgrade to a Jolly", "Jeep & attract more celebrities!"},
                    {.sets = {{&GameState::foodcart_level, 6}},
                     .event = "Bought_Foodcart_JJeep",
-                    .achievement = "0302201046",
+                    .achievement = achievement::kJollyJeep,
                     .netWorth = NW::kFixed,
                     .netWorthFixed = 25000}));
   t.push_back(item(34, "Maximum Operating Hours", "Get a clearance & sell upto 8pm!", "premium", coins(6000),
@@ -273,21 +274,21 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"fc", "Installing a Menu board will allow your", "customers to order faster."},
                    {.sets = {{&GameState::menu_level, 1}, {&GameState::sel_menu, kByRule}},
                     .event = "Bought_Menuboard",
-                    .achievement = "0302201016",
+                    .achievement = achievement::kOnTheMenu,
                     .netWorth = NW::kPrice}));
   t.push_back(item(40, "Get Lucky Teddy!", "Get good business Karma!", "optional", rolled(&PriceTable::charm_level1),
                    [](S s) { return s.num_days > 11 && s.foodcart_level > 2 && s.charm_level == 0; },
                    {"fc", "Put good Karma on your business! Higher", "chances of getting a tip!"},
                    {.sets = {{&GameState::charm_level, 1}, {&GameState::sel_teddy, kByRule}},
                     .event = "Bought_Teddy",
-                    .achievement = "0302201015",
+                    .achievement = achievement::kLuckyCharm,
                     .netWorth = NW::kPrice}));
   t.push_back(item(41, "Purchase Tip Jar", "More revenue from tips!", "upgrade", rolled(&PriceTable::tipjar_level1),
                    [](S s) { return s.num_days > 18 && s.foodcart_level > 2 && s.tipjar_level == 0; },
                    {"fc", "A Tip Jar will let you earn extra revenue.", "Revenue can increase by 30%!"},
                    {.sets = {{&GameState::tipjar_level, 1}, {&GameState::sel_tipjar, kByRule}},
                     .event = "Bought_Tipjar",
-                    .achievement = "0302201017",
+                    .achievement = achievement::kTipsWelcome,
                     .netWorth = NW::kPrice}));
   t.push_back(item(42, "Get a Custom Jingle", "Keep customers entertained!", "optional",
                    rolled(&PriceTable::music_level1),
@@ -295,26 +296,26 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"fc", "Having a custom Jingle attracts special", "characters more!"},
                    {.sets = {{&GameState::music_level, 1}, {&GameState::sel_music, kByRule}},
                     .event = "Bought_Music",
-                    .achievement = "0302201022"}));
+                    .achievement = achievement::kCatchyTune}));
   t.push_back(item(43, "Recruit Assistant", "Restock almost instantly!", "optional", rolled(&PriceTable::staff_level1),
                    [](S s) { return s.num_days > 24 && s.foodcart_level > 2 && s.staff_level == 0; },
                    {"rent", "Four hands are better than two! Hire", "an assistant on a daily basis."},
                    {.sets = {{&GameState::staff_level, 1}, {&GameState::sel_assistant, 1}},
                     .event = "Hired_Staff",
-                    .achievement = "0302201018"}));
+                    .achievement = achievement::kHelpingHand}));
   t.push_back(item(44, "Donate to Charity", "Share your blessings!", "optional", coins(1000),
                    [](S s) { return s.player_rank > 3 && s.donated == 0; },
                    {"rent", "You've attained success so its time to", "give back. Donations are welcome!"},
                    {.sets = {{&GameState::donated, 1}},
                     .event = "Donated_to_Charity",
-                    .achievement = "0302201019",
+                    .achievement = achievement::kBigHeart,
                     .message = "Thank you very much! Your donation will go a long way."}));
   t.push_back(item(45, "Tavlio Tycoon Bust", "A true sign of success!", "optional", coins(25000),
                    [](S s) { return s.player_rank == 5 && s.foodcart_level > 4 && s.sel_goldencat == 0; },
                    {"rent", "Up for a challenge? Get the Tavlio", "Tycoon Bust & show off your success!"},
                    {.sets = {{&GameState::sel_goldencat, 1}},
                     .event = "Bought_TavlioBust",
-                    .achievement = "0302201035",
+                    .achievement = achievement::kTycoonBust,
                     .netWorth = NW::kFixed,
                     .netWorthFixed = 25000,
                     .message = kBustMessage}));
@@ -323,69 +324,30 @@ std::vector<CatalogueEntry> makeEntries() {
                    {"fc", "Put super good Karma in your business!", "Super Lucky Teddy attracts huge tippers!"},
                    {.sets = {{&GameState::charm_level, 2}, {&GameState::sel_teddy, kByRule}},
                     .event = "Bought_Super_Teddy",
-                    .achievement = "0302201036",
+                    .achievement = achievement::kSuperLucky,
                     .netWorth = NW::kPrice}));
   t.push_back(item(47, "Purchase Tiki Tip Jar", "Hypnotize your customers!", "optional", coins(4000),
                    [](S s) { return s.num_days > 32 && s.tipjar_level == 1; },
                    {"fc", "Hypnotize your customers into giving tips", "with the help of the Tiki Gods!"},
                    {.sets = {{&GameState::tipjar_level, 2}, {&GameState::sel_tipjar, kByRule}},
                     .event = "Bought_Tiki_Tipjar",
-                    .achievement = "0302201037",
+                    .achievement = achievement::kTikiTips,
                     .netWorth = NW::kPrice}));
   t.push_back(item(48, "Upgrade Speakers", "Keep customers entertained!", "optional", coins(3000),
                    [](S s) { return s.num_days > 33 && s.speakers_level == 1; },
                    {"fc", "Keep your customers entertained with", "these surround sound speakers!"},
                    {.sets = {{&GameState::speakers_level, 2}, {&GameState::sel_speakers, kByRule}},
                     .event = "Bought_Surround_Speakers",
-                    .achievement = "0302201038",
+                    .achievement = achievement::kSurroundSound,
                     .netWorth = NW::kPrice}));
 
   // ---- SPECIAL CHARACTERS ---- (each also needs its slot still locked)
   t.push_back(category(kCharactersSection, "SPECIAL CHARACTERS", [](S s) { return s.num_days > 7; }));
-  t.push_back(character(50, kF, 1, "char", 2500, nullptr, "Unlocked_GlamGigi", "0302201023"));
-  t.push_back(character(
-      51, kM, 1, "char", 2500, [](S s) { return s.num_days > 14; }, "Unlocked_BaronBigtip", "0302201024"));
-  t.push_back(character(
-      52, kM, 2, "char", 3000, [](S s) { return s.num_days > 21; }, "Unlocked_Thunderfist", "0302201025"));
-  t.push_back(character(
-      53, kF, 2, "char", 3000, [](S s) { return s.num_days > 28; }, "Unlocked_Tess", "0302201026"));
-  t.push_back(character(
-      54, kM, 3, "char", 0, [](S s) { return s.player_rank == 5; }, "Unlocked_Alienz", "0302201031"));
-  t.push_back(character(
-      55, kF, 3, "char", 8000, [](S s) { return s.player_rank == 5; }, "Unlocked_Chime", "0302201032"));
-  t.push_back(character(
-      56, kF, 4, "char", 10000, [](S s) { return s.player_rank == 5; }, "Unlocked_SassySol", "0302201033"));
-  t.push_back(character(
-      57, kM, 4, "char", 12000, [](S s) { return s.player_rank == 5; }, "Unlocked_Ketchula", "0302201034"));
-  t.push_back(character(
-      58, kM, 5, "char", 5000, [](S s) { return s.num_days > 35; }, "Unlocked_HoopsterHank", "0302201039"));
-  t.push_back(character(
-      59, kF, 5, "char", 7500, [](S s) { return s.num_days > 42; }, "Unlocked_Adira", "0302201040"));
-  t.push_back(character(
-      60, kM, 6, "char", 10000, [](S s) { return s.num_days > 49; }, "Unlocked_PopstarPip", "0302201041"));
-  t.push_back(character(
-      61, kF, 6, "char", 12500, [](S s) { return s.num_days > 56; }, "Unlocked_Skye", "0302201042"));
-  t.push_back(character(
-      62, kF, 8, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_ShadowSela", nullptr));
-  t.push_back(character(
-      63, kM, 12, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_RocketRex", nullptr));
-  t.push_back(character(
-      64, kM, 13, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_PipePete", nullptr));
-  t.push_back(character(
-      65, kM, 14, "char", 15000, [](S s) { return s.num_days > 63; }, "Unlocked_BigfootBo", nullptr));
-  t.push_back(character(
-      66, kM, 7, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 0; }, "Unlocked_UncleSam", "0302201043"));
-  t.push_back(character(
-      67, kM, 8, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 1; }, "Unlocked_Santa", "0302201044"));
-  t.push_back(character(
-      68, kM, 9, "premium", 15000, [](S s) { return s.dailychallenge_ctr > 3; }, "Unlocked_KingChuckles",
-      "0302201045"));
-  t.push_back(character(
-      69, kM, 10, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 6; }, "Unlocked_Frostbeard", nullptr));
-  t.push_back(character(
-      70, kM, 11, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 7; }, "Unlocked_Sonny", nullptr));
-  t.push_back(character(
-      71, kF, 7, "premium", 17500, [](S s) { return s.dailychallenge_ctr > 8; }, "Unlocked_PPolly", nullptr));
+  std::vector<const SpecialCharacter*> characters;
+  for (const SpecialCharacter& c : specialCharacters()) characters.push_back(&c);
+  std::sort(characters.begin(), characters.end(),
+            [](const SpecialCharacter* x, const SpecialCharacter* y) { return x->terms.row < y->terms.row; });
+  for (const SpecialCharacter* c : characters) t.push_back(character(*c));
 
   // ---- DAILY CHALLENGE ---- (no effect: the challenge needs no acceptance)
   t.push_back(category(kChallengeSection, "DAILY CHALLENGE",

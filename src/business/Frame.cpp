@@ -4,7 +4,7 @@
 
 #include "app/ScreenContext.h"
 #include "core/SaveData.h"
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "kit/Anchor.h"
 
 namespace mv {

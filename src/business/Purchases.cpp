@@ -1,7 +1,7 @@
 #include "business/Purchases.h"
 
 #include "app/ScreenContext.h"
-#include "business/SpecialCharacters.h"
+#include "core/Characters.h"
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
 #include "platform/services/Services.h"

@@ -15,7 +15,6 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kRankNames[] = {"NEWBIE", "APPRENTICE", "ENTREPRENEUR", "BUSINESSMAN", "BIG TIMER", "TYCOON"};
 constexpr double kZeroBar = 0.01;
 constexpr double kLeastLoss = 0.05;
 
@@ -29,9 +28,7 @@ std::string day(int n) { return "Day " + std::to_string(n); }
 
 }  // namespace
 
-const char* rankName(int player_rank) { return kRankNames[gleamingStars(player_rank)]; }
-
-int gleamingStars(int player_rank) { return std::clamp(player_rank, 0, 5); }
+int gleamingStars(int player_rank) { return std::clamp(player_rank, 0, kTopRank); }
 
 int graphSeriesNumber(int data_to_graph) { return data_to_graph == 2 || data_to_graph == 3 ? data_to_graph : 1; }
 

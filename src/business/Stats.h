@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "business/Frame.h"
+#include "core/Ranks.h"
 #include "platform/display/Display.h"
 #include "platform/scene/SceneChanger.h"
 #include "platform/widgets/TableView.h"
@@ -16,9 +17,6 @@ struct GameState;
 
 // ---- the rules the stats screen shows by ----
 
-// The rank's name, "NEWBIE" (0) to "TYCOON" (5); a rank outside 0..5 reads as the
-// nearest of them.
-const char* rankName(int player_rank);
 // Stars that gleam over the five marks: the rank, kept within 0..5.
 int gleamingStars(int player_rank);
 

@@ -9,5 +9,4 @@ target_sources(munchvale_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Todo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Foodcart.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Newspaper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpecialCharacters.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Newspaper.cpp)

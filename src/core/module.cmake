@@ -8,4 +8,7 @@ target_sources(munchvale_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SaveData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DailyChallenge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetworkOps.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Handovers.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Handovers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Achievements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Characters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Ranks.cpp)

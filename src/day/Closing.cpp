@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Achievements.h"
 #include "core/Handovers.h"
+#include "core/Ranks.h"
 #include "core/SaveData.h"
 #include "day/DayRules.h"
 
@@ -67,35 +69,35 @@ void testRank(GameState& gs, DayState& day, ClosingReport& report) {
     day.ranked_up = day.show_news = true;
     gs.whichNews = 3;
     gs.stats.tycoon = days - 1;
-    achieve("0302201008", 100);
+    achieve(rank(5).achievement, 100);
   }
   if (gs.net_worth > 24999) {
     if (days > 25 && gs.player_rank == 3) {
       gs.player_rank = 4;
       day.ranked_up = true;
-      achieve("0302201007", 100);
+      achieve(rank(4).achievement, 100);
     }
   } else {
-    achieve("0302201007", percentOf(gs.net_worth, 25000));
+    achieve(rank(4).achievement, percentOf(gs.net_worth, 25000));
   }
   if (gs.stats.itemssold > 499) {
     if (gs.player_rank == 2) {
       gs.player_rank = 3;
       day.ranked_up = day.show_news = true;
       gs.whichNews = 2;
-      achieve("0302201006", 100);
+      achieve(rank(3).achievement, 100);
     }
   } else {
-    achieve("0302201006", percentOf(gs.stats.itemssold, 500));
+    achieve(rank(3).achievement, percentOf(gs.stats.itemssold, 500));
   }
   if (days > 14) {
     if (gs.player_rank == 1) {
       gs.player_rank = 2;
       day.ranked_up = true;
-      achieve("0302201005", 100);
+      achieve(rank(2).achievement, 100);
     }
   } else {
-    achieve("0302201005", percentOf(days - 1, 14));
+    achieve(rank(2).achievement, percentOf(days - 1, 14));
   }
   if (days == 2) {
     gs.player_rank = 1;
@@ -148,15 +150,15 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
     st.worst_rating_day = closedDay;
   }
 
-  if (day.items_served > 24) achieve("0302201009", 100);
-  if (day.items_served > 29) achieve("0302201010", 100);
-  if (day.rating >= 99) achieve("0302201027", 100);
-  achieve("0302201011", st.itemssold > 999 ? 100 : percentOf(st.itemssold, 1000));
-  achieve("0302201012", st.timeplayed > 60 ? 100 : percentOf(st.timeplayed, 60));
-  achieve("0302201028", closedDay > 98 ? 100 : percentOf(closedDay, 99));
-  achieve("0302201029", gs.net_worth > 49999 ? 100 : percentOf(gs.net_worth, 50000));
-  if (day.earnings > 299) achieve("0302201013", 100);
-  if (day.earnings > 599) achieve("0302201014", 100);
+  if (day.items_served > 24) achieve(achievement::kBusyDay, 100);
+  if (day.items_served > 29) achieve(achievement::kRushHourHero, 100);
+  if (day.rating >= 99) achieve(achievement::kPerfectService, 100);
+  achieve(achievement::kAThousandServed, st.itemssold > 999 ? 100 : percentOf(st.itemssold, 1000));
+  achieve(achievement::kCartVeteran, st.timeplayed > 60 ? 100 : percentOf(st.timeplayed, 60));
+  achieve(achievement::kNinetyNineDays, closedDay > 98 ? 100 : percentOf(closedDay, 99));
+  achieve(achievement::kFiftyGrand, gs.net_worth > 49999 ? 100 : percentOf(gs.net_worth, 50000));
+  if (day.earnings > 299) achieve(achievement::kGoodDaysPay, 100);
+  if (day.earnings > 599) achieve(achievement::kJackpotDay, 100);
 
   if (gs.rent_days == 15) gs.rent_price = drawRent(gs.selected_location, random);
 
@@ -172,7 +174,7 @@ ClosingReport settleBooks(GameState& gs, DayState& day, GameRandom& random) {
   gs.sel_assistant = 0;
   rollStaffPrice(gs, random);
 
-  if (gs.num_days == 2) achieve("0302201001", 100);
+  if (gs.num_days == 2) achieve(achievement::kFirstStar, 100);
   return report;
 }
 

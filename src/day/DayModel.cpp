@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Achievements.h"
 #include "core/Handovers.h"
 #include "core/SavedFields.h"
 #include "day/Closing.h"
@@ -231,7 +232,7 @@ DayEvents DayModel::askToTweet() {
 DayEvents DayModel::closeTweet() {
   return collect([this] {
     emit(DayEventKind::kTweetClosed);
-    if (gs_.loggedIntoGC) emitText(DayEventKind::kAchieved, "0302201030", 100);
+    if (gs_.loggedIntoGC) emitText(DayEventKind::kAchieved, achievement::kTweetTreat, 100);
     day_.tweeted = true;
     const int bonus = tweetBonus(day_.earnings);
     day_.earnings += bonus;
@@ -615,7 +616,7 @@ DayEvents DayModel::trash() {
       emit(DayEventKind::kRefused);
       return;
     }
-    if (gs_.loggedIntoGC) emitText(DayEventKind::kAchieved, "0302201002", 100);
+    if (gs_.loggedIntoGC) emitText(DayEventKind::kAchieved, achievement::kIntoTheBin, 100);
     emitText(DayEventKind::kLogged, "Trash_Food");
     emit(DayEventKind::kTrashed);
     day_.goods_wasted += 1;

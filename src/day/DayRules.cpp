@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "business/SpecialCharacters.h"
-
 namespace mv {
 
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
@@ -123,46 +121,10 @@ std::string customerPicture(const Customer& customer, Face face) {
          faceName(face) + ".png";
 }
 
-namespace {
-
-using F = SpecialFood;
-using A = AfterServe;
-
-constexpr std::array<SpecialRules, kMaleSpecialSlots> kMaleRules{{
-    {F::kAny, A::kAlwaysLeaves, 50, 25},           // Baron Bigtip
-    {F::kAny, A::kByLocation, 100, 50},            // Champ Thunderfist
-    {F::kAny, A::kByLocation, 110, 150},           // Alienz
-    {F::kKetchula, A::kByLocation, 300, 200},      // Count Ketchula
-    {F::kOnlyCorndogs, A::kByLocation, 300, 100},  // Hoopster Hank
-    {F::kAny, A::kByLocation, 200, 50},            // Popstar Pip
-    {F::kOnlyFries, A::kAlwaysLeaves, 200, 100},   // Uncle Sam
-    {F::kAny, A::kByLocation, 200, 400},           // Santa Claus
-    {F::kAny, A::kAlwaysLeaves, 100, 100},         // King Chuckles
-    {F::kAny, A::kByLocation, 100, 100},           // Frostbeard
-    {F::kAny, A::kByLocation, 100, 100},           // Sonny
-    {F::kAny, A::kByLocation, 100, 100},           // Rocket Rex
-    {F::kAny, A::kByLocation, 100, 100},           // Pipe Pete
-    {F::kAny, A::kByLocation, 100, 100},           // Bigfoot Bo
-}};
-
-constexpr std::array<SpecialRules, kFemaleSpecialSlots> kFemaleRules{{
-    {F::kOnlyCorndogs, A::kFiveOrders, 10, 5},        // Glam Gigi
-    {F::kOnlyFries, A::kByLocation, 100, 100},        // Talkshow Tess
-    {F::kOnlyFishballs, A::kAlwaysLeaves, 200, 100},  // Chime
-    {F::kAny, A::kByLocation, 200, 200},              // Sassy Sol
-    {F::kAny, A::kByLocation, 300, 200},              // Ace Adira
-    {F::kAny, A::kByLocation, 200, 100},              // Sparkle Skye
-    {F::kAny, A::kByLocation, 200, 100},              // Pitch Polly
-    {F::kAny, A::kByLocation, 200, 100},              // Shadow Sela
-}};
-
-}  // namespace
-
 const SpecialRules* specialRules(int gender, int type) {
   const SpecialCharacter* c = findSpecialCharacterByType(gender, type);
   if (!c) return nullptr;
-  const auto i = static_cast<std::size_t>(c->slot - 1);
-  return gender == kMale ? &kMaleRules[i] : &kFemaleRules[i];
+  return &c->rules;
 }
 
 int reorderDieFaces(int location) {

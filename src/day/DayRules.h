@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Characters.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "day/DayRecords.h"
@@ -51,14 +52,6 @@ int voiceFor(Customer& customer, GameRandom& random);
 // The customer's picture with a face: "art/char_m16_smile.png", "art/char_f3_def.png".
 std::string customerPicture(const Customer& customer, Face face);
 
-// What a special character changes about the day.
-enum class SpecialFood { kAny, kKetchula, kOnlyCorndogs, kOnlyFries, kOnlyFishballs };
-enum class AfterServe { kByLocation, kAlwaysLeaves, kFiveOrders };
-struct SpecialRules {
-  SpecialFood food;
-  AfterServe after;
-  int tipSpan, tipBase;  // the tip is U(1, tipSpan) + tipBase
-};
 // The rules of the special whose picture number is `type` for that gender, or null for
 // a regular customer.
 const SpecialRules* specialRules(int gender, int type);

@@ -4,7 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/ScreenContext.h"
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "frontend/Funding.h"
 #include "kit/Anchor.h"
 

@@ -1,6 +1,7 @@
 #include "frontend/Funding.h"
 
 #include "app/ScreenContext.h"
+#include "core/Achievements.h"
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
 #include "kit/Anchor.h"
@@ -15,7 +16,7 @@ const std::array<FundingSource, 4> kFundingSources = {{
      190,
      false,
      "Chose_PiggyBank",
-     "0302201003",
+     achievement::kPiggyBankStart,
      {"Your decade old piggy", "bank contains..."}},
     {"Borrow from folks",
      {"Depends on what your folks", "can give today. Tap again to", "choose this item."},
@@ -39,7 +40,7 @@ const std::array<FundingSource, 4> kFundingSources = {{
      650,
      true,
      "Chose_CooperativeLoan",
-     "0302201004",
+     achievement::kBigLoanBigPlans,
      {"Economy is bad but you", "got lucky today..."}},
 }};
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 

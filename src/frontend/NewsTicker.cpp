@@ -5,10 +5,9 @@
 #include "BuildSettings.h"
 #include "app/ScreenContext.h"
 #include "core/SavedFields.h"
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "kit/Anchor.h"
 #include "platform/display/Utf8.h"
-#include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
 
 namespace mv {
@@ -64,7 +63,7 @@ NewsTicker::NewsTicker(const ScreenContext& ctx, Group& parent, Scope& scope, co
                                     std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
       return;
     }
-    if (!pictureDecodes(r.body)) return;  // a damaged picture: the ticker stays hidden
+    if (!ctx_.pictureDecodes(r.body)) return;  // a damaged picture: the ticker stays hidden
     iconReady_ = true;
     const double fit = std::min({1.0, kIconBox / size->width, kIconBox / size->height});
     icon_ = newImage(parent_, r.body, size->width * fit, size->height * fit);

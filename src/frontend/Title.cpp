@@ -5,7 +5,7 @@
 #include "core/GameNetworkOps.h"
 #include "core/Handovers.h"
 #include "core/SaveData.h"
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "frontend/NewsTicker.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"

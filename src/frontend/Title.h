@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 #include "kit/Ui.h"
 #include "platform/scene/SceneChanger.h"
 

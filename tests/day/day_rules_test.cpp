@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "business/SpecialCharacters.h"
+#include "core/Characters.h"
 #include "day/DayRules.h"
 #include "support/CaseNames.h"
 

@@ -102,7 +102,7 @@ void LocalGameNetwork::reportScore(const std::string& leaderboard, double value)
 
 void LocalGameNetwork::showBanner(const std::string& id) {
   if (!host_.attached()) return;
-  const AchievementText* known = findAchievement(id);
+  const AchievementText* known = content_.findAchievement(id);
   const AchievementText generic{id, "New achievement!", "", kGenericBadge};
   auto banner = drawAchievementBanner(host_, known ? *known : generic);
   banners_.push_back(banner);
@@ -169,13 +169,13 @@ bool LocalGameNetwork::pressKey(Key) {
 void LocalGameNetwork::showLeaderboards() {
   if (!signedIn_) return;
   closeView();
-  if (host_.attached()) view_ = drawLeaderboardPage(host_, scores_, [this] { closeView(); });
+  if (host_.attached()) view_ = drawLeaderboardPage(host_, scores_, content_, [this] { closeView(); });
 }
 
 void LocalGameNetwork::showAchievements() {
   if (!signedIn_) return;
   closeView();
-  if (host_.attached()) view_ = drawAchievementsPage(host_, achievements_, [this] { closeView(); });
+  if (host_.attached()) view_ = drawAchievementsPage(host_, achievements_, content_, [this] { closeView(); });
 }
 
 }  // namespace mv

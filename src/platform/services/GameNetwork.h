@@ -23,14 +23,20 @@ struct AchievementInfo {
 struct AchievementText {
   std::string id, name, description, badge;
 };
-// Every achievement the game reports, in the order of their ids.
-const std::vector<AchievementText>& localAchievements();
-// The entry of an id, or null for an id the game does not report.
-const AchievementText* findAchievement(const std::string& id);
+// What the game tells the local game network about its achievements and leaderboards
+// (the game's content, handed over at launch): every achievement it reports, in the
+// order of their ids, and each leaderboard's heading by id.
+struct GameNetworkContent {
+  std::vector<AchievementText> achievements;
+  std::map<std::string, std::string> leaderboardTitles;
+
+  // The entry of an id, or null for an id the game does not report.
+  const AchievementText* findAchievement(const std::string& id) const;
+  // The heading of a leaderboard on its page: its title, else "Scores".
+  std::string leaderboardTitle(const std::string& leaderboard) const;
+};
 // The badge of an achievement without an entry.
 inline constexpr const char* kGenericBadge = "art/badge_generic.png";
-// The heading of a leaderboard on its page.
-std::string leaderboardTitle(const std::string& leaderboard);
 
 // The platform's game network: achievements and leaderboards. Nothing reaches a
 // network that has no player signed in, and no callback is called then.
@@ -72,6 +78,9 @@ class LocalGameNetwork : public GameNetwork {
   void showAchievements() override;
   void setBannerListener(std::function<void()> shown) override { bannerShown_ = std::move(shown); }
 
+  // The game's achievements and leaderboards, as the banner and the pages name them.
+  void setContent(GameNetworkContent content) { content_ = std::move(content); }
+
   // The stored state (for tests and the views).
   const std::map<std::string, double>& achievements() const { return achievements_; }
   const std::map<std::string, std::vector<double>>& scores() const { return scores_; }
@@ -91,6 +100,7 @@ class LocalGameNetwork : public GameNetwork {
   OverlayHost& host_;
   bool signedIn_;
   bool signedIn0_;  // whether a player is signed in on this device
+  GameNetworkContent content_;
   std::map<std::string, double> achievements_;
   std::map<std::string, std::vector<double>> scores_;  // best first
   Ref<Group> view_;

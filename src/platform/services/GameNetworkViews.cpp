@@ -130,7 +130,7 @@ Ref<Group> drawAchievementBanner(OverlayHost& host, const AchievementText& a) {
 }
 
 Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, double>& achievements,
-                                std::function<void()> close) {
+                                const GameNetworkContent& content, std::function<void()> close) {
   const OverlayTheme& t = host.theme();
   const TextMeasurer& m = host.measurer();
   Page page = addPage(host, "game_network_view", "Achievements", std::move(close));
@@ -145,7 +145,7 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
   int done = 0;
   const double textLeft = kBadgeSize + 14;
   const double textWidth = page.listWidth - textLeft - 4;
-  for (const AchievementText& a : localAchievements()) {
+  for (const AchievementText& a : content.achievements) {
     const auto it = achievements.find(a.id);
     const double pct = it == achievements.end() ? -1 : it->second;
     if (pct >= 100) ++done;
@@ -191,7 +191,7 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
 }
 
 Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, std::vector<double>>& scores,
-                               std::function<void()> close) {
+                               const GameNetworkContent& content, std::function<void()> close) {
   const OverlayTheme& t = host.theme();
   Page page = addPage(host, "game_network_view", "Leaderboard", std::move(close));
   struct Row {
@@ -202,7 +202,7 @@ Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, st
   auto rows = std::make_shared<std::vector<Row>>();
   for (const auto& [board, list] : scores) {
     if (list.empty()) continue;
-    rows->push_back({leaderboardTitle(board)});
+    rows->push_back({content.leaderboardTitle(board)});
     for (std::size_t i = 0; i < list.size(); ++i) rows->push_back({"", static_cast<int>(i) + 1, list[i]});
   }
   if (rows->empty()) {

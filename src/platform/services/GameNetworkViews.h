@@ -31,11 +31,11 @@ Ref<Group> drawAchievementBanner(OverlayHost& host, const AchievementText& achie
 // description, done or its percent (from the stored best percents). `close` runs on
 // its button or a tap beside the panel.
 Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, double>& achievements,
-                                std::function<void()> close);
+                                const GameNetworkContent& content, std::function<void()> close);
 
 // The leaderboard page: each leaderboard's best scores, best first.
 Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, std::vector<double>>& scores,
-                               std::function<void()> close);
+                               const GameNetworkContent& content, std::function<void()> close);
 
 // The percent as shown on the page: whole percents, rounded down (never "100%" before
 // it is done).

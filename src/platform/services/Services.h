@@ -65,6 +65,8 @@ class Services {
   Analytics& analytics() { return analytics_; }
   Adverts& adverts() { return adverts_; }
   GameNetwork& gameNetwork() { return gameNetwork_; }
+  // What the game's achievements and leaderboards are called on the local game network.
+  void setGameNetworkContent(GameNetworkContent content) { gameNetwork_.setContent(std::move(content)); }
   WebView& webView() { return webView_; }
   Device& device() { return device_; }
 

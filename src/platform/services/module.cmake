@@ -10,7 +10,7 @@ target_sources(munchvale_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EventLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetwork.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkAchievements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetworkViews.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Http.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Lifecycle.cpp

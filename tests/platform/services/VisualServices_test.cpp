@@ -7,6 +7,7 @@
 
 #include "OverlayTestSupport.h"
 #include "ServiceTestSupport.h"
+#include "core/Achievements.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/GameNetwork.h"
 #include "platform/services/GameNetworkViews.h"
@@ -76,6 +77,7 @@ class GameNetworkTest : public ::testing::Test {
  protected:
   std::unique_ptr<LocalGameNetwork> open(bool signedIn = true) {
     auto net = std::make_unique<LocalGameNetwork>(files_, log_, console_, s_.host, signedIn);
+    net->setContent({achievementTexts(), leaderboardTitles()});
     net->start("gamecenter", [this](bool in) { signedIn_ = in; });
     return net;
   }

@@ -1,4 +1,4 @@
-#include "business/SpecialCharacters.h"
+#include "core/Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 #include <fstream>
 #include <set>
 #include <string>
+
+#include "business/Catalogue.h"
+#include "day/DayRules.h"
 
 namespace mv {
 namespace {
@@ -85,6 +88,45 @@ TEST(SpecialCharacters, ThumbnailsAreInThePictureManifest) {
   for (const SpecialCharacter& c : specialCharacters()) {
     EXPECT_TRUE(listed.count(std::string(c.thumbnail))) << c.thumbnail;
   }
+}
+
+// A character is described once: its to-do row, details panel, purchase and the day's
+// rules for it all come from its row of the characters' table, and the catalogue has a
+// row for every character and none besides.
+TEST(SpecialCharacters, TheCatalogueAndTheDayTakeEachCharacterFromItsOneRow) {
+  GameState gs;
+  gs.price.secondhand_foodcart = 1;  // any rolled prices; the characters' are fixed
+  std::set<int> rows;
+  for (const SpecialCharacter& c : specialCharacters()) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_TRUE(rows.insert(c.terms.row).second) << "row " << c.terms.row << " twice";
+    EXPECT_EQ(findSpecialCharacterByRow(c.terms.row), &c);
+    const CatalogueEntry* e = findCatalogueEntry(c.terms.row);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->gender, c.gender);
+    EXPECT_EQ(e->slot, c.slot);
+    EXPECT_EQ(e->shown, c.terms.shown);
+    EXPECT_STREQ(e->effect.event, c.terms.event);
+    EXPECT_EQ(e->effect.achievement, c.terms.achievement);
+    const CatalogueRow r = catalogueRow(*e, gs);
+    EXPECT_EQ(r.title, "Unlock " + std::string(c.name));
+    EXPECT_EQ(r.subtitle, c.tagline);
+    EXPECT_EQ(r.price, c.terms.price);
+    EXPECT_EQ(r.image, "art/icon_" + std::string(c.terms.icon) + ".png");
+    const RowDetails d = rowDetails(c.terms.row);
+    EXPECT_EQ(d.thumbnail, c.thumbnail);
+    EXPECT_EQ(d.line1, c.line1);
+    EXPECT_EQ(d.line2, c.line2);
+    EXPECT_EQ(specialRules(c.gender, c.type), &c.rules);
+  }
+  int characterRows = 0;
+  for (const CatalogueEntry& e : catalogueEntries()) {
+    if (e.gender == 0) continue;
+    ++characterRows;
+    EXPECT_TRUE(rows.count(e.id)) << "row " << e.id << " has no character";
+  }
+  EXPECT_EQ(characterRows, static_cast<int>(specialCharacters().size()));
+  EXPECT_EQ(findSpecialCharacterByRow(kChallengeRow), nullptr);
 }
 
 }  // namespace

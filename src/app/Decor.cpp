@@ -1,4 +1,4 @@
-#include "frontend/Decor.h"
+#include "app/Decor.h"
 
 #include "app/ScreenContext.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Pictures and the mascot's blink that the screens of several folders share.
+
 #include <array>
 #include <string>
 
