@@ -243,7 +243,7 @@ TEST_P(CulledFrames, IdleTitleRedrawsOnlyTheTurningRays) {
     built += r.lastFrame().layersBuilt;
     EXPECT_EQ(r.lastFrame().layers, 2u) << "below and above the rays";
     std::vector<std::string> fresh;
-    forEachShown(h.app().stage, [&](const DisplayObject& obj) {
+    forEachShown(h.app().stage(), [&](const DisplayObject& obj) {
       if (!r.drewFromLayer(obj)) fresh.push_back(fileOf(obj));
     });
     const bool blink = fresh.size() == 2 && fresh[1] == "art/mascot_eyes.png";
@@ -275,7 +275,7 @@ TEST_P(CulledFrames, BusyDayKeepsWhatKeepsChangingOutOfLayers) {
     host->present();
     const StageRenderer& r = host->stageRenderer();
     framesBuilt += r.lastFrame().layersBuilt > 0;
-    forEachShown(h.app().stage, [&](const DisplayObject& obj) {
+    forEachShown(h.app().stage(), [&](const DisplayObject& obj) {
       if (obj.kind() == ObjectKind::Line) {
         ++drops;
         EXPECT_FALSE(r.drewFromLayer(obj)) << "a rain drop in a layer, frame " << i;
