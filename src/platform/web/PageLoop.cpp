@@ -29,24 +29,11 @@ namespace mv {
 
 namespace {
 
-// The first animation frame of the page at or after `due` (ms, the clock of
-// emscripten_get_now()); returns its time. The frames before it pass in the page
-// alone: the loop's stack is not rewound for a frame that would do nothing, which
-// halves an idle page's work on a 60 Hz screen. Input that comes meanwhile waits in
-// SDL's queue for the next game frame, which is when it would be drawn anyway.
+// The page's next animation frame; returns its time in ms (the clock of
+// emscripten_get_now()).
 // (No arrow function: the formatter would split its "=>".)
-EM_ASYNC_JS(double, waitForAnimationFrame, (double due), {
-  return await new Promise(function(resolve) {
-    function frame(t) {
-      if (t >= due) {
-        resolve(t);
-      } else {
-        requestAnimationFrame(frame);
-      }
-    }
-    requestAnimationFrame(frame);
-  });
-});
+EM_ASYNC_JS(double, waitForAnimationFrame, (),
+            { return await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
 
 // A display frame this close to the next game frame's time runs it: screens refresh at
 // 60 Hz or more, and their frames do not fall exactly on the game's.
@@ -127,9 +114,7 @@ void WindowHost::run(const WindowCallbacks& callbacks) {
   bool shown = false;
   bool storageFailing = false;
   while (!quitRequested_) {
-    // While the pictures are awaited or the page holds the game, every frame looks.
-    const bool watching = waiting || suspended_ || mv_page_held();
-    const double now = waitForAnimationFrame(watching ? 0 : lastGameFrame + frameMs - kFrameSlackMs);
+    const double now = waitForAnimationFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e, cb);
     if (quitRequested_) break;
