@@ -32,6 +32,7 @@ void hashLooks(const DisplayObject& o, Hasher& h) {
       if (auto* t = dynamic_cast<const Text*>(&o)) {
         h.text(t->text), h.text(t->font), h.num(t->size), h.color(t->color), h.num(t->boxWidth);
         h.num(static_cast<std::uint64_t>(t->align));
+        h.color(t->outline.color), h.num(t->outline.width), h.num(t->outline.dx), h.num(t->outline.dy);
       }
       break;
     case ObjectKind::Emitter:
