@@ -43,17 +43,17 @@ struct TodoApp {
     o.registerScreens = registerScreens;
     app = std::make_unique<App>(o);
     app->launch();
-    app->gs.num_days = 40;
-    app->gs.player_cash = 100000;
-    app->scenes.gotoScene("todo", false);
-    app->scenes.applyPending();
+    app->gs().num_days = 40;
+    app->gs().player_cash = 100000;
+    app->scenes().gotoScene("todo", false);
+    app->scenes().applyPending();
   }
   ~TodoApp() {
     app.reset();
     std::error_code ec;
     if (dir != ".") std::filesystem::remove_all(dir, ec);
   }
-  TodoScreen& screen() { return *dynamic_cast<TodoScreen*>(app->scenes.current()); }
+  TodoScreen& screen() { return *dynamic_cast<TodoScreen*>(app->scenes().current()); }
 };
 
 std::vector<CatalogueRow> allRows(const GameState& s) {
@@ -114,7 +114,7 @@ void buildBareRows(Group& parent, const std::vector<CatalogueRow>& rows) {
 
 void BM_TodoList77_Build(benchmark::State& state) {
   TodoApp t;
-  const auto rows = allRows(t.app->gs);
+  const auto rows = allRows(t.app->gs());
   meanNs(50, [&] { buildBareRows(t.screen().view(), rows); });  // warm the fonts' caches
   const double floorNs = meanNs(1000, [&] { buildBareRows(t.screen().view(), rows); });
   const auto start = std::chrono::steady_clock::now();
@@ -127,10 +127,10 @@ void BM_TodoList77_Build(benchmark::State& state) {
 
 struct Drawing {
   SoftwareCanvas canvas;
-  explicit Drawing(App& app) : canvas(app.pixelWidth(), app.pixelHeight(), app.resources, *app.fonts) {
+  explicit Drawing(App& app) : canvas(app.pixelWidth(), app.pixelHeight(), app.resources(), app.fonts()) {
     if (canvas.stageRenderer()) canvas.stageRenderer()->setDoubleImages(true);
   }
-  void draw(App& app) { canvas.render(app.stage, app.contentWidth(), app.contentHeight()); }
+  void draw(App& app) { canvas.render(app.stage(), app.contentWidth(), app.contentHeight()); }
 };
 
 // A finger dragging the list up and down: one touch move, one frame of the game
@@ -139,7 +139,7 @@ struct Drawing {
 void BM_TodoList77_ScrollFrame(benchmark::State& state) {
   TodoApp t;
   App& app = *t.app;
-  t.screen().showRows(allRows(app.gs));
+  t.screen().showRows(allRows(app.gs()));
   Drawing d(app);
   d.draw(app);
   TableView* list = t.screen().list();
@@ -151,18 +151,18 @@ void BM_TodoList77_ScrollFrame(benchmark::State& state) {
   });
   list->scrollToY(0);
 
-  app.stage.dispatchTouch(TouchEvent::Phase::Began, 1, 160, 300);
+  app.stage().dispatchTouch(TouchEvent::Phase::Began, 1, 160, 300);
   double y = 300, dy = -8;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     y += dy;
     if (y < 80 || y > 400) dy = -dy;
-    app.stage.dispatchTouch(TouchEvent::Phase::Moved, 1, 160, y);
+    app.stage().dispatchTouch(TouchEvent::Phase::Moved, 1, 160, y);
     app.advance(Runtime::kFrameMs);
     d.draw(app);
   }
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  app.stage.dispatchTouch(TouchEvent::Phase::Ended, 1, 160, y);
+  app.stage().dispatchTouch(TouchEvent::Phase::Ended, 1, 160, y);
   reportAgainstFloor(state, ns, floorNs, "to-do list, a frame of a finger scrolling it, software (ms)",
                      "the same screen drawn with the list's content moved by hand");
 }

@@ -85,8 +85,8 @@ void enter(GameRun& game, int timeLimit) {
                {"sel_tipjar", 1},
                {"tipjar_level", 2},
                {"sfx", 1}}}});
-  game.app().scenes.gotoScene("sim", false);
-  game.app().scenes.applyPending();
+  game.app().scenes().gotoScene("sim", false);
+  game.app().scenes().applyPending();
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void enter(GameRun& game, int timeLimit) {
 void toBusyDay(GameRun& game) {
   // The first seed from 3 whose day rains: the same day each time.
   for (std::uint32_t seed = 3;; ++seed) {
-    game.app().random.seed(seed);
+    game.app().random().seed(seed);
     enter(game, 1200);
     if (day(game)["raining"].get<bool>() || seed > 200) break;
   }
@@ -108,7 +108,7 @@ void toBusyDay(GameRun& game) {
 
 double playWholeDay(GameRun& game) {
   enter(game, 1020);
-  const double start = game.app().runtime.now();
+  const double start = game.app().runtime().now();
   for (int guard = 0; guard < 2000; ++guard) {
     const json d = day(game);
     if (d["continue_enabled"].get<bool>()) break;
@@ -117,7 +117,7 @@ double playWholeDay(GameRun& game) {
     else
       game.advance(100);
   }
-  return game.app().runtime.now() - start;
+  return game.app().runtime().now() - start;
 }
 
 int busyDayResident() {
@@ -127,12 +127,12 @@ int busyDayResident() {
   WindowOptions opt;
   opt.width = static_cast<int>(320 * kPixelsPerUnit);
   opt.height = static_cast<int>(568 * kPixelsPerUnit);
-  WindowHost host(opt, game.app().resources, *game.app().fonts);
+  WindowHost host(opt, game.app().resources(), game.app().fonts());
   if (!host.ok()) {
     std::fprintf(stderr, "no window: %s\n", host.error().c_str());
     return 1;
   }
-  host.setRoot(&game.app().stage);
+  host.setRoot(&game.app().stage());
   toBusyDay(game);
   for (int i = 0; i < 30; ++i) {
     game.app().advance(Runtime::kFrameMs);
@@ -144,7 +144,7 @@ int busyDayResident() {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (software) {
-    const PictureFloor floor(software, game.app().stage, game.app().resources, *game.app().fonts);
+    const PictureFloor floor(software, game.app().stage(), game.app().resources(), game.app().fonts());
     for (const std::string& f : floor.files()) std::printf("picture %s\n", f.c_str());
     SDL_DestroyRenderer(software);
   }

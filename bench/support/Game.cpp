@@ -198,12 +198,12 @@ void windowFrames(benchmark::State& state, const std::string& screen, const Rout
   WindowOptions wo;
   wo.contentWidth = app.contentWidth();
   wo.contentHeight = app.contentHeight();
-  WindowHost host(wo, app.resources, *app.fonts);
+  WindowHost host(wo, app.resources(), app.fonts());
   if (!host.ok()) {
     state.SkipWithError(("no window: " + host.error()).c_str());
     return;
   }
-  host.setRoot(&app.stage);
+  host.setRoot(&app.stage());
   app.launch();
   route(run);
   const RenderView view = host.view();
@@ -258,7 +258,7 @@ void headlessSeconds(benchmark::State& state, const std::string& screen, const R
   route(run);
   // Both ways once before measuring: the first steps of a screen cost more.
   for (int i = 0; i < 5; ++i) {
-    app.runtime.advanceTo(app.runtime.now() + 1000);
+    app.runtime().advanceTo(app.runtime().now() + 1000);
     app.advance(1000);
   }
   const int blocks = envInt("MV_BENCH_FRAME_BLOCKS", 8), seconds = envInt("MV_BENCH_GAME_SECONDS", 200);
@@ -268,7 +268,7 @@ void headlessSeconds(benchmark::State& state, const std::string& screen, const R
     for (int b = 0; b < blocks; ++b) {
       double g = 0, e = 0;
       for (int i = 0; i < seconds; ++i) {
-        e += timed([&] { app.runtime.advanceTo(app.runtime.now() + 1000); }).wall;
+        e += timed([&] { app.runtime().advanceTo(app.runtime().now() + 1000); }).wall;
         g += timed([&] { app.advance(1000); }).wall;
       }
       ratios.push_back(e > 0 ? g / e : 0);
@@ -302,14 +302,14 @@ class Surfaces {
       WindowOptions opt;
       opt.width = w;
       opt.height = h;
-      host_ = std::make_unique<WindowHost>(opt, app.resources, *app.fonts);
+      host_ = std::make_unique<WindowHost>(opt, app.resources(), app.fonts());
       if (!host_->ok()) return;
-      host_->setRoot(&app.stage);
+      host_->setRoot(&app.stage());
       window_ = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
       floor_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     } else {
-      canvas_ = std::make_unique<SoftwareCanvas>(w, h, app.resources, *app.fonts);
+      canvas_ = std::make_unique<SoftwareCanvas>(w, h, app.resources(), app.fonts());
       if (!canvas_->ok()) return;
       // As the screenshot of a device of content scale 2 draws.
       if (canvas_->stageRenderer()) canvas_->stageRenderer()->setDoubleImages(true);
@@ -332,7 +332,7 @@ class Surfaces {
     if (host_)
       host_->present();
     else
-      canvas_->render(app_.stage, app_.contentWidth(), app_.contentHeight());
+      canvas_->render(app_.stage(), app_.contentWidth(), app_.contentHeight());
   }
 
  private:
@@ -364,7 +364,7 @@ void frameBudget(benchmark::State& state, const std::string& screen, const Route
   auto arrive = [&] {
     route(run);
     surfaces.drawGame();
-    floor = std::make_unique<PictureFloor>(surfaces.floorRenderer(), app.stage, app.resources, *app.fonts);
+    floor = std::make_unique<PictureFloor>(surfaces.floorRenderer(), app.stage(), app.resources(), app.fonts());
     floor->draw();
   };
   auto floorFrame = [&] {

@@ -62,41 +62,55 @@ OverlayTheme gameOverlayTheme(const std::string& font, const Resources& resource
   return t;
 }
 
+// The sound device: headless runs record what plays; a window opens the device once its
+// first frame is on show.
+std::unique_ptr<Audio> openGameAudio(bool headless, const Resources& resources) {
+  auto soundPath = [&resources](const std::string& f) { return resources.path(f); };
+  if (headless) return openAudio(true, soundPath);
+  return std::make_unique<LateAudio>(soundPath);
+}
+
 }  // namespace
 
 App::App(AppOptions options)
-    : dataFolder(options.launch.dataDir),
-      resources(options.assetsDir.empty() ? Resources() : Resources(options.assetsDir)),
-      fonts(std::make_shared<Fonts>()),
-      stage(kContentWidth, contentHeightFor(options.launch.screenHeight),
-            fonts->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts)) : nullptr),
-      runtime(&stage),
+    : options_(std::move(options)),
+      dataFolder_(options_.launch.dataDir),
+      resources_(options_.assetsDir.empty() ? Resources() : Resources(options_.assetsDir)),
+      fonts_(std::make_shared<Fonts>()),
+      stage_(kContentWidth, contentHeightFor(options_.launch.screenHeight),
+             fonts_->ok() ? std::shared_ptr<TextMeasurer>(std::make_shared<TtfTextMeasurer>(fonts_)) : nullptr),
+      runtime_(&stage_),
+      clock_(runtime_, {options_.wallSecondsAtLaunch, options_.localTimeAtLaunch, options_.launch.seed}),
+      overlay_(newGroup(stage_)),
+      audio_(openGameAudio(options_.launch.headless, resources_)),
+      services_(std::make_unique<Services>(serviceOptionsFrom(options_.launch),
+                                           [this] { return static_cast<double>(wallSeconds()); })),
+      gameNetwork_(std::make_unique<GameNetworkBridge>(services_->gameNetwork())),
       settingsStore_(std::make_unique<Settings>(
-          dataFolder.ok() ? dataFolder.path() : std::string(), [this](const std::string& line) { console(line); },
-          Settings::Options{[this] { return timeStamp(); }, [this] { return runtime.now(); }})),
-      settings(*settingsStore_),
-      scenes(runtime, stage),
-      options_(std::move(options)),
-      scope_(runtime) {
-  overlay = newGroup(stage);
-  overlay->name = "overlay";
-  services = std::make_unique<Services>(serviceOptionsFrom(options_.launch),
-                                        [this] { return static_cast<double>(wallSeconds()); });
-  services->setOverlayTheme(gameOverlayTheme(launchValues(services->device().facts().platform).fontName, resources));
-  services->attachOverlay(*overlay, runtime);
-  gameNetwork = std::make_unique<GameNetworkBridge>(services->gameNetwork());
-  auto soundPath = [this](const std::string& f) { return resources.path(f); };
-  audio = headless() ? openAudio(true, soundPath) : std::make_unique<LateAudio>(soundPath);
-  images.size = [this](const std::string& file) { return pngSize(resources.path(file)); };
-  images.log = [this](const std::string& line) {
+          dataFolder_.ok() ? dataFolder_.path() : std::string(), [this](const std::string& line) { console(line); },
+          Settings::Options{[this] { return timeStamp(); }, [this] { return runtime_.now(); }})),
+      settings_(*settingsStore_),
+      sounds_(std::make_unique<GameSounds>(*audio_, gs_, services_->log())),
+      area_{stage_.contentWidth(), stage_.contentHeight(), options_.launch.contentScale, options_.launch.screenHeight,
+            isShortScreen(options_.launch.screenHeight)},
+      scope_(runtime_),
+      context_{
+          gs_,        settings_,     *sounds_, clock_,  runtime_,  area_, images_, resources_, stage_.textMeasurer(),
+          *services_, *gameNetwork_, random_,  scenes_, suspended_},
+      scenes_(runtime_, stage_) {
+  overlay_->name = "overlay";
+  services_->setOverlayTheme(gameOverlayTheme(launchValues(services_->device().facts().platform).fontName, resources_));
+  services_->attachOverlay(*overlay_, runtime_);
+  images_.size = [this](const std::string& file) { return pngSize(resources_.path(file)); };
+  images_.log = [this](const std::string& line) {
     if (missingImages_.insert(line).second) console(line);
   };
   // Every timer's firing and every frame is an event: its sets reach the file at its
   // end (after the scene changer's listener, so a screen built then is included).
-  runtime.addAfterTickListener(scope_, [this] { settings.commit(); });
+  runtime_.addAfterTickListener(scope_, [this] { settings_.commit(); });
   // The player hears once that the game cannot save, and why; the store keeps trying.
-  settings.onWriteFailing([this](const std::string& reason) {
-    services->alerts().show(
+  settings_.onWriteFailing([this](const std::string& reason) {
+    services_->alerts().show(
         scope_,
         {"Munchvale",
          "Your progress can't be saved: " + reason + ". The game keeps trying, and nothing saved before is lost.",
@@ -108,113 +122,37 @@ App::App(AppOptions options)
 
 App::~App() {
   // Quitting: a last try at what is pending, while everything it reports to still stands.
-  settings.onWriteFailing(nullptr);
-  settings.flush();
+  settings_.onWriteFailing(nullptr);
+  settings_.flush();
+  // An advert the services take down as they go resumes no music: the sounds go first.
+  services_->adverts().init(nullptr);
 }
 
 std::optional<std::string> App::startupError() const {
-  if (dataFolder.ok()) return std::nullopt;
-  return dataFolder.error();
+  if (dataFolder_.ok()) return std::nullopt;
+  return dataFolder_.error();
 }
 
 int App::pixelWidth() const { return static_cast<int>(std::lround(pixelHeight() * kContentWidth / contentHeight())); }
 
 bool App::shortScreen() const { return isShortScreen(pixelHeight()); }
 
-long long App::wallSeconds() const {
-  return options_.wallSecondsAtLaunch + static_cast<long long>(runtime.now() / 1000.0);
-}
-
-LocalDateTime App::localNow() const {
-  return fromCalendarSeconds(toCalendarSeconds(options_.localTimeAtLaunch) +
-                             static_cast<long long>(runtime.now() / 1000.0));
-}
-
-std::string App::timeStamp() const {
-  const LocalDateTime t = localNow();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return text;
-}
-
-std::uint32_t App::seedNow() const {
-  const long long elapsed = static_cast<long long>(runtime.now() / 1000.0);
-  if (options_.launch.seed) return static_cast<std::uint32_t>(*options_.launch.seed + elapsed);
-  return static_cast<std::uint32_t>(options_.wallSecondsAtLaunch + elapsed);
-}
-
 void App::console(const std::string& line) {
-  if (services) {
-    services->console().print(line);
+  if (services_) {
+    services_->console().print(line);
   } else {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
 }
 
-void App::logEvent(const std::string& name) { services->analytics().logEvent(name); }
-
-// ---- sounds ----
-
-void App::playSound(const std::string& key) {
-  if (gs.sfx != 1) return;
-  auto it = soundIds_.find(key);
-  if (it == soundIds_.end()) return;
-  audio->play(it->second, 0);
-  services->log().add(LogList::kSounds, key);
-}
-
-void App::playVoice(const std::string& file) {
-  if (gs.sfx != 1) return;
-  audio->play(audio->load(file), 0);
-  services->log().add(LogList::kSounds, file);
-}
-
-int App::loopSound(const std::string& key, int loops) {
-  auto it = soundIds_.find(key);
-  if (it == soundIds_.end()) return -1;
-  int ch = audio->play(it->second, loops);
-  services->log().add(LogList::kSounds, key);
-  return ch;
-}
-
-void App::stopChannel(int channel) {
-  if (channel < 0) return;
-  audio->stop(channel);
-  services->log().add(LogList::kSounds, "stop:" + std::to_string(channel));
-}
-
-void App::startMusic() {
-  const std::string key = gs.sel_music == 1 ? "mus_jingle" : "mus_startday";
-  int ch = audio->findFreeChannel();
-  gs.availableChannel = ch;
-  if (ch < 0) return;
-  audio->playOnChannel(ch, soundIds_[key], -1);
-  services->log().add(LogList::kSounds, nlohmann::json{{"music", key}, {"channel", ch}});
-}
-
-void App::stopMusic() {
-  if (gs.availableChannel < 0) return;
-  stopChannel(gs.availableChannel);
-}
-
-void App::pauseMusic() {
-  if (gs.availableChannel < 0) return;
-  audio->pause(gs.availableChannel);
-  services->log().add(LogList::kSounds, "pause:" + std::to_string(gs.availableChannel));
-}
-
-void App::resumeMusic() {
-  if (gs.availableChannel < 0) return;
-  audio->resume(gs.availableChannel);
-  services->log().add(LogList::kSounds, "resume:" + std::to_string(gs.availableChannel));
-}
+void App::logEvent(const std::string& name) { services_->analytics().logEvent(name); }
 
 // ---- the launch ----
 
 void App::launch() {
   if (launched_ || startupError()) return;
   launched_ = true;
-  auto& s = *services;
+  auto& s = *services_;
 
   // 1. Opened from a local notification: show its text first.
   if (auto text = s.notifications().launchNotification()) {
@@ -224,62 +162,62 @@ void App::launch() {
   const std::string platform = s.device().facts().platform;
   // 3. Adverts: the end of a video advert resumes the music channel.
   s.adverts().init([this](const AdvertEvent& e) {
-    if (e.kind == AdvertKind::kVideo && e.phase == AdvertPhase::kEnded) resumeMusic();
+    if (e.kind == AdvertKind::kVideo && e.phase == AdvertPhase::kEnded) sounds_->resumeMusic();
   });
   // 5. Launch values.
-  gs = launchValues(platform);
+  gs_ = launchValues(platform);
   // 6. Audio session: with another app playing, mix with it and leave the saved
   // sound settings alone.
   const bool otherAudio = s.device().facts().otherAudioPlaying;
   // 7. The day's challenge.
-  random.seed(seedNow());
+  random_.seed(seedNow());
   const LocalDateTime today = localNow();
-  drawDailyChallenge(gs, random, today.month, today.day);
-  gs.dailychallenge_done = false;
-  gs.dailychallenge_ctr = 0;
-  gs.lastchallengedate.reset();
+  drawDailyChallenge(gs_, random_, today.month, today.day);
+  gs_.dailychallenge_done = false;
+  gs_.dailychallenge_ctr = 0;
+  gs_.lastchallengedate.reset();
   // 8. Prices start at 0 (launch values); the sounds.
-  for (const SoundEntry& e : kSoundFiles) soundIds_[e.key] = e.music ? audio->loadStream(e.file) : audio->load(e.file);
+  sounds_->load();
   // 9. Notifications, badge, lifecycle.
-  if (!gs.amazonBuild) wireNotificationsAndLifecycle();
+  if (!gs_.amazonBuild) wireNotificationsAndLifecycle();
   // 10. Analytics.
   s.analytics().init(isIos(platform) ? build::kAnalyticsKeyIos : build::kAnalyticsKeyOther);
   // 11. Start routine.
-  settings.load();
+  settings_.load();
   const Settings::Logger log = [this](const std::string& line) { console(line); };
   if (!otherAudio) {
-    const bool sfxSaved = loadField(gs, settings, &GameState::sfx, log) != Loaded::kAbsent;
-    loadField(gs, settings, &GameState::music, log);
-    const bool selMusicSaved = loadField(gs, settings, &GameState::sel_music, log) != Loaded::kAbsent;
+    const bool sfxSaved = loadField(gs_, settings_, &GameState::sfx, log) != Loaded::kAbsent;
+    loadField(gs_, settings_, &GameState::music, log);
+    const bool selMusicSaved = loadField(gs_, settings_, &GameState::sel_music, log) != Loaded::kAbsent;
     if (!sfxSaved) {
-      gs.sfx = 1;
-      gs.music = 1;
-      saveFields(settings, gs, {&GameState::sfx, &GameState::music});
+      gs_.sfx = 1;
+      gs_.music = 1;
+      saveFields(settings_, gs_, {&GameState::sfx, &GameState::music});
     }
     if (!selMusicSaved) {
-      gs.sel_music = 0;
-      saveFields(settings, gs, {&GameState::sel_music});
+      gs_.sel_music = 0;
+      saveFields(settings_, gs_, {&GameState::sel_music});
     }
   }
-  if (gs.music == 1) startMusic();
-  gs.viewed_ad = 0;
-  saveFields(settings, gs, {&GameState::viewed_ad});
+  if (gs_.music == 1) sounds_->startMusic();
+  gs_.viewed_ad = 0;
+  saveFields(settings_, gs_, {&GameState::viewed_ad});
   // Absent or unreadable: none yet, and saved so.
-  if (loadField(gs, settings, &GameState::lastchallengedate, log) != Loaded::kRead)
-    saveFields(settings, gs, {&GameState::lastchallengedate});
-  gs.online = s.connectivity().testNetworkConnection();
-  initPrices(gs, random, seedNow());
-  scenes.gotoScene("title", true);
-  scenes.applyPending();
+  if (loadField(gs_, settings_, &GameState::lastchallengedate, log) != Loaded::kRead)
+    saveFields(settings_, gs_, {&GameState::lastchallengedate});
+  gs_.online = s.connectivity().testNetworkConnection();
+  initPrices(gs_, random_, seedNow());
+  scenes_.gotoScene("title", true);
+  scenes_.applyPending();
   lifecycleStarted();
   finishEvent();
 }
 
 void App::wireNotificationsAndLifecycle() {
-  auto& s = *services;
+  auto& s = *services_;
   s.notifications().setArrivalListener([this](const std::string& text) {
-    services->notifications().setBadge(0);
-    services->alerts().show(scope_, {"Munchvale", text, {"OK"}}, nullptr);
+    services_->notifications().setBadge(0);
+    services_->alerts().show(scope_, {"Munchvale", text, {"OK"}}, nullptr);
   });
   s.notifications().setBadge(0);
   s.lifecycle().subscribe([this](LifecycleEvent e) {
@@ -289,7 +227,7 @@ void App::wireNotificationsAndLifecycle() {
         break;
       case LifecycleEvent::kResumed:
         startNetwork();
-        services->notifications().setBadge(0);
+        services_->notifications().setBadge(0);
         break;
       case LifecycleEvent::kSuspended:
         scheduleReminder();
@@ -300,16 +238,16 @@ void App::wireNotificationsAndLifecycle() {
   });
 }
 
-void App::lifecycleStarted() { services->lifecycle().emit(LifecycleEvent::kStarted); }
+void App::lifecycleStarted() { services_->lifecycle().emit(LifecycleEvent::kStarted); }
 
-void App::startNetwork() { startGameNetwork(gs, *gameNetwork); }
+void App::startNetwork() { startGameNetwork(gs_, *gameNetwork_); }
 
 void App::scheduleReminder() {
-  auto& n = services->notifications();
+  auto& n = services_->notifications();
   n.cancelAll();
-  random.seed(seedNow());
-  const std::string text = reminderText(gs, random);
-  gs.notification = static_cast<int>(n.schedule(text, 86400, 1, "alarm.caf").id);
+  random_.seed(seedNow());
+  const std::string text = reminderText(gs_, random_);
+  gs_.notification = static_cast<int>(n.schedule(text, 86400, 1, "alarm.caf").id);
 }
 
 void App::suspend() {
@@ -317,52 +255,52 @@ void App::suspend() {
     // A second suspend without a resume between still replaces the reminder, so the
     // one pending reminder is due a day after the last suspend.
     scheduleReminder();
-    settings.flush();
+    settings_.flush();
     return;
   }
   suspended_ = true;
-  services->lifecycle().emit(LifecycleEvent::kSuspended);
-  settings.flush();  // the app may not come back
+  services_->lifecycle().emit(LifecycleEvent::kSuspended);
+  settings_.flush();  // the app may not come back
 }
 
 void App::resume() {
   if (!suspended_) return;
   suspended_ = false;
-  services->lifecycle().emit(LifecycleEvent::kResumed);
+  services_->lifecycle().emit(LifecycleEvent::kResumed);
   finishEvent();
 }
 
 // ---- running ----
 
 void App::poll() {
-  services->poll();
+  services_->poll();
   finishEvent();
 }
 
 void App::advance(double ms) {
-  const double target = runtime.now() + ms;
+  const double target = runtime_.now() + ms;
   // Network replies arrive between frames: step frame by frame, polling in between.
-  while (runtime.now() < target) {
-    const double next = std::min(target, runtime.now() + Runtime::kFrameMs);
-    runtime.advanceTo(next);
-    audio->tick(runtime.now());
-    services->poll();  // the replies that arrived: one event
-    settings.commit();
+  while (runtime_.now() < target) {
+    const double next = std::min(target, runtime_.now() + Runtime::kFrameMs);
+    runtime_.advanceTo(next);
+    audio_->tick(runtime_.now());
+    services_->poll();  // the replies that arrived: one event
+    settings_.commit();
   }
   finishEvent();
 }
 
-void App::finishEvent() { settings.commit(); }
+void App::finishEvent() { settings_.commit(); }
 
 void App::keyPress(Key key) {
-  services->keyPress(key);
+  services_->keyPress(key);
   finishEvent();
 }
 
 App::Shot App::screenshot(const std::string& path) {
   Shot shot;
   if (!canvas_) {
-    canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth(), pixelHeight(), resources, *fonts);
+    canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth(), pixelHeight(), resources_, *fonts_);
     // The simulated device picks its images by its content scale.
     if (canvas_->stageRenderer()) canvas_->stageRenderer()->setDoubleImages(usesDoubleImages(contentScale()));
   }
@@ -370,7 +308,7 @@ App::Shot App::screenshot(const std::string& path) {
     shot.error = "the software renderer is not available";
     return shot;
   }
-  ScreenshotResult r = canvas_->screenshot(stage, contentWidth(), contentHeight(), path);
+  ScreenshotResult r = canvas_->screenshot(stage_, contentWidth(), contentHeight(), path);
   shot.ok = r.ok;
   shot.width = r.width;
   shot.height = r.height;

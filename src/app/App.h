@@ -8,7 +8,10 @@
 #include <set>
 #include <string>
 
+#include "app/GameSounds.h"
 #include "app/Options.h"
+#include "app/RunClock.h"
+#include "app/ScreenContext.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "kit/Ui.h"
@@ -40,34 +43,9 @@ struct AppOptions {
   std::function<void(class App&)> registerScreens;
 };
 
-// The sixteen sounds, loaded once at launch, by key; the music is streamed from its
-// file as it plays.
-struct SoundEntry {
-  const char* key;
-  const char* file;
-  bool music = false;
-};
-inline constexpr SoundEntry kSoundFiles[] = {
-    {"mus_startday", "track_munchvale.mp3", true},
-    {"mus_jingle", "track_munchvale2.mp3", true},
-    {"sfx_money", "sfx_money.mp3"},
-    {"sfx_error", "sfx_error.mp3"},
-    {"sfx_notallowed", "sfx_notallowed.mp3"},
-    {"sfx_pop", "sfx_pop.mp3"},
-    {"sfx_trash", "sfx_trash.mp3"},
-    {"sfx_wipe", "sfx_wipe.mp3"},
-    {"sfx_footsteps01", "sfx_footsteps01.mp3"},
-    {"sfx_endday", "sfx_endday.mp3"},
-    {"sfx_alarm", "sfx_alarm.mp3"},
-    {"sfx_restock", "sfx_restock.mp3"},
-    {"sfx_tip", "sfx_tip.mp3"},
-    {"sfx_tap", "sfx_tap.mp3"},
-    {"sfx_rain", "sfx_rain.mp3"},
-    {"sfx_newspaper", "sfx_newspaper.mp3"},
-};
-
 // Everything of one run: the engine, the services, the game state, the save store and
-// the sounds. Screens reach all of it through the App they are built with. Headless
+// the sounds. Screens are built with its ScreenContext, never the App; the runs, the
+// script driver and the tests reach its parts through the accessors below. Headless
 // runs move the clock only through advance(); a window advances it by real time.
 class App {
  public:
@@ -91,7 +69,7 @@ class App {
 
   // Opens the sound device (in a window, once its first frame is on show). Until
   // then the music holds its channel and starts when the device opens.
-  void openSoundDevice() { audio->openDevice(); }
+  void openSoundDevice() { audio_->openDevice(); }
 
   // Lifecycle events from the window or the automation.
   void suspend();
@@ -108,33 +86,16 @@ class App {
   int pixelHeight() const { return options_.launch.screenHeight; }
   int pixelWidth() const;
   double contentScale() const { return options_.launch.contentScale; }
-  double contentWidth() const { return stage.contentWidth(); }
-  double contentHeight() const { return stage.contentHeight(); }
+  double contentWidth() const { return stage_.contentWidth(); }
+  double contentHeight() const { return stage_.contentHeight(); }
   // Screens 960, 1024 or 2048 pixels high (480-unit content).
   bool shortScreen() const;
 
   // Time. The wall clock moves with the game clock from its value at launch.
-  long long wallSeconds() const;
-  LocalDateTime localNow() const;
-  // The local date and time as "YYYYMMDD-HHMMSS" (names of files kept aside).
-  std::string timeStamp() const;
-  // The seed used wherever the game seeds its generator "from the clock in whole
-  // seconds": --seed N gives N + the whole seconds since launch.
-  std::uint32_t seedNow() const;
-
-  // Sounds. Effects play only while gs.sfx is 1; the log records each by key.
-  void playSound(const std::string& key);
-  // A voice loaded when played ("sfx_talk3.mp3"), also only while gs.sfx is 1.
-  void playVoice(const std::string& file);
-  // Takes a free channel into gs.availableChannel and loops the jingle when
-  // gs.sel_music is 1, else the theme.
-  void startMusic();
-  void stopMusic();
-  void pauseMusic();
-  void resumeMusic();
-  // Plays a sound by key on a free channel with loops (-1 forever); the channel or -1.
-  int loopSound(const std::string& key, int loops);
-  void stopChannel(int channel);
+  long long wallSeconds() const { return clock_.wallSeconds(); }
+  LocalDateTime localNow() const { return clock_.localNow(); }
+  std::string timeStamp() const { return clock_.timeStamp(); }
+  std::uint32_t seedNow() const { return clock_.seedNow(); }
 
   // The console: a plain line to standard error, recorded for the automation log.
   void console(const std::string& line);
@@ -149,32 +110,28 @@ class App {
   };
   Shot screenshot(const std::string& path);
 
-  // First: the documents folder is made, checked and locked before anything reads it.
-  DataFolder dataFolder;
+  // What every screen is built with.
+  const ScreenContext& screenContext() const { return context_; }
 
-  // The engine.
-  Resources resources;
-  std::shared_ptr<Fonts> fonts;
-  Stage stage;
-  Runtime runtime;
-  Ref<Group> overlay;  // above every screen: alerts, adverts, banners
-  std::unique_ptr<Audio> audio;
-  std::unique_ptr<Services> services;
-  std::unique_ptr<GameNetworkPort> gameNetwork;  // the game's calls on services->gameNetwork()
-  ui::ImageSource images;
-
- private:
-  std::unique_ptr<Settings> settingsStore_;  // before `settings`, which refers to it
-
- public:
-  // The game. The save store is declared in core/Settings.h, which the screens that
-  // save or read settings include (it brings the JSON library).
-  GameState gs;
-  Settings& settings;
-  GameRandom random;
-
-  // Last, so the screen on show goes first: it holds on to everything above.
-  SceneChanger scenes;
+  // The parts of the run, for the runs, the script driver and the tests.
+  const Resources& resources() const { return resources_; }
+  Fonts& fonts() { return *fonts_; }
+  Stage& stage() { return stage_; }
+  const Stage& stage() const { return stage_; }
+  Runtime& runtime() { return runtime_; }
+  const Runtime& runtime() const { return runtime_; }
+  Group& overlay() { return *overlay_; }
+  Services& services() { return *services_; }
+  const Services& services() const { return *services_; }
+  GameNetworkPort& gameNetwork() { return *gameNetwork_; }
+  const ui::ImageSource& images() const { return images_; }
+  const GameSounds& sounds() const { return *sounds_; }
+  GameState& gs() { return gs_; }
+  const GameState& gs() const { return gs_; }
+  Settings& settings() { return settings_; }
+  GameRandom& random() { return random_; }
+  SceneChanger& scenes() { return scenes_; }
+  const SceneChanger& scenes() const { return scenes_; }
 
  private:
   void lifecycleStarted();
@@ -182,13 +139,39 @@ class App {
   void startNetwork();
   void wireNotificationsAndLifecycle();
 
+  // In the order they are made. First: the documents folder is made, checked and
+  // locked before anything reads it.
   AppOptions options_;
-  std::map<std::string, SoundId> soundIds_;
+  DataFolder dataFolder_;
+
+  // The engine.
+  Resources resources_;
+  std::shared_ptr<Fonts> fonts_;
+  Stage stage_;
+  Runtime runtime_;
+  RunClock clock_;
+  Ref<Group> overlay_;  // above every screen: alerts, adverts, banners
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<GameNetworkPort> gameNetwork_;  // the game's calls on services->gameNetwork()
+  ui::ImageSource images_;
+
+  // The game.
+  std::unique_ptr<Settings> settingsStore_;
+  Settings& settings_;
+  GameState gs_;
+  GameRandom random_;
+  std::unique_ptr<GameSounds> sounds_;
+  ScreenArea area_;
+  bool suspended_ = false;
+  bool launched_ = false;
   std::set<std::string> missingImages_;
   std::unique_ptr<SoftwareCanvas> canvas_;
   Scope scope_;
-  bool suspended_ = false;
-  bool launched_ = false;
+  ScreenContext context_;
+
+  // Last, so the screen on show goes first: it holds on to everything above.
+  SceneChanger scenes_;
 };
 
 }  // namespace mv

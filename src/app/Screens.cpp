@@ -15,22 +15,22 @@ namespace mv {
 namespace {
 
 template <class S>
-SceneFactory factory(App& app) {
-  return [&app](const SceneSetup& setup) -> std::unique_ptr<Scene> { return std::make_unique<S>(setup, app); };
+SceneFactory factory(const ScreenContext& ctx) {
+  return [&ctx](const SceneSetup& setup) -> std::unique_ptr<Scene> { return std::make_unique<S>(setup, ctx); };
 }
 
 }  // namespace
 
 void registerScreens(App& app) {
-  app.scenes.registerScene("title", factory<TitleScreen>(app));
-  app.scenes.registerScene("cash", factory<CashScreen>(app));
-  app.scenes.registerScene("result", factory<ResultScreen>(app));
-  app.scenes.registerScene("cast", factory<CastScreen>(app));
-  app.scenes.registerScene("todo", factory<TodoScreen>(app));
-  app.scenes.registerScene("stats", factory<StatsScreen>(app));
-  app.scenes.registerScene("fc", factory<FoodcartScreen>(app));
-  app.scenes.registerScene("np", factory<NewspaperScreen>(app));
-  app.scenes.registerScene("sim", factory<SimScreen>(app));
+  app.scenes().registerScene("title", factory<TitleScreen>(app.screenContext()));
+  app.scenes().registerScene("cash", factory<CashScreen>(app.screenContext()));
+  app.scenes().registerScene("result", factory<ResultScreen>(app.screenContext()));
+  app.scenes().registerScene("cast", factory<CastScreen>(app.screenContext()));
+  app.scenes().registerScene("todo", factory<TodoScreen>(app.screenContext()));
+  app.scenes().registerScene("stats", factory<StatsScreen>(app.screenContext()));
+  app.scenes().registerScene("fc", factory<FoodcartScreen>(app.screenContext()));
+  app.scenes().registerScene("np", factory<NewspaperScreen>(app.screenContext()));
+  app.scenes().registerScene("sim", factory<SimScreen>(app.screenContext()));
 }
 
 }  // namespace mv

@@ -22,30 +22,30 @@ int runWindow(const LaunchOptions& launch) {
   // The launch and the decoding of the title's first frame run while the window's
   // renderer starts.
   wo.prepare = [&app] { app.launch(); };
-  wo.firstFrame = &app.stage;
-  WindowHost window(wo, app.resources, *app.fonts);
+  wo.firstFrame = &app.stage();
+  WindowHost window(wo, app.resources(), app.fonts());
   if (!window.ok()) {
     std::fprintf(stderr, "munchvale: cannot open a window: %s\n", window.error().c_str());
     return 1;
   }
-  window.setRoot(&app.stage);
+  window.setRoot(&app.stage());
   int status = 0;
   WindowCallbacks cb;
   cb.tick = [&](double ms) { app.advance(ms); };
   cb.touch = [&](TouchEvent::Phase phase, int id, double x, double y) {
-    app.stage.dispatchTouch(phase, id, x, y);
+    app.stage().dispatchTouch(phase, id, x, y);
     app.finishEvent();
   };
   cb.key = [&](Key key) { app.keyPress(key); };
   cb.suspend = [&] { app.suspend(); };
   cb.resume = [&] { app.resume(); };
-  cb.quit = [&] { app.services->lifecycle().emit(LifecycleEvent::kExiting); };
+  cb.quit = [&] { app.services().lifecycle().emit(LifecycleEvent::kExiting); };
   cb.storageFailing = [&](const std::string& reason) {
-    app.settings.reportStorageFailure(reason);
+    app.settings().reportStorageFailure(reason);
     app.finishEvent();
   };
   cb.storageRecovered = [&] {
-    app.settings.reportStorageSuccess();
+    app.settings().reportStorageSuccess();
     app.finishEvent();
   };
   double elapsed = 0;

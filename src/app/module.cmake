@@ -6,6 +6,8 @@ target_sources(munchvale_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/App.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowRun.cpp)

@@ -129,7 +129,7 @@ AutoplayResult runAutoplay(const AutoplayConfig& config, const Launcher& launche
       std::string error;
       const bool last = result.daysPlayed >= config.days || result.error;
       if (!result.report.writeCsv(csvPath, error) ||
-          (last && !result.report.writeChart(chartPath, app->resources, *app->fonts, error)))
+          (last && !result.report.writeChart(chartPath, app->resources(), app->fonts(), error)))
         say("report: " + error);
     }
   }

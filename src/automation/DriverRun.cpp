@@ -16,19 +16,19 @@ json advanceCommand(Session& s, Args& a) {
   if (ms < 0) return fail("\"ms\" must not be negative");
   if (ms > 1e9) return fail("\"ms\" is too large");
   s.app.advance(ms);
-  return ok({{"now", s.app.runtime.now()}});
+  return ok({{"now", s.app.runtime().now()}});
 }
 
 json waitNetworkCommand(Session& s, Args& a) {
   double timeout = 0;
   if (!a.number("timeout_ms", timeout, 5000.0)) return fail(a.error);
   if (timeout < 0) return fail("\"timeout_ms\" must not be negative");
-  std::size_t pending = s.app.services->http().waitIdle(static_cast<long>(std::min(timeout, 600000.0)));
+  std::size_t pending = s.app.services().http().waitIdle(static_cast<long>(std::min(timeout, 600000.0)));
   return ok({{"pending", pending}});
 }
 
 json alertCommand(Session& s, Args&) {
-  auto cur = s.app.services->alerts().current();
+  auto cur = s.app.services().alerts().current();
   if (!cur) return ok({{"alert", nullptr}});
   return ok({{"alert", {{"title", cur->title}, {"message", cur->message}, {"buttons", cur->buttons}}}});
 }
@@ -37,11 +37,11 @@ json alertPressCommand(Session& s, Args& a) {
   std::string label;
   if (!a.text("button", label)) return fail(a.error);
   std::string err;
-  if (!s.app.services->alerts().press(label, &err)) return fail(err.empty() ? "no such alert button" : err);
+  if (!s.app.services().alerts().press(label, &err)) return fail(err.empty() ? "no such alert button" : err);
   return ok();
 }
 
-json logCommand(Session& s, Args&) { return ok(s.app.services->log().take()); }
+json logCommand(Session& s, Args&) { return ok(s.app.services().log().take()); }
 
 json lifecycleCommand(Session& s, Args& a) {
   std::string ev;
@@ -60,7 +60,7 @@ json gyroCommand(Session& s, Args& a) {
   double rate = 0, dt = 0;
   if (!a.number("rate", rate) || !a.number("dt", dt)) return fail(a.error);
   if (dt < 0) return fail("\"dt\" must not be negative");
-  s.app.services->device().feedGyro(rate, dt);
+  s.app.services().device().feedGyro(rate, dt);
   return ok();
 }
 

@@ -94,7 +94,7 @@ json findOrTap(driver::Session& s, driver::Args& a, const std::string& op) {
   }
   std::vector<const DisplayObject*> found;
   collectTopmostFirst(
-      s.app.stage,
+      s.app.stage(),
       [&](const DisplayObject& o) {
         auto v = byImage ? imageOf(o) : textOf(o);
         return v && *v == want;
@@ -157,8 +157,8 @@ json tapTextCommand(Session& s, Args& a) { return findOrTap(s, a, "tap_text"); }
 
 json sceneCommand(Session& s, Args&) {
   json tree = json::array();
-  for (const auto& c : s.app.stage.children()) tree.push_back(treeRecord(*c));
-  return ok({{"scene", s.app.scenes.currentName()}, {"tree", std::move(tree)}});
+  for (const auto& c : s.app.stage().children()) tree.push_back(treeRecord(*c));
+  return ok({{"scene", s.app.scenes().currentName()}, {"tree", std::move(tree)}});
 }
 
 }  // namespace driver

@@ -25,7 +25,7 @@ TouchEvent::Phase phaseFrom(const std::string& s, bool& valid) {
 void send(Session& s, TouchEvent::Phase phase, double x, double y, int id) {
   if (phase == TouchEvent::Phase::Began) s.touchesDown.insert(id);
   if (phase == TouchEvent::Phase::Ended || phase == TouchEvent::Phase::Cancelled) s.touchesDown.erase(id);
-  s.app.stage.dispatchTouch(phase, id, x, y);
+  s.app.stage().dispatchTouch(phase, id, x, y);
 }
 
 int freeTouchId(const Session& s) {

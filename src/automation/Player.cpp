@@ -79,7 +79,7 @@ nlohmann::json Player::send(const json& command) {
 }
 
 Sight Player::look() {
-  Sight sight = Sight::fromDisplay(app_.scenes.currentName(), app_.stage);
+  Sight sight = Sight::fromDisplay(app_.scenes().currentName(), app_.stage());
   if (events_.looked) events_.looked(sight);
   return sight;
 }
@@ -231,7 +231,7 @@ std::optional<std::string> Player::playSession(int days) {
 
 bool Player::answerAlert() {
   // The alert on show, as the automation's "alert" gives it.
-  const std::optional<AlertInfo> alert = app_.services->alerts().current();
+  const std::optional<AlertInfo> alert = app_.services().alerts().current();
   if (!alert) return false;
   const std::string& message = alert->message;
   const std::vector<std::string>& buttons = alert->buttons;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "core/SavedFields.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
@@ -99,29 +99,29 @@ std::vector<std::string> locationThumbnails(int location_level) {
 
 // ---- the screen ----
 
-FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
+FoodcartScreen::FoodcartScreen(const SceneSetup& setup, const ScreenContext& ctx)
     : Scene(setup),
-      app_(app),
-      limit_(itemLimit(app.gs.foodcart_level)),
+      ctx_(ctx),
+      limit_(itemLimit(ctx.gs.foodcart_level)),
       counter_(0),
       frame_(
-          app, *this,
+          ctx, *this,
           FrameSetup{
               BusinessTab::kFoodcart, "art/fc_locpanel.png", {{"art/tut_fc.png", &Tutorial::fc, &Tutorial::fc_done}}}) {
-  GameState& gs = app.gs;
-  const double w = app.contentWidth(), h = app.contentHeight();
+  GameState& gs = ctx.gs;
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
 
   ui::SlideViewHost host{runtime(),
                          scope(),
-                         app.images,
+                         ctx.images,
                          w,
                          h,
                          gs.selected_location,
                          gs.location_level,
-                         [this] { saveFields(app_.settings, app_.gs, {&GameState::selected_location}); },
-                         [this](const std::string& sound) { app_.playSound(sound); }};
+                         [this] { saveFields(ctx_.settings, ctx_.gs, {&GameState::selected_location}); },
+                         [this](const std::string& sound) { ctx_.sounds.play(sound); }};
   chooser_ = ui::newSlideView(view(), std::move(host), locationThumbnails(gs.location_level), std::nullopt, kChooserTop,
-                              app.shortScreen() ? kChooserBottomShort : kChooserBottom);
+                              ctx.area.shortScreen ? kChooserBottomShort : kChooserBottom);
   // The band that takes the swipes stays clear, so the panel's sky shows behind the slides.
   chooser_->backing()->alpha = 0;
   chooser_->jumpToSelectedLocation();
@@ -140,9 +140,9 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
   o.onRowRender = [this, w](TableRow& row) {
     const FoodcartItem& item = rows_[static_cast<std::size_t>(row.index() - 1)];
     Group& g = row.view();
-    auto bg = ui::newImageRectNoDimensions(g, app_.images, "art/fc_listbg.png");
+    auto bg = ui::newImageRectNoDimensions(g, ctx_.images, "art/fc_listbg.png");
     anchor::TopLeft(*bg);
-    auto icon = ui::newImageRectNoDimensions(g, app_.images, item.image);
+    auto icon = ui::newImageRectNoDimensions(g, ctx_.images, item.image);
     icon->x = 6 + icon->width() / 2;
     icon->y = kRowHeight / 2;
     auto title = ui::newPlainText(g, item.title, ui::kSystemBoldFont, 14, Color{0.1, 0.1, 0.1, 1});
@@ -153,7 +153,7 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, App& app)
     anchor::CenterLeft(*subtitle);
     subtitle->x = 50;
     subtitle->y = 28;
-    auto check = ui::newImageRectNoDimensions(g, app_.images, item.stat_image);
+    auto check = ui::newImageRectNoDimensions(g, ctx_.images, item.stat_image);
     check->x = w - 8 - check->width() / 2;
     check->y = kRowHeight / 2;
   };
@@ -188,32 +188,32 @@ void FoodcartScreen::fillList() {
 
 void FoodcartScreen::onRow(int id) {
   if (!frame_.closeTutorialPages()) tapItem(id);
-  rows_ = foodcartRows(app_.gs);
+  rows_ = foodcartRows(ctx_.gs);
   fillList();
 }
 
 void FoodcartScreen::tapItem(int id) {
-  GameState& gs = app_.gs;
+  GameState& gs = ctx_.gs;
   const Selection* selection = selectionFor(id);
   if (!selection) return;
   int* sel = &selection->field.of(gs);
   bool cashChanged = false;
   auto alert = [this](const char* message) {
-    app_.services->alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
+    ctx_.services.alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
   };
 
   if (isCountedItem(id)) {
     if (*sel != 1) {
       if (counter_ < limit_) {
-        app_.playSound("sfx_tap");
+        ctx_.sounds.play("sfx_tap");
         ++counter_;
         *sel = 1;
       } else {
-        app_.playSound("sfx_notallowed");
+        ctx_.sounds.play("sfx_notallowed");
         alert("Upgrade your Foodcart or uncheck other items in order to use this item.");
       }
     } else {
-      app_.playSound("sfx_tap");
+      ctx_.sounds.play("sfx_tap");
       if (counter_ > 0) --counter_;
       *sel = 0;
     }
@@ -221,34 +221,34 @@ void FoodcartScreen::tapItem(int id) {
     const int fee = gs.price.staff_level1;
     if (*sel != 1) {
       if (gs.player_cash >= fee) {
-        app_.playSound("sfx_money");
+        ctx_.sounds.play("sfx_money");
         *sel = 1;
         gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) - fee);
         frame_.refreshCoins();
         cashChanged = true;
       } else {
-        app_.playSound("sfx_notallowed");
+        ctx_.sounds.play("sfx_notallowed");
         alert("Eep! Not enough coins.");
       }
     } else {
-      app_.playSound("sfx_money");
+      ctx_.sounds.play("sfx_money");
       *sel = 0;
       gs.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(gs.player_cash) + fee);
       frame_.refreshCoins();
       cashChanged = true;
     }
   } else if (id == kJingleId) {
-    app_.playSound("sfx_tap");
+    ctx_.sounds.play("sfx_tap");
     *sel = *sel == 1 ? 0 : 1;
     if (gs.music == 1) {
-      app_.stopMusic();
-      app_.startMusic();
+      ctx_.sounds.stopMusic();
+      ctx_.sounds.startMusic();
     }
   }
-  saveFields(app_.settings, gs, {selection->field});
+  saveFields(ctx_.settings, gs, {selection->field});
   // The fee and the refund are saved with the flag, so quitting at once neither keeps
   // a free assistant nor loses the coins.
-  if (cashChanged) saveFields(app_.settings, gs, {&GameState::player_cash});
+  if (cashChanged) saveFields(ctx_.settings, gs, {&GameState::player_cash});
 }
 
 }  // namespace mv

@@ -11,7 +11,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 struct GameState;
 
 // ---- the rules of the special items ----
@@ -59,7 +59,7 @@ class FoodcartScreen : public Scene {
   static constexpr double kChooserBottom = 282;       // 568-unit screens
   static constexpr double kChooserBottomShort = 205;  // 480-unit screens
 
-  FoodcartScreen(const SceneSetup& setup, App& app);
+  FoodcartScreen(const SceneSetup& setup, const ScreenContext& ctx);
   ~FoodcartScreen() override;
 
   int checkedCounter() const { return counter_; }
@@ -72,7 +72,7 @@ class FoodcartScreen : public Scene {
   void onRow(int id);
   void tapItem(int id);
 
-  App& app_;
+  const ScreenContext& ctx_;
   int limit_ = 2;
   int counter_ = 0;
   BusinessFrame frame_;

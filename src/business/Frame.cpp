@@ -1,6 +1,6 @@
 #include "business/Frame.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "core/SaveData.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
@@ -26,38 +26,38 @@ double tabCentre(std::size_t index, double width) {
 
 }  // namespace
 
-BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
-    : app_(app), scene_(scene), setup_(std::move(setup)) {
+BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup setup)
+    : ctx_(ctx), scene_(scene), setup_(std::move(setup)) {
   Group& g = scene.view();
-  const double w = app.contentWidth();
+  const double w = ctx.area.contentWidth;
   const double bar = kStatusBarHeight;
 
-  background_ = addPanelBackground(app, g);
+  background_ = addPanelBackground(ctx, g);
   listLayer_ = newGroup(g);
   if (setup_.headerPanel) {
-    header_ = ui::newImageRectNoDimensions(g, app.images, setup_.headerPanel);
+    header_ = ui::newImageRectNoDimensions(g, ctx.images, setup_.headerPanel);
     anchor::TopCenter(*header_);
     header_->x = w / 2;
     header_->y = bar + kTabBarHeight;
   }
   keptLayer_ = newGroup(g);
 
-  statusBar_ = ui::newImageRectNoDimensions(g, app.images, "art/bg_main_statbar.png");
+  statusBar_ = ui::newImageRectNoDimensions(g, ctx.images, "art/bg_main_statbar.png");
   anchor::TopCenter(*statusBar_);
   statusBar_->x = w / 2;
   statusBar_->y = 0;
 
   // The bar's pieces in drawing order; the coins stand right of the home button.
-  coinIcon_ = ui::newImageRectNoDimensions(g, app.images, "art/icon_cash.png");
+  coinIcon_ = ui::newImageRectNoDimensions(g, ctx.images, "art/icon_cash.png");
   TextOptions co;
-  co.font = app.gs.fontName;
+  co.font = ctx.gs.fontName;
   co.size = 17;
   coins_ = newText(g, co);
   anchor::CenterLeft(*coins_);
 
   TextOptions dayo;
-  dayo.text = "DAY " + std::to_string(app.gs.num_days);
-  dayo.font = app.gs.fontName;
+  dayo.text = "DAY " + std::to_string(ctx.gs.num_days);
+  dayo.font = ctx.gs.fontName;
   dayo.size = 12;
   day_ = newText(g, dayo);
   day_->x = w / 2;
@@ -66,7 +66,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   ui::ButtonParams sp;
   sp.defaultFile = "art/button_startday.png";
   sp.over = "art/button_startday_down.png";
-  startDay_ = ui::newButton(g, app.images, sp);
+  startDay_ = ui::newButton(g, ctx.images, sp);
   startDay_->x = w - startDay_->defaultImage->width() / 2;
   startDay_->y = bar / 2;
   ui::onTouchEnded(*startDay_, [this] { onStartDay(); });
@@ -74,7 +74,7 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
   ui::ButtonParams hp;
   hp.defaultFile = "art/button_home.png";
   hp.over = "art/button_home_down.png";
-  home_ = ui::newButton(g, app.images, hp);
+  home_ = ui::newButton(g, ctx.images, hp);
   home_->x = home_->defaultImage->width() / 2;
   home_->y = bar / 2;
   ui::onTouchEnded(*home_, [this] { onHome(); });
@@ -90,12 +90,12 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
     ui::ButtonParams tp;
     tp.defaultFile = info.image;
     tp.over = info.pressed;
-    tabs_[i] = ui::newButton(g, app.images, tp);
+    tabs_[i] = ui::newButton(g, ctx.images, tp);
     tabs_[i]->x = tabCentre(i, w);
     tabs_[i]->y = bar + kTabBarHeight / 2;
     ui::onTouchEnded(*tabs_[i], [this, &info] { onTab(info); });
   }
-  marker_ = ui::newImageRectNoDimensions(g, app.images, "art/dot.png");
+  marker_ = ui::newImageRectNoDimensions(g, ctx.images, "art/dot.png");
   const ui::Button& current = *tabButton(setup_.tab);
   marker_->x = current.x;
   marker_->y = bar + kTabBarHeight;  // centred on the tab's bottom edge
@@ -105,21 +105,21 @@ BusinessFrame::BusinessFrame(App& app, Scene& scene, FrameSetup setup)
 
 const Ref<ui::Button>& BusinessFrame::tabButton(BusinessTab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
 
-void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(app_.gs.player_cash)); }
+void BusinessFrame::refreshCoins() { coins_->setText(std::to_string(ctx_.gs.player_cash)); }
 
 void BusinessFrame::letThrough(Ref<DisplayObject> control) {
   if (control) through_.push_back(std::move(control));
 }
 
 void BusinessFrame::showTutorialPages() {
-  Tutorial& t = app_.gs.tutorial;
+  Tutorial& t = ctx_.gs.tutorial;
   for (Page& p : pages_) {
     if (p.image || !(t.*p.tutorial.showing)) continue;
-    p.image = ui::newImageRectNoDimensions(scene_.view(), app_.images, p.tutorial.image);
+    p.image = ui::newImageRectNoDimensions(scene_.view(), ctx_.images, p.tutorial.image);
     anchor::TopCenter(*p.image);
-    p.image->x = app_.contentWidth() / 2;
+    p.image->x = ctx_.area.contentWidth / 2;
     p.image->y = 0;
-    if (app_.pixelHeight() == 480) p.image->xScale = p.image->yScale = 1.15;
+    if (ctx_.area.pixelHeight == 480) p.image->xScale = p.image->yScale = 1.15;
     Page* page = &p;
     p.image->addTouchListener([this, page](const TouchEvent& e) {
       // The page lies over the status bar and the tabs: a touch on a control goes
@@ -150,7 +150,7 @@ void BusinessFrame::closePage(Page& page) {
   if (!page.image) return;
   page.image->removeSelf();
   page.image.reset();
-  Tutorial& t = app_.gs.tutorial;
+  Tutorial& t = ctx_.gs.tutorial;
   t.*page.tutorial.showing = false;
   t.*page.tutorial.done = 1;
 }
@@ -166,32 +166,32 @@ bool BusinessFrame::closeTutorialPages() {
 }
 
 void BusinessFrame::startLoadTimer() {
-  app_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { app_.gs.fullyLoaded = true; });
+  ctx_.runtime.performWithDelay(scene_.scope(), kLoadDelayMs, [this](TimerEvent&) { ctx_.gs.fullyLoaded = true; });
 }
 
-void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(app_, scene_.view()); }
+void BusinessFrame::addSponsorCorners() { mv::addSponsorCorners(ctx_, scene_.view()); }
 
 void BusinessFrame::onStartDay() {
   if (closeTutorialPages()) return;
-  if (app_.gs.required_items == 0) {
-    app_.playSound("sfx_tap");
-    app_.logEvent("StartDay");
-    app_.scenes.gotoScene("sim", true);
+  if (ctx_.gs.required_items == 0) {
+    ctx_.sounds.play("sfx_tap");
+    ctx_.services.analytics().logEvent("StartDay");
+    ctx_.scenes.gotoScene("sim", true);
   } else {
-    app_.playSound("sfx_notallowed");
+    ctx_.sounds.play("sfx_notallowed");
   }
 }
 
 void BusinessFrame::onHome() {
   if (closeTutorialPages()) return;
-  saveData(app_.gs, app_.settings);
-  app_.logEvent("QuitGame");
-  app_.playSound("sfx_tap");
-  app_.scenes.gotoScene("title", true);
+  saveData(ctx_.gs, ctx_.settings);
+  ctx_.services.analytics().logEvent("QuitGame");
+  ctx_.sounds.play("sfx_tap");
+  ctx_.scenes.gotoScene("title", true);
 }
 
 void BusinessFrame::onTab(const TabInfo& info) {
-  GameState& gs = app_.gs;
+  GameState& gs = ctx_.gs;
   if (info.tab == setup_.tab) {
     // The stats screen's own tab waits for the screen to load like the other tabs.
     if (setup_.tab == BusinessTab::kStats && !gs.fullyLoaded) return;
@@ -201,9 +201,9 @@ void BusinessFrame::onTab(const TabInfo& info) {
   if (!gs.fullyLoaded) return;
   if (closeTutorialPages()) return;
   gs.fullyLoaded = false;
-  app_.logEvent(info.event);
-  app_.playSound("sfx_tap");
-  app_.scenes.gotoScene(info.screen, false);
+  ctx_.services.analytics().logEvent(info.event);
+  ctx_.sounds.play("sfx_tap");
+  ctx_.scenes.gotoScene(info.screen, false);
 }
 
 }  // namespace mv

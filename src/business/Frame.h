@@ -22,7 +22,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 enum class BusinessTab { kTodo, kStats, kFoodcart };
 
@@ -63,7 +63,7 @@ class BusinessFrame {
   // status bar, the read-outs, the buttons, the tabs and the marker into `scene`'s
   // view, bottom to top. Nothing is shown of the tutorial pages and no timer runs
   // until the screen asks.
-  BusinessFrame(App& app, Scene& scene, FrameSetup setup);
+  BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup setup);
   BusinessFrame(const BusinessFrame&) = delete;
   BusinessFrame& operator=(const BusinessFrame&) = delete;
 
@@ -119,7 +119,7 @@ class BusinessFrame {
   void onHome();
   void onTab(const TabInfo& info);
 
-  App& app_;
+  const ScreenContext& ctx_;
   Scene& scene_;
   FrameSetup setup_;
   Ref<Image> background_, header_, statusBar_, coinIcon_, marker_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "business/Frame.h"
 #include "kit/Anchor.h"
 #include "kit/ParticleDesigner.h"
@@ -15,18 +15,18 @@ NewspaperLanding newspaperLanding(int whichNews) {
   return {355, 90, -10, true};
 }
 
-NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
-  const double w = app.contentWidth(), h = app.contentHeight();
+NewspaperScreen::NewspaperScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scene(setup), ctx_(ctx) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
   // The page is chosen at the end of the day; a screen opened without one shows page 1.
-  const int news = app.gs.whichNews >= 1 && app.gs.whichNews <= 3 ? app.gs.whichNews : 1;
+  const int news = ctx.gs.whichNews >= 1 && ctx.gs.whichNews <= 3 ? ctx.gs.whichNews : 1;
   const NewspaperLanding landing = newspaperLanding(news);
 
   auto shade = newRect(view(), w / 2, h / 2, w, h);
   shade->fillColor = Color{0, 0, 0, 128 / 255.0};
 
-  app.playSound("sfx_newspaper");
+  ctx.sounds.play("sfx_newspaper");
 
-  page_ = ui::newImageRectNoDimensions(view(), app.images, "art/np" + std::to_string(news) + ".png");
+  page_ = ui::newImageRectNoDimensions(view(), ctx.images, "art/np" + std::to_string(news) + ".png");
   page_->x = w / 2;
   page_->y = h / 2;
   page_->xScale = page_->yScale = kStartScale;
@@ -42,7 +42,7 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setu
 
   TextOptions o;
   o.text = "Touch anywhere to continue...";
-  o.font = app.gs.fontName;
+  o.font = ctx.gs.fontName;
   o.size = 16;
   o.color = Color{1, 1, 1, 1};
   auto hint = newText(view(), o);
@@ -58,8 +58,8 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, App& app) : Scene(setu
 
   runtime().performWithDelay(scope(), kBurstDelayMs, [this, w, h](TimerEvent&) {
     auto stars = particleDesigner::newEmitter(
-        view(), "npstars.json", app_.resources, [this](const std::string& line) { app_.console(line); },
-        app_.seedNow());
+        view(), "npstars.json", ctx_.resources,
+        [this](const std::string& line) { ctx_.services.console().print(line); }, ctx_.clock.seedNow());
     stars->x = w / 2;
     stars->y = h / 2;
   });
@@ -69,8 +69,8 @@ void NewspaperScreen::land() {
   ui::onTouchEnded(*page_, [this] {
     if (leaving_) return;
     leaving_ = true;  // one switch, however many taps reach the page during the fade
-    app_.playSound("sfx_pop");
-    app_.scenes.gotoScene("todo", true);
+    ctx_.sounds.play("sfx_pop");
+    ctx_.scenes.gotoScene("todo", true);
   });
 }
 

@@ -5,7 +5,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 // Where a newspaper page comes to rest and where its hint stands.
 struct NewspaperLanding {
@@ -25,12 +25,12 @@ class NewspaperScreen : public Scene {
   static constexpr double kBurstDelayMs = 200;
   static constexpr double kStartScale = 0.1;
 
-  NewspaperScreen(const SceneSetup& setup, App& app);
+  NewspaperScreen(const SceneSetup& setup, const ScreenContext& ctx);
 
  private:
   void land();
 
-  App& app_;
+  const ScreenContext& ctx_;
   Ref<Image> page_;
   bool leaving_ = false;
 };

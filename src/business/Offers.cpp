@@ -3,7 +3,7 @@
 #include <array>
 
 #include "BuildSettings.h"
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "business/Catalogue.h"
 
 namespace mv {
@@ -27,13 +27,13 @@ const CoinOffer* findCoinOffer(int rowId) {
   return nullptr;
 }
 
-void acceptCoinOffer(App& app, const CoinOffer& offer) {
-  GameState& s = app.gs;
-  app.logEvent(offer.event);
-  app.playSound("sfx_money");
+void acceptCoinOffer(const ScreenContext& ctx, const CoinOffer& offer) {
+  GameState& s = ctx.gs;
+  ctx.services.analytics().logEvent(offer.event);
+  ctx.sounds.play("sfx_money");
   s.player_cash = wholeInRange(&GameState::player_cash, static_cast<long long>(s.player_cash) + offer.coins);
   offer.flag.of(s) = 1;
-  saveFields(app.settings, s, {offer.flag, &GameState::player_cash});
+  saveFields(ctx.settings, s, {offer.flag, &GameState::player_cash});
 }
 
 }  // namespace mv

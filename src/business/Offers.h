@@ -10,7 +10,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 struct CoinOffer {
   int id;                // catalogue row 75, 76 or 77
@@ -26,6 +26,6 @@ const CoinOffer* findCoinOffer(int rowId);
 
 // "Yes", up to the refresh of the list: the event, the coin sound, the coins, the
 // flag saved, then "player_cash" saved.
-void acceptCoinOffer(App& app, const CoinOffer& offer);
+void acceptCoinOffer(const ScreenContext& ctx, const CoinOffer& offer);
 
 }  // namespace mv

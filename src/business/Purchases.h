@@ -8,17 +8,17 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 class Scope;
 
 // Applies the row's effect (not the free offers, whose question comes first), then
 // takes its price as shown from `player_cash` and saves "player_cash" and
 // "net_worth". A message is shown as an alert of `screen`. The caller refreshes the
 // coin read-out and the list.
-void buyRow(App& app, Scope& screen, const CatalogueRow& row);
+void buyRow(const ScreenContext& ctx, Scope& screen, const CatalogueRow& row);
 
 // The end of every purchase, the offers' question included: the price leaves the
 // coins, and "player_cash" and "net_worth" are saved.
-void payForRow(App& app, const CatalogueRow& row);
+void payForRow(const ScreenContext& ctx, const CatalogueRow& row);
 
 }  // namespace mv

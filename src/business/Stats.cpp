@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "app/Config.h"
 #include "core/SavedFields.h"
 #include "kit/Anchor.h"
@@ -159,14 +159,14 @@ constexpr double kStarFrameW = 36, kStarFrameH = 34;
 
 }  // namespace
 
-StatsScreen::StatsScreen(const SceneSetup& setup, App& app)
+StatsScreen::StatsScreen(const SceneSetup& setup, const ScreenContext& ctx)
     : Scene(setup),
-      app_(app),
-      frame_(app, *this,
+      ctx_(ctx),
+      frame_(ctx, *this,
              FrameSetup{BusinessTab::kStats,
                         "art/stats_panel.png",
                         {{"art/tut_stats.png", &Tutorial::stats, &Tutorial::stats_done}}}) {
-  GameState& gs = app.gs;
+  GameState& gs = ctx.gs;
   buildHeader();
   buildToggles();
   buildList();
@@ -185,8 +185,8 @@ StatsScreen::StatsScreen(const SceneSetup& setup, App& app)
 StatsScreen::~StatsScreen() = default;
 
 void StatsScreen::buildHeader() {
-  GameState& gs = app_.gs;
-  const double w = app_.contentWidth();
+  GameState& gs = ctx_.gs;
+  const double w = ctx_.area.contentWidth;
   const std::string& font = gs.fontName;
 
   auto rank = ui::newPlainText(view(), rankName(gs.player_rank), font, 16, kInk);
@@ -194,14 +194,14 @@ void StatsScreen::buildHeader() {
   rank->y = kRankY;
 
   // The star sheet at the device's density: the "_2x" sheet is drawn at half scale.
-  const bool dense = usesDoubleSheets(app_.contentScale());
+  const bool dense = usesDoubleSheets(ctx_.area.contentScale);
   const double k = dense ? 2 : 1;
   auto sheet = newImageSheet(dense ? "art/star_2x.png" : "art/star.png",
                              {static_cast<int>(kStarFrameW * k), static_cast<int>(kStarFrameH * k), 6,
                               static_cast<int>(72 * k), static_cast<int>(102 * k)});
   const int gleaming = gleamingStars(gs.player_rank);
   for (int i = 0; i < 5; ++i) {
-    auto mark = ui::newImageRectNoDimensions(view(), app_.images, "art/stats_starmark.png");
+    auto mark = ui::newImageRectNoDimensions(view(), ctx_.images, "art/stats_starmark.png");
     mark->x = w / 2 + (i - 2) * kStarSpacing;
     mark->y = kStarsY;
     const int number = i + 1;
@@ -230,7 +230,7 @@ void StatsScreen::buildHeader() {
     }
     return copies;
   };
-  auto coin = ui::newImageRectNoDimensions(view(), app_.images, "art/icon_cash.png");
+  auto coin = ui::newImageRectNoDimensions(view(), ctx_.images, "art/icon_cash.png");
   auto worth = twice(plainNumber(gs.net_worth));
   const double groupWidth = coin->width() + 4 + worth[1]->width();
   const double left = std::max(14.0, w / 4 + 8 - groupWidth / 2);
@@ -244,7 +244,7 @@ void StatsScreen::buildHeader() {
 }
 
 void StatsScreen::buildToggles() {
-  const double w = app_.contentWidth();
+  const double w = ctx_.area.contentWidth;
   for (int i = 0; i < 3; ++i) {
     const ToggleInfo& info = kToggles[i];
     ui::ButtonParams p;
@@ -257,8 +257,8 @@ void StatsScreen::buildToggles() {
       chooseSeries(series);
       return true;
     };
-    toggles_[i] = ui::newButton(view(), app_.images, p);
-    chosen_[i] = ui::newImageRectNoDimensions(view(), app_.images, info.down);
+    toggles_[i] = ui::newButton(view(), ctx_.images, p);
+    chosen_[i] = ui::newImageRectNoDimensions(view(), ctx_.images, info.down);
     chosen_[i]->x = p.x;
     chosen_[i]->y = p.y;
     frame_.letThrough(toggles_[i]);
@@ -267,36 +267,36 @@ void StatsScreen::buildToggles() {
 }
 
 void StatsScreen::showToggles() {
-  const int series = graphSeriesNumber(app_.gs.data_to_graph);
+  const int series = graphSeriesNumber(ctx_.gs.data_to_graph);
   for (int i = 0; i < 3; ++i) chosen_[i]->isVisible = i + 1 == series;
 }
 
 void StatsScreen::chooseSeries(int series) {
-  app_.logEvent(kToggles[series - 1].event);
-  app_.playSound("sfx_tap");
-  app_.gs.data_to_graph = series;
-  saveFields(app_.settings, app_.gs, {&GameState::data_to_graph});
+  ctx_.services.analytics().logEvent(kToggles[series - 1].event);
+  ctx_.sounds.play("sfx_tap");
+  ctx_.gs.data_to_graph = series;
+  saveFields(ctx_.settings, ctx_.gs, {&GameState::data_to_graph});
   showToggles();
   drawGraph();
   frame_.closeTutorialPages();
 }
 
 void StatsScreen::buildList() {
-  const double w = app_.contentWidth();
-  rows_ = lifetimeRows(app_.gs);
+  const double w = ctx_.area.contentWidth;
+  rows_ = lifetimeRows(ctx_.gs);
   TableViewOptions o;
   o.left = 0;
   o.top = kListTop;
   o.width = w;
-  o.height = std::max(0.0, app_.contentHeight() - kListTop);
+  o.height = std::max(0.0, ctx_.area.contentHeight - kListTop);
   o.noLines = true;
   o.hideBackground = true;
   o.onRowRender = [this, w](TableRow& row) {
     const LifetimeRow& r = rows_[static_cast<std::size_t>(row.index() - 1)];
     Group& g = row.view();
-    auto bg = ui::newImageRectNoDimensions(g, app_.images, "art/bg_list_stats.png");
+    auto bg = ui::newImageRectNoDimensions(g, ctx_.images, "art/bg_list_stats.png");
     anchor::TopLeft(*bg);
-    auto icon = ui::newImageRectNoDimensions(g, app_.images, r.icon);
+    auto icon = ui::newImageRectNoDimensions(g, ctx_.images, r.icon);
     icon->xScale = icon->yScale = 0.5;
     icon->x = 6 + icon->width() / 4;
     icon->y = kRowHeight / 2;
@@ -323,8 +323,8 @@ void StatsScreen::drawGraph() {
   graph_->removeAll();
   bars_.clear();
   labels_.clear();
-  const int series = graphSeriesNumber(app_.gs.data_to_graph);
-  const std::vector<double> values = graphSeries(app_.gs, series);
+  const int series = graphSeriesNumber(ctx_.gs.data_to_graph);
+  const std::vector<double> values = graphSeries(ctx_.gs, series);
   const BarGraphShape shape = barGraphShape(values);
   baseY_ = kGraphTop + kGraphHeight * (1 - shape.below);
 
@@ -332,7 +332,7 @@ void StatsScreen::drawGraph() {
   double right = x;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double f = shape.factors[i];
-    auto bar = ui::newImageRectNoDimensions(*graph_, app_.images, "art/bargraph.png");
+    auto bar = ui::newImageRectNoDimensions(*graph_, ctx_.images, "art/bargraph.png");
     // Bars stand on the base line; a loss hangs from it, in red.
     bar->anchorY = f >= 0 ? 1 : 0;
     bar->x = x;
@@ -342,7 +342,7 @@ void StatsScreen::drawGraph() {
     bars_.push_back(bar);
 
     const Color ink = values[i] < 0 ? kLossRed : kBlack;
-    auto label = ui::newPlainText(*graph_, barLabel(series, values[i]), app_.gs.fontName, 10, ink);
+    auto label = ui::newPlainText(*graph_, barLabel(series, values[i]), ctx_.gs.fontName, 10, ink);
     label->anchorY = 1;
     label->x = x;
     label->y = baseY_ - 1;
@@ -367,11 +367,11 @@ void StatsScreen::holdStar(int mark, const TouchEvent& e) {
     if (starPage_) return;  // one page at a time
     starTouch_ = e.id;
     if (Stage* s = view().stage()) s->setFocus(marks_[mark - 1].get(), e.id);
-    starPage_ = ui::newImageRectNoDimensions(view(), app_.images, "art/tut_" + std::to_string(mark) + "stars.png");
+    starPage_ = ui::newImageRectNoDimensions(view(), ctx_.images, "art/tut_" + std::to_string(mark) + "stars.png");
     anchor::TopCenter(*starPage_);
-    starPage_->x = app_.contentWidth() / 2;
+    starPage_->x = ctx_.area.contentWidth / 2;
     starPage_->y = 0;
-    if (app_.pixelHeight() == 480) starPage_->xScale = starPage_->yScale = 1.15;
+    if (ctx_.area.pixelHeight == 480) starPage_->xScale = starPage_->yScale = 1.15;
     return;
   }
   if (e.id != starTouch_) return;

@@ -11,7 +11,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 struct GameState;
 
 // ---- the rules the stats screen shows by ----
@@ -71,7 +71,7 @@ class StatsScreen : public Scene {
   static constexpr double kListTop = kGraphTop + kGraphHeight + 8;
   static constexpr double kRowHeight = 20;
 
-  StatsScreen(const SceneSetup& setup, App& app);
+  StatsScreen(const SceneSetup& setup, const ScreenContext& ctx);
   ~StatsScreen() override;
 
   // The bar graph's parts, for the automation and tests: bars oldest first.
@@ -89,7 +89,7 @@ class StatsScreen : public Scene {
   void holdStar(int mark, const TouchEvent& e);
   void dropStarPage();
 
-  App& app_;
+  const ScreenContext& ctx_;
   BusinessFrame frame_;
   std::array<Ref<DisplayObject>, 5> marks_;
   std::array<Ref<ui::Button>, 3> toggles_;

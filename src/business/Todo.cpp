@@ -2,10 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "business/Offers.h"
 #include "business/Purchases.h"
 #include "core/DailyChallenge.h"
+#include "core/Handovers.h"
 #include "kit/Anchor.h"
 #include "platform/services/Services.h"
 
@@ -34,20 +35,20 @@ constexpr double kThumbnailScale = 0.75;
 
 }  // namespace
 
-TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
+TodoScreen::TodoScreen(const SceneSetup& setup, const ScreenContext& ctx)
     : Scene(setup),
-      app_(app),
-      frame_(app, *this,
+      ctx_(ctx),
+      frame_(ctx, *this,
              FrameSetup{BusinessTab::kTodo,
                         nullptr,
                         {{"art/tut_todo1.png", &Tutorial::todo1, &Tutorial::todo1_done},
                          {"art/tut_todo2.png", &Tutorial::todo2, &Tutorial::todo2_done}}}) {
-  const double w = app.contentWidth(), h = app.contentHeight();
-  GameState& gs = app.gs;
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
+  GameState& gs = ctx.gs;
 
   panel_ = newRect(frame_.listLayer(), w / 2, h - kDetailsHeight / 2, w, kDetailsHeight);
   panel_->fillColor = kPanel;
-  lineShadow_ = ui::newImageRectNoDimensions(frame_.keptLayer(), app.images, "art/lineshadow.png");
+  lineShadow_ = ui::newImageRectNoDimensions(frame_.keptLayer(), ctx.images, "art/lineshadow.png");
   anchor::BottomCenter(*lineShadow_);
   lineShadow_->x = w / 2;
   lineShadow_->y = h - kDetailsHeight;
@@ -57,7 +58,7 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
     ui::ButtonParams p;
     p.defaultFile = file;
     p.over = pressed;
-    *slot = ui::newButton(frame_.keptLayer(), app.images, p);
+    *slot = ui::newButton(frame_.keptLayer(), ctx.images, p);
     (*slot)->x = w - kMargin - (*slot)->defaultImage->width() / 2;
     (*slot)->y = h - kMargin - (*slot)->defaultImage->height() / 2;
     (*slot)->isVisible = false;
@@ -69,18 +70,17 @@ TodoScreen::TodoScreen(const SceneSetup& setup, App& app)
   if (gs.tutorial.enabled && gs.tutorial.todo1_done == 0) gs.tutorial.todo1 = true;
   frame_.showTutorialPages();
   frame_.startLoadTimer();
-  if (gs.online && gs.showAd) {
-    gs.showAd = false;
-    app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showInterstitial(); });
+  if (takeInterstitial(gs)) {
+    ctx.runtime.performWithDelay(scope(), 1000, [&ctx](TimerEvent&) { ctx.services.adverts().showInterstitial(); });
   }
 }
 
 std::string TodoScreen::todayKey() const {
-  const LocalDateTime now = app_.localNow();
+  const LocalDateTime now = ctx_.clock.localNow();
   return challengeDateKey(now.year, now.month, now.day);
 }
 
-void TodoScreen::refreshCatalogue() { showRows(buildCatalogue(app_.gs, todayKey())); }
+void TodoScreen::refreshCatalogue() { showRows(buildCatalogue(ctx_.gs, todayKey())); }
 
 void TodoScreen::showRows(std::vector<CatalogueRow> rows) {
   rows_ = std::move(rows);
@@ -98,8 +98,8 @@ void TodoScreen::buildListView() {
   TableViewOptions o;
   o.left = 0;
   o.top = top;
-  o.width = app_.contentWidth();
-  o.height = app_.contentHeight() - kDetailsHeight - top;
+  o.width = ctx_.area.contentWidth;
+  o.height = ctx_.area.contentHeight - kDetailsHeight - top;
   o.noLines = true;
   o.hideBackground = true;
   o.isBounceEnabled = true;
@@ -206,7 +206,7 @@ void TodoScreen::clearRowDetails() {
 }
 
 TodoScreen::RowButton TodoScreen::buttonFor(const CatalogueRow& row, std::string* status) const {
-  const GameState& gs = app_.gs;
+  const GameState& gs = ctx_.gs;
   if (row.id == kChallengeRow) return RowButton::kNone;
   if (findCoinOffer(row.id)) return RowButton::kGo;
   if (gs.required_items > 0) {
@@ -232,16 +232,16 @@ void TodoScreen::showRowDetails(int id) {
   buy_->isVisible = button == RowButton::kBuy;
   go_->isVisible = button == RowButton::kGo;
 
-  const double h = app_.contentHeight();
-  thumbnail_ = ui::newImageRectNoDimensions(view(), app_.images, d.thumbnail);
+  const double h = ctx_.area.contentHeight;
+  thumbnail_ = ui::newImageRectNoDimensions(view(), ctx_.images, d.thumbnail);
   anchor::BottomLeft(*thumbnail_);
   thumbnail_->xScale = thumbnail_->yScale = kThumbnailScale;
   thumbnail_->x = kMargin - 2;
   thumbnail_->y = h - kMargin;
   const std::array<std::string, 3> texts = {d.line1, d.line2, d.status};
-  const double room = app_.contentWidth() - kDetailsLeft - kMargin + 2;
+  const double room = ctx_.area.contentWidth - kDetailsLeft - kMargin + 2;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    lines_[i] = ui::newPlainText(view(), texts[i], app_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
+    lines_[i] = ui::newPlainText(view(), texts[i], ctx_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
     anchor::TopLeft(*lines_[i]);
     lines_[i]->x = kDetailsLeft;
     lines_[i]->y = h - kDetailsHeight + 8 + 22 * static_cast<double>(i);
@@ -260,9 +260,9 @@ void TodoScreen::onBuyTouched() {
   if (buttonFor(row, nullptr) == RowButton::kNone) return;
   if (findCoinOffer(row.id)) {
     askOffer(row.id);
-    payForRow(app_, row);
+    payForRow(ctx_, row);
   } else {
-    buyRow(app_, scope(), row);
+    buyRow(ctx_, scope(), row);
   }
   frame_.refreshCoins();
   refreshCatalogue();
@@ -270,17 +270,17 @@ void TodoScreen::onBuyTouched() {
 
 void TodoScreen::askOffer(int id) {
   const CoinOffer* offer = findCoinOffer(id);
-  App& app = app_;
+  const ScreenContext& ctx = ctx_;
   // The question belongs to this screen: leaving it takes the question down unanswered.
-  app.services->alerts().show(scope(), {"Munchvale", offer->question, {"Yes", "No"}}, [this, &app, offer](int button) {
+  ctx.services.alerts().show(scope(), {"Munchvale", offer->question, {"Yes", "No"}}, [this, &ctx, offer](int button) {
     if (button != 1) return;
-    acceptCoinOffer(app, *offer);
+    acceptCoinOffer(ctx, *offer);
     frame_.refreshCoins();
     refreshCatalogue();
     if (offer->address) {
-      app.services->browser().openUrl(offer->address);
+      ctx.services.browser().openUrl(offer->address);
     } else {
-      app.runtime.performWithDelay(scope(), 1000, [&app](TimerEvent&) { app.services->adverts().showVideo(); });
+      ctx.runtime.performWithDelay(scope(), 1000, [&ctx](TimerEvent&) { ctx.services.adverts().showVideo(); });
     }
   });
 }

@@ -14,7 +14,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 // The screen "todo": the catalogue as one scrolling list under the business frame,
 // the details panel of the selected row at the bottom with the buy or go button,
@@ -26,7 +26,7 @@ class TodoScreen : public Scene, public AutomationRecords {
   static constexpr double kItemRowHeight = 40;
   static constexpr double kCategoryRowHeight = 20;
 
-  TodoScreen(const SceneSetup& setup, App& app);
+  TodoScreen(const SceneSetup& setup, const ScreenContext& ctx);
 
   // Rebuilds the rows from the state and the list from the rows; the selection goes
   // back to the first selectable row.
@@ -56,7 +56,7 @@ class TodoScreen : public Scene, public AutomationRecords {
   void askOffer(int id);
   std::string todayKey() const;
 
-  App& app_;
+  const ScreenContext& ctx_;
   BusinessFrame frame_;
   std::vector<CatalogueRow> rows_;
   int selected_ = 0;

@@ -7,4 +7,5 @@ target_sources(munchvale_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SavedFields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DailyChallenge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkOps.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkOps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Handovers.cpp)

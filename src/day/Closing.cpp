@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Handovers.h"
 #include "core/SaveData.h"
 #include "day/DayRules.h"
 
@@ -233,10 +234,7 @@ void saveDayResults(const GameState& gs, Settings& settings) {
 std::string screenAfterDay(const DayState& day, GameState& gs) {
   if (day.show_news) return "np";
   if (day.ranked_up) return "stats";
-  if (gs.sceneCtr >= 2) {
-    gs.sceneCtr = 0;
-    gs.showAd = true;
-  }
+  dayHeadsForTodo(gs);
   return "todo";
 }
 

@@ -64,8 +64,8 @@ std::string ratingText(double rating);
 void saveDayResults(const GameState& gs, Settings& settings);
 
 // Where Continue leads: "np" when a newspaper page is due, else "stats" after a new
-// star, else "todo". On the way to the to-do list the advert cadence is kept: once
-// `sceneCtr` has reached 2 it restarts and an interstitial advert is due (`showAd`).
+// star, else "todo". On the way to the to-do list the advert cadence is kept
+// (dayHeadsForTodo).
 std::string screenAfterDay(const DayState& day, GameState& gs);
 
 }  // namespace mv

@@ -1,6 +1,6 @@
 #include "day/CounterView.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "app/Config.h"
 #include "day/DayRules.h"
 
@@ -39,8 +39,8 @@ SequenceData playOnce(const char* name, int frames) {
 CounterView::CounterView(const DayViewContext& context, std::function<std::optional<double>()> customerBottom)
     : c_(context), customerBottom_(std::move(customerBottom)) {
   const DayLayout& l = c_.layout;
-  const ui::ImageSource& images = c_.app.images;
-  const bool dense = usesDoubleSheets(c_.app.contentScale());
+  const ui::ImageSource& images = c_.ctx.images;
+  const bool dense = usesDoubleSheets(c_.ctx.area.contentScale);
   const double sheetScale = dense ? 0.5 : 1;
   auto gleamSheet = dense ? newImageSheet("art/gleam_anim_2x.png", {90, 90, 8, 360, 180})
                           : newImageSheet("art/gleam_anim.png", {45, 45, 8, 180, 90});
@@ -142,7 +142,7 @@ void CounterView::drawBuiltOrder() {
     builtPic_->setFile(file);
     return;
   }
-  builtPic_ = ui::newImageRectNoDimensions(*c_.layers.built, c_.app.images, file);
+  builtPic_ = ui::newImageRectNoDimensions(*c_.layers.built, c_.ctx.images, file);
   builtPic_->x = DayLayout::kMatX;
   builtPic_->y = kBuiltY + c_.layout.dy;
   builtPic_->addTouchListener([this](const TouchEvent& e) { return onBuiltOrderTouch(e); });

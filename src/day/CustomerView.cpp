@@ -1,6 +1,6 @@
 #include "day/CustomerView.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "day/DayRules.h"
 
 namespace mv {
@@ -57,7 +57,7 @@ void CustomerView::on(const DayEvent& e) {
 // The first customer brings the balloon and the marks, hidden, at the counter left of
 // the customer.
 void CustomerView::come() {
-  const ui::ImageSource& images = c_.app.images;
+  const ui::ImageSource& images = c_.ctx.images;
   if (!balloon_) {
     balloon_ = ui::newImageRectNoDimensions(*c_.layers.balloon, images, "art/balloon.png");
     balloon_->x = kBalloonX;
@@ -93,7 +93,7 @@ void CustomerView::stateOrder() {
   if (orderPicture_) orderPicture_->removeSelf();
   const WantedOrder& w = c_.model.wanted();
   orderPicture_ =
-      ui::newImageRectNoDimensions(*c_.layers.orderPicture, c_.app.images, orderPicture(w.prep, w.type, w.sauce));
+      ui::newImageRectNoDimensions(*c_.layers.orderPicture, c_.ctx.images, orderPicture(w.prep, w.type, w.sauce));
   orderPicture_->x = balloon_->x;
   orderPicture_->y = balloon_->y - 5;
 }

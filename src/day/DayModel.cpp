@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Handovers.h"
 #include "core/SavedFields.h"
 #include "day/Closing.h"
 #include "day/DayRules.h"
@@ -53,7 +54,7 @@ DayEvents DayModel::open() {
     } else {
       sendFirstCustomer();
     }
-    gs_.sceneCtr += 1;  // the advert cadence counts the days
+    dayPlayed(gs_);
   });
 }
 
@@ -173,8 +174,7 @@ DayEvents DayModel::leave() {
     leaving_ = true;
     const std::string next = screenAfterDay(day_, gs_);
     gs_.viewed_ad = 0;
-    Tutorial& t = gs_.tutorial;
-    if (gs_.num_days == 2 && t.enabled && t.todo2_done == 0) t.todo2 = true;
+    dayLeft(gs_);
     emitText(DayEventKind::kLeft, next);
     emitText(DayEventKind::kLogged, "Food_Served_" + std::to_string(day_.items_served));
   });

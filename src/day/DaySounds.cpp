@@ -1,10 +1,10 @@
 #include "day/DaySounds.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 
 namespace mv {
 
-DaySounds::DaySounds(App& app, const DayModel& model) : app_(app), model_(model) {
+DaySounds::DaySounds(const ScreenContext& ctx, const DayModel& model) : ctx_(ctx), model_(model) {
   if (model_.day().raining) startRain();
 }
 
@@ -12,7 +12,7 @@ DaySounds::~DaySounds() { stopRain(); }
 
 void DaySounds::on(const DayEvent& e) {
   const bool music = model_.gs().music == 1;
-  auto play = [this](const char* key) { app_.playSound(key); };
+  auto play = [this](const char* key) { ctx_.sounds.play(key); };
   switch (e.kind) {
     case DayEventKind::kRefused:
       play("sfx_notallowed");
@@ -48,10 +48,10 @@ void DaySounds::on(const DayEvent& e) {
       if (!e.on) play("sfx_footsteps01");
       break;
     case DayEventKind::kSpoke:
-      app_.playVoice("sfx_talk" + std::to_string(e.value) + ".mp3");
+      ctx_.sounds.voice("sfx_talk" + std::to_string(e.value) + ".mp3");
       break;
     case DayEventKind::kSaidGoodbye:
-      app_.playVoice("sfx_walkaway" + std::to_string(e.value) + ".mp3");
+      ctx_.sounds.voice("sfx_walkaway" + std::to_string(e.value) + ".mp3");
       break;
     case DayEventKind::kRestocked:
       if (!e.on) play("sfx_restock");
@@ -59,15 +59,15 @@ void DaySounds::on(const DayEvent& e) {
     case DayEventKind::kPaused:
       play("sfx_tap");
       if (e.on) {
-        if (music) app_.pauseMusic();
+        if (music) ctx_.sounds.pauseMusic();
         if (model_.day().raining) stopRain();
       } else {
-        if (music) app_.resumeMusic();
+        if (music) ctx_.sounds.resumeMusic();
         if (model_.day().raining) startRain();
       }
       break;
     case DayEventKind::kClosing:
-      if (music) app_.pauseMusic();
+      if (music) ctx_.sounds.pauseMusic();
       play("sfx_endday");
       stopRain();
       break;
@@ -80,7 +80,7 @@ void DaySounds::on(const DayEvent& e) {
       break;
     case DayEventKind::kLeft:
       play("sfx_tap");
-      if (music) app_.resumeMusic();
+      if (music) ctx_.sounds.resumeMusic();
       break;
     default:
       break;
@@ -89,12 +89,12 @@ void DaySounds::on(const DayEvent& e) {
 
 // The loop plays only while sound effects are on.
 void DaySounds::startRain() {
-  if (model_.gs().sfx == 1 && rainChannel_ < 0) rainChannel_ = app_.loopSound("sfx_rain", -1);
+  if (model_.gs().sfx == 1 && rainChannel_ < 0) rainChannel_ = ctx_.sounds.loop("sfx_rain", -1);
 }
 
 void DaySounds::stopRain() {
   if (rainChannel_ < 0) return;
-  app_.stopChannel(rainChannel_);
+  ctx_.sounds.stopChannel(rainChannel_);
   rainChannel_ = -1;
 }
 

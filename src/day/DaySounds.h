@@ -10,7 +10,7 @@ namespace mv {
 class DaySounds : public DayView {
  public:
   // Starts the rain's loop when it rains.
-  DaySounds(App& app, const DayModel& model);
+  DaySounds(const ScreenContext& ctx, const DayModel& model);
   ~DaySounds() override;
   DaySounds(const DaySounds&) = delete;
   DaySounds& operator=(const DaySounds&) = delete;
@@ -21,7 +21,7 @@ class DaySounds : public DayView {
   void startRain();
   void stopRain();
 
-  App& app_;
+  const ScreenContext& ctx_;
   const DayModel& model_;
   int rainChannel_ = -1;  // the rain's channel, -1 when silent
 };

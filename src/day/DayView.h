@@ -14,10 +14,10 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 struct DayViewContext {
-  App& app;
+  const ScreenContext& ctx;
   Scope& scope;  // the screen's: tweens and timers end with it
   DayModel& model;
   DayLayers& layers;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "day/DayRules.h"
 #include "kit/Anchor.h"
 
@@ -27,11 +27,11 @@ HudView::HudView(const DayViewContext& context) : c_(context) {
     return true;
   });
 
-  cashIcon_ = ui::newImageRectNoDimensions(hud, c_.app.images, "art/icon_cash.png");
+  cashIcon_ = ui::newImageRectNoDimensions(hud, c_.ctx.images, "art/icon_cash.png");
   anchor::CenterLeft(*cashIcon_);
   cashIcon_->x = 3;
   cashIcon_->y = 10;
-  clockIcon_ = ui::newImageRectNoDimensions(hud, c_.app.images, "art/icon_clock.png");
+  clockIcon_ = ui::newImageRectNoDimensions(hud, c_.ctx.images, "art/icon_clock.png");
   anchor::CenterRight(*clockIcon_);
   clockIcon_->x = w - 3;
   clockIcon_->y = 10;
@@ -84,11 +84,11 @@ void HudView::showPause(bool paused) {
     pausePic_ = nullptr;
     return;
   }
-  pausePic_ = ui::newImageRectNoDimensions(*c_.layers.pause, c_.app.images, "art/bg_pausegame.png");
+  pausePic_ = ui::newImageRectNoDimensions(*c_.layers.pause, c_.ctx.images, "art/bg_pausegame.png");
   anchor::TopCenter(*pausePic_);
   pausePic_->x = c_.layout.w / 2;
   pausePic_->y = 0;
-  if (c_.app.pixelHeight() == 480) pausePic_->xScale = pausePic_->yScale = kShortDeviceScale;
+  if (c_.ctx.area.pixelHeight == 480) pausePic_->xScale = pausePic_->yScale = kShortDeviceScale;
 }
 
 }  // namespace mv

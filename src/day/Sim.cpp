@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "core/DailyChallenge.h"
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
@@ -22,15 +22,15 @@ constexpr std::uint32_t kEffectsSeed = 0x9e3779b9u;
 
 }  // namespace
 
-SimScreen::SimScreen(const SceneSetup& setup, App& app)
+SimScreen::SimScreen(const SceneSetup& setup, const ScreenContext& ctx)
     : Scene(setup),
-      app_(app),
-      gs_(app.gs),
-      layout_(app.contentWidth(), app.contentHeight(), app.gs),
+      ctx_(ctx),
+      gs_(ctx.gs),
+      layout_(ctx.area.contentWidth, ctx.area.contentHeight, ctx.gs),
       layers_(view()),
-      model_(app.gs, app.random, app.runtime, scope(), daySetup()),
-      effects_(app.seedNow() ^ kEffectsSeed),
-      sounds_(app, model_),
+      model_(ctx.gs, ctx.random, ctx.runtime, scope(), daySetup()),
+      effects_(ctx.clock.seedNow() ^ kEffectsSeed),
+      sounds_(ctx, model_),
       stall_(viewContext(), effects_),
       customer_(viewContext()),
       counter_(viewContext(), [this] { return customer_.bottom(); }),
@@ -39,18 +39,18 @@ SimScreen::SimScreen(const SceneSetup& setup, App& app)
       views_{&sounds_, &stall_, &customer_, &counter_, &hud_, &tutorial_} {
   model_.setListener([this](const DayEvents& events) { apply(events); });
   apply(model_.open());
-  Services& s = *app.services;
+  Services& s = ctx.services;
   if (s.device().facts().hasGyroscope)
     gyroId_ = s.device().subscribeGyro([this](double rate, double dt) { stall_.onGyro(rate, dt); });
   lifecycleId_ = s.lifecycle().subscribe([this](LifecycleEvent e) {
     if (e == LifecycleEvent::kSuspended) apply(model_.suspend());
     if (e == LifecycleEvent::kResumed) apply(model_.resume());
   });
-  if (app.suspended()) apply(model_.suspend());
+  if (ctx.suspended) apply(model_.suspend());
 }
 
 SimScreen::~SimScreen() {
-  Services& s = *app_.services;
+  Services& s = ctx_.services;
   s.lifecycle().unsubscribe(lifecycleId_);
   if (gyroId_) s.device().unsubscribeGyro(gyroId_);
   if (summary_ && summary_->tweetFrameShown()) s.webView().close();
@@ -58,21 +58,21 @@ SimScreen::~SimScreen() {
 
 DaySetup SimScreen::daySetup() {
   DaySetup d;
-  d.width = app_.contentWidth();
+  d.width = ctx_.area.contentWidth;
   // As the pictures are made: the base file's width, or the placeholder's.
   d.pictureWidth = [this](const std::string& file) {
-    const std::optional<PngSize> size = app_.images.size ? app_.images.size(file) : std::nullopt;
+    const std::optional<PngSize> size = ctx_.images.size ? ctx_.images.size(file) : std::nullopt;
     return size ? static_cast<double>(size->width) : ui::kMissingImageSize;
   };
   d.challenge = [this](const DayState& day) {
-    const LocalDateTime now = app_.localNow();
+    const LocalDateTime now = ctx_.clock.localNow();
     return testChallengeAtClosing(gs_, day.items_served, day.rating, day.earnings, now.year, now.month, now.day);
   };
   return d;
 }
 
 DayViewContext SimScreen::viewContext() {
-  return {app_, scope(), model_, layers_, layout_, [this](const DayEvents& events) { apply(events); }};
+  return {ctx_, scope(), model_, layers_, layout_, [this](const DayEvents& events) { apply(events); }};
 }
 
 void SimScreen::apply(const DayEvents& events) {
@@ -85,19 +85,19 @@ void SimScreen::apply(const DayEvents& events) {
 void SimScreen::onEvent(const DayEvent& e) {
   switch (e.kind) {
     case DayEventKind::kLogged:
-      app_.logEvent(e.text);
+      ctx_.services.analytics().logEvent(e.text);
       break;
     case DayEventKind::kAchieved:
-      unlockAchievement(gs_, *app_.gameNetwork, e.text, e.percent);
+      unlockAchievement(gs_, ctx_.gameNetwork, e.text, e.percent);
       break;
     case DayEventKind::kScoreDue:
-      reportScore(gs_, *app_.gameNetwork, build::kAndroidLeaderboardId);
+      reportScore(gs_, ctx_.gameNetwork, build::kAndroidLeaderboardId);
       break;
     case DayEventKind::kClosed:
       showSummary();
       break;
     case DayEventKind::kResultsDue:
-      saveDayResults(gs_, app_.settings);
+      saveDayResults(gs_, ctx_.settings);
       break;
     case DayEventKind::kTweetRefused:
       showAlert(e.on ? "Oops! Please check your internet connection."
@@ -107,24 +107,24 @@ void SimScreen::onEvent(const DayEvent& e) {
       summary_->showTweetFrame([this] { apply(model_.closeTweet()); });
       const std::string link = isAndroid(gs_.whichPlatform) ? build::kStoreLinkAndroid : build::kStoreLinkIos;
       const std::string text = tweetText(model_.day(), gs_.player_rank, gs_.num_days - 1, link);
-      app_.services->webView().open(tweetAddress(build::kTweetIntentUrl, text), summary_->webViewBounds());
+      ctx_.services.webView().open(tweetAddress(build::kTweetIntentUrl, text), summary_->webViewBounds());
       break;
     }
     case DayEventKind::kTweetClosed:
-      app_.services->webView().close();
+      ctx_.services.webView().close();
       summary_->hideTweetFrame();
       break;
     case DayEventKind::kTweetBonus:
-      saveFields(app_.settings, gs_, {&GameState::player_cash, &GameState::net_worth});
+      saveFields(ctx_.settings, gs_, {&GameState::player_cash, &GameState::net_worth});
       summary_->setEarnings(model_.day().earnings);
       break;
     case DayEventKind::kLeft:
       // The day's touches end before the switch.
       for (DayView* v : views_) v->detach();
-      if (gyroId_) app_.services->device().unsubscribeGyro(gyroId_);
+      if (gyroId_) ctx_.services.device().unsubscribeGyro(gyroId_);
       gyroId_ = 0;
-      app_.scenes.gotoScene(e.text, true);
-      saveFields(app_.settings, gs_, {&GameState::viewed_ad});
+      ctx_.scenes.gotoScene(e.text, true);
+      saveFields(ctx_.settings, gs_, {&GameState::viewed_ad});
       break;
     default:
       break;
@@ -142,7 +142,7 @@ void SimScreen::showSummary() {
   c.challenge_done = d.challenge_done;
   if (d.ranked_up) c.rankLine = rankLine(gs_.player_rank);
   summary_ = std::make_unique<DaySummary>(
-      app_, scope(), *layers_.summary, c, [this] { onContinue(); }, [this] { onTweet(); });
+      ctx_, scope(), *layers_.summary, c, [this] { onContinue(); }, [this] { onTweet(); });
 }
 
 void SimScreen::onTweet() {
@@ -157,7 +157,7 @@ void SimScreen::onContinue() {
 
 // The day's one way to show an alert.
 void SimScreen::showAlert(const std::string& message) {
-  app_.services->alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
+  ctx_.services.alerts().show(scope(), {"Munchvale", message, {"OK"}}, nullptr);
 }
 
 // ---- automation ----

@@ -22,7 +22,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 struct GameState;
 
 // The screen "sim": one business day at the cart. The day's rules and record are the
@@ -33,7 +33,7 @@ struct GameState;
 // saves, the summary's buttons and the tweet window, the switch to the next screen.
 class SimScreen : public Scene, public AutomationRecords {
  public:
-  SimScreen(const SceneSetup& setup, App& app);
+  SimScreen(const SceneSetup& setup, const ScreenContext& ctx);
   ~SimScreen() override;
 
   std::optional<nlohmann::json> automationRecord(const std::string& op) override;
@@ -49,7 +49,7 @@ class SimScreen : public Scene, public AutomationRecords {
   void onContinue();
   void showAlert(const std::string& message);
 
-  App& app_;
+  const ScreenContext& ctx_;
   GameState& gs_;
   DayLayout layout_;
   DayLayers layers_;

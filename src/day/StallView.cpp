@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "day/DayRules.h"
 #include "kit/Anchor.h"
 
@@ -69,7 +69,7 @@ StallView::StallView(const DayViewContext& context, GameRandom& effects) : c_(co
 void StallView::buildBackground() {
   const DayLayout& l = c_.layout;
   const int location = std::clamp(c_.model.gs().selected_location, 1, 7);
-  background_ = ui::newImageRectNoDimensions(*c_.layers.background, c_.app.images,
+  background_ = ui::newImageRectNoDimensions(*c_.layers.background, c_.ctx.images,
                                              "art/bg_sim" + std::to_string(location) + ".png");
   background_->x = l.w / 2;
   background_->y = l.h / 2;
@@ -83,7 +83,7 @@ void StallView::buildBackground() {
   o.alpha = 0.5;
   o.speed = 1;
   o.floor = 0;
-  rain_ = std::make_unique<Rain>(*c_.layers.rain, c_.app.runtime, c_.scope, l.w, l.h, o, effects_);
+  rain_ = std::make_unique<Rain>(*c_.layers.rain, c_.ctx.runtime, c_.scope, l.w, l.h, o, effects_);
 }
 
 // In drawing order: roof and table; menu board, posts and speakers; the bust; storage
@@ -91,7 +91,7 @@ void StallView::buildBackground() {
 void StallView::buildStall() {
   const GameState& gs = c_.model.gs();
   const DayLayout& l = c_.layout;
-  const ui::ImageSource& images = c_.app.images;
+  const ui::ImageSource& images = c_.ctx.images;
   const std::string cart = std::to_string(std::clamp(gs.foodcart_level, 1, 6));
   const std::string trayLevel = std::to_string(std::clamp(gs.foodtray_level, 1, 3));
   auto onCounter = [&](Group& layer, const std::string& file, double x, double lift = 0) {
@@ -222,7 +222,7 @@ void StallView::drawSupply(int index) {
   const std::string file = fillPicture(index, c_.model.gs().*supplyInfo(index).field);
   const Tray& tray = trayOf(index);
   if (!file.empty()) {
-    pic = ui::newImageRectNoDimensions(*c_.layers.supplies[static_cast<std::size_t>(index)], c_.app.images, file);
+    pic = ui::newImageRectNoDimensions(*c_.layers.supplies[static_cast<std::size_t>(index)], c_.ctx.images, file);
     pic->x = tray.x;
     pic->y = tray.y + c_.layout.dy;
   } else {
@@ -235,12 +235,12 @@ void StallView::startRestockBar(int index) {
   restock_[static_cast<std::size_t>(index)]->isVisible = false;
   const Tray& tray = trayOf(index);
   const double y = tray.y + c_.layout.dy;
-  bar_ = ui::newImageRectNoDimensions(*c_.layers.restockBar, c_.app.images, "art/pbar.png");
+  bar_ = ui::newImageRectNoDimensions(*c_.layers.restockBar, c_.ctx.images, "art/pbar.png");
   anchor::CenterLeft(*bar_);
   bar_->x = tray.x - bar_->width() / 2;
   bar_->y = y;
   bar_->setSize(c_.model.restockBar(), bar_->height());
-  barFrame_ = ui::newImageRectNoDimensions(*c_.layers.restockBar, c_.app.images, "art/pbar_border.png");
+  barFrame_ = ui::newImageRectNoDimensions(*c_.layers.restockBar, c_.ctx.images, "art/pbar_border.png");
   barFrame_->x = tray.x;
   barFrame_->y = y;
 }
@@ -256,7 +256,7 @@ void StallView::endRestockBar(int index) {
 // one replaces it.
 void StallView::showRestockPrice(int index, int price) {
   if (restockPrice_) {
-    c_.app.runtime.cancelTransitionsOf(restockPrice_.get());
+    c_.ctx.runtime.cancelTransitionsOf(restockPrice_.get());
     restockPrice_->removeSelf();
   }
   const Tray& tray = trayOf(index);
@@ -279,7 +279,7 @@ void StallView::showRestockPrice(int index, int price) {
     text->removeSelf();
     restockPrice_ = nullptr;
   };
-  c_.app.runtime.transitionTo(c_.scope, restockPrice_, p);
+  c_.ctx.runtime.transitionTo(c_.scope, restockPrice_, p);
 }
 
 // Every 11th clock tick the speakers swell for a tick and four new notes drift from
@@ -291,7 +291,7 @@ void StallView::speakerPulse() {
   speakerCount_ = 0;
   speakers_->xScale = speakers_->yScale = 1.01;
   for (auto& n : notes_) {
-    c_.app.runtime.cancelTransitionsOf(n.get());
+    c_.ctx.runtime.cancelTransitionsOf(n.get());
     n->removeSelf();
   }
   notes_.clear();
@@ -299,7 +299,7 @@ void StallView::speakerPulse() {
   const double w = c_.layout.w;
   for (int i = 0; i < 4; ++i) {
     auto note =
-        ui::newImageRectNoDimensions(*c_.layers.notes, c_.app.images, "art/note" + std::to_string(r.U(1, 3)) + ".png");
+        ui::newImageRectNoDimensions(*c_.layers.notes, c_.ctx.images, "art/note" + std::to_string(r.U(1, 3)) + ".png");
     const bool left = r.U(1, 2) == 1;
     note->x = left ? kNoteInset : w - kNoteInset;
     note->y = speakers_->y;
@@ -310,7 +310,7 @@ void StallView::speakerPulse() {
     p.xScale = 1.5 + r.r();
     p.yScale = 1.5 + r.r();
     p.alpha = 0;
-    c_.app.runtime.transitionTo(c_.scope, note, p);
+    c_.ctx.runtime.transitionTo(c_.scope, note, p);
     notes_.push_back(note);
   }
 }
@@ -328,14 +328,14 @@ void StallView::bustSparkle() {
   if (!sparkleDue_ || !bust_) return;
   sparkleDue_ = false;
   for (const auto& g : sparkles_) {
-    c_.app.runtime.cancelTransitionsOf(g.get());
+    c_.ctx.runtime.cancelTransitionsOf(g.get());
     g->removeSelf();
   }
   sparkles_.clear();
   GameRandom& r = effects_;
   const Bounds b = bust_->contentBounds();
   for (int i = 0; i < 6; ++i) {
-    auto g = ui::newImageRectNoDimensions(*c_.layers.sparkles, c_.app.images, "art/gleam.png");
+    auto g = ui::newImageRectNoDimensions(*c_.layers.sparkles, c_.ctx.images, "art/gleam.png");
     g->x = b.xMin + r.U(0, 25);
     g->y = b.yMin + r.U(0, static_cast<int>(b.height()));
     g->xScale = g->yScale = 0.2;
@@ -345,7 +345,7 @@ void StallView::bustSparkle() {
     p.yScale = 1 + r.r();
     p.alpha = 0;
     p.time = r.U(500, 1000);
-    c_.app.runtime.transitionTo(c_.scope, g, p);
+    c_.ctx.runtime.transitionTo(c_.scope, g, p);
     sparkles_.push_back(g);
   }
 }

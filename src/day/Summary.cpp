@@ -1,6 +1,6 @@
 #include "day/Summary.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "app/Config.h"
 #include "day/Closing.h"
 #include "kit/Anchor.h"
@@ -34,16 +34,16 @@ constexpr Color kDarkRed{104.0 / 255, 7.0 / 255, 15.0 / 255, 1};
 
 }  // namespace
 
-DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryContent& content,
+DaySummary::DaySummary(const ScreenContext& ctx, Scope& scope, Group& parent, const SummaryContent& content,
                        std::function<void()> onContinue, std::function<void()> onTweet)
-    : app_(app), scope_(scope), w_(app.contentWidth()), h_(app.contentHeight()) {
+    : ctx_(ctx), scope_(scope), w_(ctx.area.contentWidth), h_(ctx.area.contentHeight) {
   group_ = newGroup(parent);
   auto shade = newRect(*group_, w_ / 2, h_ / 2, w_, h_);
   shade->fillColor = {0, 0, 0, 192.0 / 255};
   // The shade takes every touch, so nothing below it acts after the closing.
   shade->addTouchListener([](const TouchEvent&) { return true; });
 
-  auto panel = ui::newImageRectNoDimensions(*group_, app.images, "art/box_summary.png");
+  auto panel = ui::newImageRectNoDimensions(*group_, ctx.images, "art/box_summary.png");
   panel->x = w_ / 2;
   panel->y = h_ / 2;
   left_ = w_ / 2 - kPanelW / 2;
@@ -62,7 +62,7 @@ DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryConte
         return true;
       };
     }
-    return ui::newButton(*group_, app.images, p);
+    return ui::newButton(*group_, ctx.images, p);
   };
   button("art/button_continue.png", "art/button_continue_down.png", kContinueX, std::move(onContinue));
   button("art/button_share.png", nullptr, kShareX, nullptr);
@@ -76,13 +76,13 @@ DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryConte
   figure(std::to_string(content.items_served), cx, top_ + kBlockTops[0] + kFigureBelow, white, red);
   figure(ratingText(content.rating), cx, top_ + kBlockTops[1] + kFigureBelow, white, red);
   figure(std::to_string(content.earnings), cx, top_ + kBlockTops[2] + kFigureBelow, earningsWhite_, earningsRed_);
-  cashIcon_ = ui::newImageRectNoDimensions(*group_, app.images, "art/icon_cash.png");
+  cashIcon_ = ui::newImageRectNoDimensions(*group_, ctx.images, "art/icon_cash.png");
   placeEarnings();
 
   if (content.challenge_done) challengeLine_ = text(kChallengeLine, 16, kDarkRed, cx, top_ + kLineY);
   if (!content.rankLine.empty()) {
     rankLine_ = text(content.rankLine, 16, kDarkRed, cx, top_ + kLineY);
-    const bool dense = usesDoubleSheets(app.contentScale());
+    const bool dense = usesDoubleSheets(ctx.area.contentScale);
     auto sheet = dense ? newImageSheet("art/star_2x.png", {72, 68, 6, 144, 204})
                        : newImageSheet("art/star.png", {36, 34, 6, 72, 102});
     SequenceData gleam;
@@ -104,14 +104,14 @@ DaySummary::DaySummary(App& app, Scope& scope, Group& parent, const SummaryConte
   // Both lines due: they take turns on the one line.
   if (challengeLine_ && rankLine_) {
     challengeLine_->isVisible = false;
-    app.runtime.performWithDelay(
+    ctx.runtime.performWithDelay(
         scope_, kLinesEveryMs, [this](TimerEvent&) { alternateLines(); }, 0);
   }
 }
 
 Ref<Text> DaySummary::text(const std::string& s, double size, Color color, double x, double y) {
   TextOptions t;
-  t.font = app_.gs.fontName;
+  t.font = ctx_.gs.fontName;
   t.size = size;
   t.color = color;
   t.text = s;
@@ -157,11 +157,11 @@ void DaySummary::showTweetFrame(std::function<void()> onClose) {
   if (tweetFrameShown()) return;
   const double topCentre = h_ < 500 ? kTweetTopShort : kTweetTopTall;
   auto swallow = [](const TouchEvent&) { return true; };
-  tweetTop_ = ui::newImageRectNoDimensions(*group_, app_.images, "art/twitter_top.png");
+  tweetTop_ = ui::newImageRectNoDimensions(*group_, ctx_.images, "art/twitter_top.png");
   tweetTop_->x = w_ / 2;
   tweetTop_->y = topCentre;
   tweetTop_->addTouchListener(swallow);
-  tweetBottom_ = ui::newImageRectNoDimensions(*group_, app_.images, "art/twitter_bottom.png");
+  tweetBottom_ = ui::newImageRectNoDimensions(*group_, ctx_.images, "art/twitter_bottom.png");
   tweetBottom_->x = w_ / 2;
   tweetBottom_->y = topCentre + kTweetBottomBelow;
   tweetBottom_->addTouchListener(swallow);
@@ -174,7 +174,7 @@ void DaySummary::showTweetFrame(std::function<void()> onClose) {
     onClose();
     return true;
   };
-  tweetClose_ = ui::newButton(*group_, app_.images, p);
+  tweetClose_ = ui::newButton(*group_, ctx_.images, p);
 }
 
 void DaySummary::hideTweetFrame() {

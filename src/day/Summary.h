@@ -13,7 +13,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 struct SummaryContent {
   std::string headline;
@@ -27,8 +27,8 @@ struct SummaryContent {
 class DaySummary {
  public:
   // Draws the shade and the panel into a group of its own on top of `parent`.
-  DaySummary(App& app, Scope& scope, Group& parent, const SummaryContent& content, std::function<void()> onContinue,
-             std::function<void()> onTweet);
+  DaySummary(const ScreenContext& ctx, Scope& scope, Group& parent, const SummaryContent& content,
+             std::function<void()> onContinue, std::function<void()> onTweet);
   DaySummary(const DaySummary&) = delete;
   DaySummary& operator=(const DaySummary&) = delete;
 
@@ -50,7 +50,7 @@ class DaySummary {
   void placeEarnings();
   void alternateLines();
 
-  App& app_;
+  const ScreenContext& ctx_;
   Scope& scope_;
   double w_, h_;
   double left_, top_;  // the panel's top left corner

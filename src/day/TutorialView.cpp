@@ -1,6 +1,6 @@
 #include "day/TutorialView.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "kit/Anchor.h"
 
 namespace mv {
@@ -29,11 +29,11 @@ void TutorialView::on(const DayEvent& e) {
 
 void TutorialView::show(int page) {
   page_ =
-      ui::newImageRectNoDimensions(*c_.layers.tutorial, c_.app.images, "art/tut_game" + std::to_string(page) + ".png");
+      ui::newImageRectNoDimensions(*c_.layers.tutorial, c_.ctx.images, "art/tut_game" + std::to_string(page) + ".png");
   anchor::TopCenter(*page_);
   page_->x = c_.layout.w / 2;
   page_->y = 0;
-  if (c_.app.pixelHeight() == 480) page_->xScale = page_->yScale = kShortDeviceScale;
+  if (c_.ctx.area.pixelHeight == 480) page_->xScale = page_->yScale = kShortDeviceScale;
   page_->addTouchListener([this](const TouchEvent& e) {
     if (e.phase == TouchEvent::Phase::Began && page_) {
       // The rest of this touch reaches nothing: not the top strip under the page.

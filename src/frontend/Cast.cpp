@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "BuildSettings.h"
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "frontend/Decor.h"
 #include "frontend/Funding.h"
 #include "kit/Anchor.h"
@@ -52,39 +52,39 @@ std::vector<CastScreen::Line> CastScreen::lines(const std::string& vernum, const
   return out;
 }
 
-CastScreen::CastScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
-  const double w = app.contentWidth(), h = app.contentHeight();
-  auto bg = addPanelBackground(app, view());
+CastScreen::CastScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scene(setup), ctx_(ctx) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
+  auto bg = addPanelBackground(ctx, view());
   bg->addTouchListener([this](const TouchEvent& e) {
     if (e.phase != TouchEvent::Phase::Ended) return true;
-    app_.playSound("sfx_tap");
+    ctx_.sounds.play("sfx_tap");
     mascot_->stopBlinking();
-    app_.scenes.gotoScene("title", true);
+    ctx_.scenes.gotoScene("title", true);
     return true;
   });
 
-  auto bldgs = ui::newImageRectNoDimensions(view(), app.images, "art/title_bldgs_fg.png");
+  auto bldgs = ui::newImageRectNoDimensions(view(), ctx.images, "art/title_bldgs_fg.png");
   anchor::BottomCenter(*bldgs);
   bldgs->x = w / 2;
   bldgs->y = h;
   bldgs->alpha = 0.25;
 
-  addSponsorCorners(app, view());
+  addSponsorCorners(ctx, view());
 
-  mascot_ = std::make_unique<Mascot>(app, view(), scope());
+  mascot_ = std::make_unique<Mascot>(ctx, view(), scope());
 
-  auto heading = ui::newImageRectNoDimensions(view(), app.images, "art/credits_title.png");
+  auto heading = ui::newImageRectNoDimensions(view(), ctx.images, "art/credits_title.png");
   anchor::CenterLeft(*heading);
   heading->x = 0;
   heading->y = 40;
 
   double top = 65;
-  for (const Line& line : lines(app.gs.vernum, build::kMakerWebAddress)) {
+  for (const Line& line : lines(ctx.gs.vernum, build::kMakerWebAddress)) {
     top += line.gapBefore;
     for (int copy = 0; copy < 2; ++copy) {
       TextOptions o;
       o.text = line.text;
-      o.font = app.gs.fontName;
+      o.font = ctx.gs.fontName;
       o.size = 16;
       o.color = copy == 0 ? Color{1, 1, 1, 1} : (line.heading ? Color{70 / 255.0, 0, 0, 1} : Color{0, 0, 0, 1});
       auto t = newText(view(), o);

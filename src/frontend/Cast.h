@@ -6,13 +6,13 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 class Mascot;
 
 // The screen "cast": the credits. A touch anywhere leads back to the title screen.
 class CastScreen : public Scene {
  public:
-  CastScreen(const SceneSetup& setup, App& app);
+  CastScreen(const SceneSetup& setup, const ScreenContext& ctx);
   ~CastScreen() override;
 
   // The credit lines in order, with whether each is a heading and the gap before it
@@ -27,7 +27,7 @@ class CastScreen : public Scene {
   static std::vector<Line> lines(const std::string& vernum, const std::string& webAddress);
 
  private:
-  App& app_;
+  const ScreenContext& ctx_;
   std::unique_ptr<Mascot> mascot_;
 };
 

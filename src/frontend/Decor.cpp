@@ -1,6 +1,6 @@
 #include "frontend/Decor.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 
 namespace mv {
 
@@ -8,25 +8,25 @@ bool isKindleModel(const std::string& model) {
   return model == "Kindle Fire" || model == "KFTT" || model == "KFOT" || model == "KFJWI" || model == "KFJWA";
 }
 
-Ref<Image> addPanelBackground(App& app, Group& parent) {
-  auto bg = ui::newImageRectNoDimensions(parent, app.images, "art/bg_panel.png");
-  bg->x = app.contentWidth() / 2;
-  bg->y = app.contentHeight() / 2;
-  if (app.pixelHeight() == 480) bg->xScale = bg->yScale = 1.15;
+Ref<Image> addPanelBackground(const ScreenContext& ctx, Group& parent) {
+  auto bg = ui::newImageRectNoDimensions(parent, ctx.images, "art/bg_panel.png");
+  bg->x = ctx.area.contentWidth / 2;
+  bg->y = ctx.area.contentHeight / 2;
+  if (ctx.area.pixelHeight == 480) bg->xScale = bg->yScale = 1.15;
   return bg;
 }
 
-std::array<Ref<Image>, 4> addSponsorCorners(App& app, Group& parent) {
+std::array<Ref<Image>, 4> addSponsorCorners(const ScreenContext& ctx, Group& parent) {
   static constexpr const char* kFiles[4] = {"art/sponsor_corner01.png", "art/sponsor_corner02.png",
                                             "art/sponsor_corner03.png", "art/sponsor_corner04.png"};
   std::array<Ref<Image>, 4> corners;
   for (int i = 0; i < 4; ++i) {
-    auto c = ui::newImageRectNoDimensions(parent, app.images, kFiles[i]);
+    auto c = ui::newImageRectNoDimensions(parent, ctx.images, kFiles[i]);
     const bool left = i % 2 == 0, top = i < 2;
     c->anchorX = left ? 0 : 1;
     c->anchorY = top ? 0 : 1;
-    c->x = left ? 0 : app.contentWidth();
-    c->y = top ? 0 : app.contentHeight();
+    c->x = left ? 0 : ctx.area.contentWidth;
+    c->y = top ? 0 : ctx.area.contentHeight;
     corners[i] = c;
   }
   return corners;

@@ -1,6 +1,6 @@
 #include "frontend/Funding.h"
 
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "core/GameNetworkOps.h"
 #include "core/SavedFields.h"
 #include "kit/Anchor.h"
@@ -52,8 +52,9 @@ constexpr Color kCashGreen{78 / 255.0, 131 / 255.0, 35 / 255.0, 1};
 constexpr const char* kPlank = "art/button_panel_large.png";
 constexpr const char* kChosenPlank = "art/button_panel_large_sel.png";
 
-Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size, Color color, double x, double y) {
-  auto t = ui::newPlainText(parent, s, app.gs.fontName, size, color);
+Ref<Text> centredText(const ScreenContext& ctx, Group& parent, const std::string& s, double size, Color color, double x,
+                      double y) {
+  auto t = ui::newPlainText(parent, s, ctx.gs.fontName, size, color);
   t->x = x;
   t->y = y;
   return t;
@@ -61,28 +62,28 @@ Ref<Text> centredText(App& app, Group& parent, const std::string& s, double size
 
 }  // namespace
 
-Mascot::Mascot(App& app, Group& parent, Scope& scope) : app_(app) {
-  const double w = app.contentWidth(), h = app.contentHeight();
+Mascot::Mascot(const ScreenContext& ctx, Group& parent, Scope& scope) : ctx_(ctx) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
   for (auto [slot, file] : {std::pair{&body_, "art/mascot_def.png"}, std::pair{&mouth_, "art/mascot_mouth.png"},
                             std::pair{&eyes_, "art/mascot_eyes.png"}}) {
-    *slot = ui::newImageRectNoDimensions(parent, app.images, file);
+    *slot = ui::newImageRectNoDimensions(parent, ctx.images, file);
     anchor::BottomRight(**slot);
     (*slot)->x = w;
     (*slot)->y = h;
   }
   eyes_->isVisible = false;
-  timer_ = app.runtime.performWithDelay(
-      scope, 100, [this](TimerEvent&) { eyes_->isVisible = blink_.step(app_.random); }, 0);
+  timer_ = ctx.runtime.performWithDelay(
+      scope, 100, [this](TimerEvent&) { eyes_->isVisible = blink_.step(ctx_.random); }, 0);
 }
 
-void Mascot::stopBlinking() { app_.runtime.cancel(timer_); }
+void Mascot::stopBlinking() { ctx_.runtime.cancel(timer_); }
 
-FundingScenery buildFundingScenery(App& app, Group& parent) {
-  const double w = app.contentWidth(), h = app.contentHeight();
+FundingScenery buildFundingScenery(const ScreenContext& ctx, Group& parent) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
   FundingScenery s;
-  s.background = addPanelBackground(app, parent);
-  s.corners = addSponsorCorners(app, parent);
-  s.balloon = ui::newImageRectNoDimensions(parent, app.images, "art/balloon_intro.png");
+  s.background = addPanelBackground(ctx, parent);
+  s.corners = addSponsorCorners(ctx, parent);
+  s.balloon = ui::newImageRectNoDimensions(parent, ctx.images, "art/balloon_intro.png");
   s.balloon->x = w / 2;
   s.balloon->y = h / 2 - 115;
   return s;
@@ -90,17 +91,17 @@ FundingScenery buildFundingScenery(App& app, Group& parent) {
 
 // ---- cash ----
 
-CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
-  const double w = app.contentWidth(), h = app.contentHeight();
-  FundingScenery scenery = buildFundingScenery(app, view());
+CashScreen::CashScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scene(setup), ctx_(ctx) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
+  FundingScenery scenery = buildFundingScenery(ctx, view());
   const double by = scenery.balloon->y;
-  mascot_ = std::make_unique<Mascot>(app, view(), scope());
+  mascot_ = std::make_unique<Mascot>(ctx, view(), scope());
 
   question_ = newGroup(view());
-  centredText(app, *question_, "Where would you like to", 22, kBlack, w / 2, by - 14);
-  centredText(app, *question_, "get your initial funds?", 22, kBlack, w / 2, by + 14);
+  centredText(ctx, *question_, "Where would you like to", 22, kBlack, w / 2, by - 14);
+  centredText(ctx, *question_, "get your initial funds?", 22, kBlack, w / 2, by + 14);
   for (int i = 0; i < 3; ++i) {
-    description_[i] = centredText(app, view(), "", 18, kBlack, w / 2, by - 22 + 22 * i);
+    description_[i] = centredText(ctx, view(), "", 18, kBlack, w / 2, by - 22 + 22 * i);
     description_[i]->isVisible = false;
   }
 
@@ -110,11 +111,11 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
     p.over = kPlank;
     p.x = w / 2;
     p.y = h / 2 + 50 * i;
-    auto b = ui::newButton(view(), app.images, p);
+    auto b = ui::newButton(view(), ctx.images, p);
     buttons_[i] = b;
     // The chosen plank is highlighted by a picture of its own laid over it: the
     // planks themselves always show the one plank picture.
-    chosenMarks_[i] = ui::newImageRectNoDimensions(*b, app.images, kChosenPlank);
+    chosenMarks_[i] = ui::newImageRectNoDimensions(*b, ctx.images, kChosenPlank);
     chosenMarks_[i]->isVisible = false;
     const int source = i + 1;
     ui::onTouchEnded(*b, [this, source] {
@@ -126,7 +127,7 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
     });
     TextOptions o;
     o.text = kFundingSources[i].label;
-    o.font = app.gs.fontName;
+    o.font = ctx.gs.fontName;
     o.size = 18;
     o.color = kWhite;
     labels_[i] = newText(view(), o);
@@ -145,7 +146,7 @@ CashScreen::CashScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(a
 }
 
 void CashScreen::select(int source) {
-  app_.playSound("sfx_tap");
+  ctx_.sounds.play("sfx_tap");
   selected_ = source;
   question_->isVisible = false;
   for (int i = 0; i < 3; ++i) {
@@ -164,7 +165,7 @@ void CashScreen::showSelection() {
 }
 
 void CashScreen::clearSelection() {
-  app_.playSound("sfx_tap");
+  ctx_.sounds.play("sfx_tap");
   selected_ = 0;
   question_->isVisible = true;
   for (auto& d : description_) d->isVisible = false;
@@ -174,32 +175,32 @@ void CashScreen::clearSelection() {
 void CashScreen::commit(int source) {
   const FundingSource& s = kFundingSources[source - 1];
   mascot_->stopBlinking();
-  app_.playSound("sfx_tap");
-  app_.random.seed(app_.seedNow());
-  app_.gs.cash_source = source;
-  app_.gs.player_cash = app_.random.U(s.low, s.high);
-  app_.logEvent(s.event);
-  app_.scenes.gotoScene("result", true);
-  if (app_.gs.loggedIntoGC && s.achievement) {
-    unlockAchievement(app_.gs, *app_.gameNetwork, s.achievement, 100);
+  ctx_.sounds.play("sfx_tap");
+  ctx_.random.seed(ctx_.clock.seedNow());
+  ctx_.gs.cash_source = source;
+  ctx_.gs.player_cash = ctx_.random.U(s.low, s.high);
+  ctx_.services.analytics().logEvent(s.event);
+  ctx_.scenes.gotoScene("result", true);
+  if (ctx_.gs.loggedIntoGC && s.achievement) {
+    unlockAchievement(ctx_.gs, ctx_.gameNetwork, s.achievement, 100);
   }
 }
 
 // ---- result ----
 
-ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), app_(app) {
-  const double w = app.contentWidth(), h = app.contentHeight();
-  GameState& gs = app.gs;
-  FundingScenery scenery = buildFundingScenery(app, view());
+ResultScreen::ResultScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scene(setup), ctx_(ctx) {
+  const double w = ctx.area.contentWidth, h = ctx.area.contentHeight;
+  GameState& gs = ctx.gs;
+  FundingScenery scenery = buildFundingScenery(ctx, view());
   const double by = scenery.balloon->y;
   const int source = std::clamp(gs.cash_source, 1, 4);
   const FundingSource& s = kFundingSources[source - 1];
-  mascot_ = std::make_unique<Mascot>(app, view(), scope());
+  mascot_ = std::make_unique<Mascot>(ctx, view(), scope());
 
-  centredText(app, view(), s.resultLines[0], 22, kBlack, w / 2, by - 30);
-  centredText(app, view(), s.resultLines[1], 22, kBlack, w / 2, by - 4);
-  auto amount = centredText(app, view(), std::to_string(gs.player_cash), 22, kCashGreen, w / 2 + 12, by + 26);
-  auto icon = ui::newImageRectNoDimensions(view(), app.images, "art/icon_cash.png");
+  centredText(ctx, view(), s.resultLines[0], 22, kBlack, w / 2, by - 30);
+  centredText(ctx, view(), s.resultLines[1], 22, kBlack, w / 2, by - 4);
+  auto amount = centredText(ctx, view(), std::to_string(gs.player_cash), 22, kCashGreen, w / 2 + 12, by + 26);
+  auto icon = ui::newImageRectNoDimensions(view(), ctx.images, "art/icon_cash.png");
   icon->x = amount->x - amount->width() / 2 - icon->width() / 2 - 4;
   icon->y = amount->y;
 
@@ -208,24 +209,24 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
   p.over = kPlank;
   p.x = w / 2;
   p.y = h / 2 + 50;
-  auto go = ui::newButton(view(), app.images, p);
-  auto label = centredText(app, view(), "Let's go!", 18, kWhite, p.x, p.y);
+  auto go = ui::newButton(view(), ctx.images, p);
+  auto label = centredText(ctx, view(), "Let's go!", 18, kWhite, p.x, p.y);
   (void)label;
   ui::onTouchEnded(*go, [this] {
-    app_.playSound("sfx_money");
-    app_.services->alerts().show(scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}},
-                                 [this](int button) {
-                                   Tutorial& t = app_.gs.tutorial;
-                                   if (button == 1) {
-                                     t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
-                                     for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
-                                     t.enabled = true;
-                                   } else {
-                                     t.enabled = false;
-                                   }
-                                   mascot_->stopBlinking();
-                                   app_.scenes.gotoScene("todo", true);
-                                 });
+    ctx_.sounds.play("sfx_money");
+    ctx_.services.alerts().show(scope(), {"Munchvale", "Would you like to run the tutorial?", {"Yes", "No"}},
+                                [this](int button) {
+                                  Tutorial& t = ctx_.gs.tutorial;
+                                  if (button == 1) {
+                                    t.todo1_done = t.todo2_done = t.stats_done = t.fc_done = 0;
+                                    for (int i = 1; i <= 7; ++i) t.game_done[i] = 0;
+                                    t.enabled = true;
+                                  } else {
+                                    t.enabled = false;
+                                  }
+                                  mascot_->stopBlinking();
+                                  ctx_.scenes.gotoScene("todo", true);
+                                });
   });
 
   gs.required_items = 0;
@@ -241,7 +242,7 @@ ResultScreen::ResultScreen(const SceneSetup& setup, App& app) : Scene(setup), ap
     gs.net_worth = 0;
   }
   saveFields(
-      app.settings, gs,
+      ctx.settings, gs,
       {&GameState::location_level, &GameState::selected_location, &GameState::cash_source, &GameState::initial_debt});
 }
 

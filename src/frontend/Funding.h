@@ -8,7 +8,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 // One source of the starting coins.
 struct FundingSource {
@@ -28,14 +28,14 @@ extern const std::array<FundingSource, 4> kFundingSources;
 // blinking eyes in the bottom-right corner, on a 100 ms blink timer.
 class Mascot {
  public:
-  Mascot(App& app, Group& parent, Scope& scope);
+  Mascot(const ScreenContext& ctx, Group& parent, Scope& scope);
   void stopBlinking();
   const Ref<Image>& body() const { return body_; }
   const Ref<Image>& mouth() const { return mouth_; }
   const Ref<Image>& eyes() const { return eyes_; }
 
  private:
-  App& app_;
+  const ScreenContext& ctx_;
   Ref<Image> body_, mouth_, eyes_;
   TimerHandle timer_;
   Blink blink_;
@@ -46,13 +46,13 @@ struct FundingScenery {
   Ref<Image> background, balloon;
   std::array<Ref<Image>, 4> corners;
 };
-FundingScenery buildFundingScenery(App& app, Group& parent);
+FundingScenery buildFundingScenery(const ScreenContext& ctx, Group& parent);
 
 // The screen "cash": choose where the starting coins come from; a first tap selects a
 // source, a second tap on it commits.
 class CashScreen : public Scene {
  public:
-  CashScreen(const SceneSetup& setup, App& app);
+  CashScreen(const SceneSetup& setup, const ScreenContext& ctx);
 
  private:
   void select(int source);
@@ -61,7 +61,7 @@ class CashScreen : public Scene {
   // White labels on plain planks; the selected one yellow on the highlighted plank.
   void showSelection();
 
-  App& app_;
+  const ScreenContext& ctx_;
   int selected_ = 0;
   Ref<Group> question_;
   std::array<Ref<Text>, 3> description_;
@@ -75,10 +75,10 @@ class CashScreen : public Scene {
 // tutorial question before the to-do list.
 class ResultScreen : public Scene {
  public:
-  ResultScreen(const SceneSetup& setup, App& app);
+  ResultScreen(const SceneSetup& setup, const ScreenContext& ctx);
 
  private:
-  App& app_;
+  const ScreenContext& ctx_;
   std::unique_ptr<Mascot> mascot_;
 };
 

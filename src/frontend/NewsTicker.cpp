@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
-#include "app/App.h"
+#include "app/ScreenContext.h"
 #include "core/SavedFields.h"
 #include "frontend/Decor.h"
 #include "kit/Anchor.h"
@@ -31,10 +31,10 @@ NewsTicker::Endpoints NewsTicker::endpointsFor(const std::string& platform, cons
   return {"MNV", "MNV_link", "mnv_ticker_icon.png"};
 }
 
-NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playChosen)
-    : app_(app), scope_(scope), playChosen_(playChosen), parent_(parent) {
-  Services& s = *app.services;
-  const Endpoints e = endpointsFor(app.gs.whichPlatform, s.device().facts().model);
+NewsTicker::NewsTicker(const ScreenContext& ctx, Group& parent, Scope& scope, const bool& playChosen)
+    : ctx_(ctx), scope_(scope), playChosen_(playChosen), parent_(parent) {
+  Services& s = ctx.services;
+  const Endpoints e = endpointsFor(ctx.gs.whichPlatform, s.device().facts().model);
   const std::string server = s.newsServer();
   const std::string messages = server + "/scripts/game_messages.php?game=";
 
@@ -52,15 +52,16 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
   const std::string iconUrl = server + "/scripts/" + e.iconFile;
   iconDownload_ = s.http().download(scope, iconUrl, kIconSavedAs, [this](const HttpReply& r) {
     if (r.status == 200 && !r.error.empty()) {
-      app_.console("Network error! Download failed!");
+      ctx_.services.console().print("Network error! Download failed!");
       return;
     }
     if (r.status != 200 || !r.error.empty() || playChosen_) return;
     auto size = pngSize(r.body);
     if (!size) return;  // not a readable picture: the ticker stays hidden
     if (!withinPictureLimits(*size)) {
-      app_.console("Refused the news icon: " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-                   " pixels is over " + std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
+      ctx_.services.console().print("Refused the news icon: " + std::to_string(size->width) + " x " +
+                                    std::to_string(size->height) + " pixels is over " +
+                                    std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide));
       return;
     }
     if (!pictureDecodes(r.body)) return;  // a damaged picture: the ticker stays hidden
@@ -75,26 +76,26 @@ NewsTicker::NewsTicker(App& app, Group& parent, Scope& scope, const bool& playCh
     TweenParams fade;
     fade.alpha = 1;
     fade.time = 500;
-    app_.runtime.transitionTo(scope_, icon_, fade);
+    ctx_.runtime.transitionTo(scope_, icon_, fade);
   });
 
-  poll_ = app.runtime.performWithDelay(
+  poll_ = ctx.runtime.performWithDelay(
       scope, 1000, [this](TimerEvent&) { onPoll(); }, 0);
 
-  const double w = app.contentWidth();
+  const double w = ctx.area.contentWidth;
   band_ = newRect(parent, w / 2, 10 + 15, w, 30);
   band_->fillColor = {0, 0, 0, 128.0 / 255.0};
   band_->isVisible = false;
   band_->addTouchListener([this](const TouchEvent& t) {
     if (t.phase != TouchEvent::Phase::Ended) return true;
-    app_.gs.oldnews = text_;
-    saveFields(app_.settings, app_.gs, {&GameState::oldnews});
-    app_.services->browser().openUrl(link_);
+    ctx_.gs.oldnews = text_;
+    saveFields(ctx_.settings, ctx_.gs, {&GameState::oldnews});
+    ctx_.services.browser().openUrl(link_);
     return true;
   });
   TextOptions o;
   o.text = "";
-  o.font = app.gs.fontName;
+  o.font = ctx.gs.fontName;
   o.size = 16;
   o.color = {1, 1, 1, 1};
   textObject_ = newText(parent, o);
@@ -113,7 +114,7 @@ void NewsTicker::onPoll() {
   textObject_->isVisible = true;
   if (icon_) icon_->isVisible = true;
   shown_ = true;
-  app_.runtime.cancel(poll_);
+  ctx_.runtime.cancel(poll_);
 }
 
 void NewsTicker::scroll() {
@@ -121,8 +122,8 @@ void NewsTicker::scroll() {
   textObject_->x -= 3;
   // The text object holds the news only once the band shows; measure the news itself
   // so the wrap-around is the same before and after.
-  const double width = app_.stage.textMeasurer().measure(text_, textObject_->font, textObject_->size).width;
-  if (textObject_->x + width < 0) textObject_->x = app_.contentWidth();
+  const double width = ctx_.text.measure(text_, textObject_->font, textObject_->size).width;
+  if (textObject_->x + width < 0) textObject_->x = ctx_.area.contentWidth;
 }
 
 void NewsTicker::removeIcon() {
@@ -136,7 +137,7 @@ void NewsTicker::stop() {
   textRequest_.cancel();
   linkRequest_.cancel();
   iconDownload_.cancel();
-  app_.runtime.cancel(poll_);
+  ctx_.runtime.cancel(poll_);
 }
 
 }  // namespace mv

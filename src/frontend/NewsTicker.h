@@ -8,7 +8,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 
 // The title screen's news band: a one-line text, a link and an icon fetched from the
 // news server; shown once all three have arrived, scrolling right to left; a tap on
@@ -22,7 +22,7 @@ class NewsTicker {
   static Endpoints endpointsFor(const std::string& platform, const std::string& model);
 
   // Sends the three requests, starts the poll and builds the hidden band in `parent`.
-  NewsTicker(App& app, Group& parent, Scope& scope, const bool& playChosen);
+  NewsTicker(const ScreenContext& ctx, Group& parent, Scope& scope, const bool& playChosen);
   ~NewsTicker();
 
   // One step of the title screen's 100 ms tick: moves the text once it has arrived.
@@ -37,7 +37,7 @@ class NewsTicker {
  private:
   void onPoll();
 
-  App& app_;
+  const ScreenContext& ctx_;
   Scope& scope_;
   const bool& playChosen_;
   Group& parent_;

@@ -9,7 +9,7 @@
 
 namespace mv {
 
-class App;
+struct ScreenContext;
 class NewsTicker;
 
 // The screen "title": the title art with its opening animation (once per run), the
@@ -17,7 +17,7 @@ class NewsTicker;
 // switches), the mascot leading to the credits, and the news ticker when online.
 class TitleScreen : public Scene {
  public:
-  TitleScreen(const SceneSetup& setup, App& app);
+  TitleScreen(const SceneSetup& setup, const ScreenContext& ctx);
   ~TitleScreen() override;
 
  private:
@@ -35,7 +35,7 @@ class TitleScreen : public Scene {
   Ref<ui::Button> menuButton(const std::string& file, double x, double y, std::function<void()> action);
   void setSwitchImages();
 
-  App& app_;
+  const ScreenContext& ctx_;
   double w_, h_;
   bool playChosen_ = false;
   Blink blink_;

@@ -45,12 +45,12 @@ TEST(Launch, SavedSfxWithoutMusicStartsNoMusic) {
   // Keep "sfx" but drop "music".
   {
     Harness edit({.args = {}, .dataDir = dir.str(), .launch = false});
-    edit.app().settings.load();
-    json data = edit.app().settings.data();
+    edit.app().settings().load();
+    json data = edit.app().settings().data();
     data.erase("music");
-    edit.app().settings.remove();
-    edit.app().settings.load();
-    for (auto& [k, v] : data.items()) edit.app().settings.set(k, v);
+    edit.app().settings().remove();
+    edit.app().settings().load();
+    for (auto& [k, v] : data.items()) edit.app().settings().set(k, v);
   }
   Harness h({.args = {}, .dataDir = dir.str()});
   ASSERT_FALSE(h.saveFile().contains("music")) << h.saveFile().dump();
@@ -65,7 +65,7 @@ TEST(Launch, JingleStartsWhenChosen) {
   TempDir dir;
   {
     Harness first({.args = {}, .dataDir = dir.str()});
-    first.app().settings.set("sel_music", 1);
+    first.app().settings().set("sel_music", 1);
   }
   Harness h({.args = {}, .dataDir = dir.str()});
   EXPECT_EQ(h.log()["sounds"][0]["music"], "mus_jingle");
@@ -107,7 +107,7 @@ TEST(Launch, SeedMakesThePricesRepeatable) {
   Harness c({.args = {"--seed", "43"}});
   EXPECT_EQ(a.state()["price"], b.state()["price"]);
   EXPECT_NE(a.state()["price"], c.state()["price"]);
-  EXPECT_EQ(a.state()["price"]["permit"], a.app().gs.price.permit);
+  EXPECT_EQ(a.state()["price"]["permit"], a.app().gs().price.permit);
 }
 
 TEST(Analytics, TheLogKeepsItsNewestEventsWithinOneMegabyte) {
@@ -138,7 +138,7 @@ TEST(Lifecycle, TwoSuspendsLeaveOneReminderDueADayAfterTheSecond) {
   h.ok({{"op", "lifecycle"}, {"event", "resume"}});
   h.advance(5000);
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
-  auto pending = h.app().services->notifications().pending();
+  auto pending = h.app().services().notifications().pending();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_DOUBLE_EQ(pending[0].due, static_cast<double>(h.app().wallSeconds()) + 86400);
   EXPECT_EQ(pending[0].sound, "alarm.caf");
@@ -152,7 +152,7 @@ TEST(Lifecycle, TwoSuspendsWithoutAResumeLeaveOneReminderDueADayAfterTheSecond) 
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
   h.advance(5000);
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
-  auto pending = h.app().services->notifications().pending();
+  auto pending = h.app().services().notifications().pending();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_DOUBLE_EQ(pending[0].due, static_cast<double>(h.app().wallSeconds()) + 86400);
 }
@@ -161,7 +161,7 @@ TEST(Lifecycle, ReminderSpeaksOfTheChallengeOnceTheBustIsOwned) {
   Harness h;
   h.ok({{"op", "set_state"}, {"fields", {{"sel_goldencat", 1}}}});
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
-  auto pending = h.app().services->notifications().pending();
+  auto pending = h.app().services().notifications().pending();
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].text, "A new Daily Challenge is available! Unlock a new item by completing this challenge!");
 }
@@ -169,10 +169,10 @@ TEST(Lifecycle, ReminderSpeaksOfTheChallengeOnceTheBustIsOwned) {
 TEST(Lifecycle, ResumeRestartsTheGameNetworkAndClearsTheBadge) {
   Harness h;
   EXPECT_EQ(h.state()["loggedIntoGC"], true);
-  h.app().services->notifications().setBadge(3);
+  h.app().services().notifications().setBadge(3);
   h.ok({{"op", "lifecycle"}, {"event", "suspend"}});
   h.ok({{"op", "lifecycle"}, {"event", "resume"}});
-  EXPECT_EQ(h.app().services->notifications().badge(), 0);
+  EXPECT_EQ(h.app().services().notifications().badge(), 0);
   Harness out({.args = {"--game-network", "signed-out"}});
   EXPECT_EQ(out.state()["loggedIntoGC"], false);
 }
@@ -198,7 +198,7 @@ namespace {
 
 TEST(Lifecycle, NotificationArrivingWhileRunningShowsItsAlertAndClearsTheBadge) {
   Harness h;
-  auto& n = h.app().services->notifications();
+  auto& n = h.app().services().notifications();
   n.setBadge(1);
   n.schedule("Time to open the stall!", 2, 1, "alarm.caf");
   h.advance(1000);

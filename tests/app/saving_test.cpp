@@ -23,26 +23,26 @@ TEST(Saving, EachEventWritesTheSaveFileOnceWithAllItsChanges) {
   TempDir dir;
   {
     Harness first({.args = {}, .dataDir = dir.str()});
-    EXPECT_EQ(first.app().settings.writes(), 1u) << "the launch sets five keys";
+    EXPECT_EQ(first.app().settings().writes(), 1u) << "the launch sets five keys";
     first.advance(1500);
     first.tapImage("art/title_button_play.png");
     first.advance(500);
     first.tapText("Break piggy bank");
-    EXPECT_EQ(first.app().settings.writes(), 1u) << "frames and taps that change nothing write nothing";
+    EXPECT_EQ(first.app().settings().writes(), 1u) << "frames and taps that change nothing write nothing";
     first.tapText("Break piggy bank");
     first.advance(500);
     ASSERT_EQ(first.scene(), "result");
-    EXPECT_EQ(first.app().settings.writes(), 2u) << "the result screen's four keys, set as it is built";
+    EXPECT_EQ(first.app().settings().writes(), 2u) << "the result screen's four keys, set as it is built";
     for (const char* key : {"location_level", "selected_location", "cash_source", "initial_debt"})
       EXPECT_TRUE(first.saveFile().contains(key)) << key;
-    first.app().settings.set("player_cash", 200);  // a game in progress for the new game below
+    first.app().settings().set("player_cash", 200);  // a game in progress for the new game below
   }
   Harness h({.args = {}, .dataDir = dir.str()});
   h.advance(1500);
-  const std::size_t before = h.app().settings.writes();
+  const std::size_t before = h.app().settings().writes();
   h.tapImage("art/title_button_newgame.png");
   h.pressAlert("Yes");  // deletes the file, starts an empty store, sets four keys
-  EXPECT_EQ(h.app().settings.writes(), before + 1);
+  EXPECT_EQ(h.app().settings().writes(), before + 1);
   EXPECT_EQ(h.saveFile(), json({{"sfx", 1}, {"music", 1}, {"lastchallengedate", "00000000"}, {"sel_music", 0}}));
 }
 

@@ -108,11 +108,11 @@ TEST_P(ScreenBounds, DrawnObjectsStayInsideTheContentArea) {
   for (const char* screen : {"title", "cash", "result", "cast", "todo", "stats", "fc", "sim", "np"}) {
     SCOPED_TRACE(screen);
     Harness h({.args = d.args});
-    if (!h.app().scenes.hasScene(screen)) continue;
+    if (!h.app().scenes().hasScene(screen)) continue;
     h.advance(1500);  // the title's opening animation has landed
     if (std::string(screen) != "title") {
-      h.app().scenes.gotoScene(screen, false);
-      h.app().scenes.applyPending();
+      h.app().scenes().gotoScene(screen, false);
+      h.app().scenes().applyPending();
       h.advance(2000);
     }
     ASSERT_EQ(h.scene(), screen);

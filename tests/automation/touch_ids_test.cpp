@@ -17,7 +17,7 @@ namespace {
 // The ids of the touches that begin anywhere on the screen, seen from above every
 // screen (the recorder lets each touch through to what lies below it).
 struct BeganIds {
-  explicit BeganIds(Harness& h) : cover(newRect(h.app().stage, 160, 284, 320, 568)) {
+  explicit BeganIds(Harness& h) : cover(newRect(h.app().stage(), 160, 284, 320, 568)) {
     cover->fillColor = Color{0, 0, 0, 0};
     cover->addTouchListener([this](const TouchEvent& e) {
       if (e.phase == TouchEvent::Phase::Began) ids.push_back(e.id);

@@ -13,8 +13,8 @@ namespace mv::test {
 inline void openScreen(Harness& h, const std::string& name, const json& fields = json::object()) {
   h.ok({{"op", "set_state"}, {"fields", fields}});
   h.log();  // what the test reads starts with the new screen
-  h.app().scenes.gotoScene(name, false);
-  h.app().scenes.applyPending();
+  h.app().scenes().gotoScene(name, false);
+  h.app().scenes().applyPending();
 }
 
 // The objects of one kind ("emitter", "sprite" ...) anywhere in the display tree.

@@ -47,7 +47,7 @@ json with(json base, const json& more) {
 }
 
 FoodcartScreen& fcScreen(Harness& h) {
-  auto* s = dynamic_cast<FoodcartScreen*>(h.app().scenes.current());
+  auto* s = dynamic_cast<FoodcartScreen*>(h.app().scenes().current());
   if (!s) throw std::runtime_error("not on the foodcart screen");
   return *s;
 }
@@ -186,7 +186,7 @@ TEST(Foodcart, TheJingleSwitchesTheMusicOnlyWhileMusicIsOn) {
   EXPECT_EQ(h.saveFile()["sel_music"], 1);
 
   h.ok({{"op", "set_state"}, {"fields", {{"music", 1}}}});
-  h.app().startMusic();
+  h.app().sounds().startMusic();
   const int was = h.state()["availableChannel"];
   h.log();
   h.tapText("Use Custom Jingle");
@@ -310,7 +310,7 @@ TEST(Foodcart, EveryTapRebuildsTheListUnderTheFrameAndCorners) {
   h.tapText("Lucky Teddy");
   EXPECT_EQ(h.find("art/fc_check.png").size(), 0u);
 
-  Group& view = h.app().scenes.current()->view();
+  Group& view = h.app().scenes().current()->view();
   int corner = -1, startDay = -1, list = -1, chooser = -1;
   for (std::size_t i = 0; i < view.numChildren(); ++i) {
     DisplayObject* o = view.child(i);

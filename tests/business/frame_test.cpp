@@ -16,8 +16,8 @@ namespace {
 // with the header panel, the due tutorial pages, the 600 ms timer, the corners.
 class FrameOnlyScreen : public Scene {
  public:
-  FrameOnlyScreen(const SceneSetup& setup, App& app, FrameSetup frameSetup)
-      : Scene(setup), frame(app, *this, std::move(frameSetup)) {
+  FrameOnlyScreen(const SceneSetup& setup, const ScreenContext& ctx, FrameSetup frameSetup)
+      : Scene(setup), frame(ctx, *this, std::move(frameSetup)) {
     frame.showTutorialPages();
     frame.startLoadTimer();
     if (frame.headerPanel()) frame.addSponsorCorners();
@@ -42,16 +42,16 @@ class FrameHarness : public Harness {
  public:
   explicit FrameHarness(HarnessOptions o = {}) : Harness(std::move(o)) {
     for (const char* name : {"todo", "stats", "fc"}) {
-      App* a = &app();
-      app().scenes.registerScene(name, [a](const SceneSetup& s) -> std::unique_ptr<Scene> {
-        return std::make_unique<FrameOnlyScreen>(s, *a, setupFor(s.name));
+      const ScreenContext* ctx = &app().screenContext();
+      app().scenes().registerScene(name, [ctx](const SceneSetup& s) -> std::unique_ptr<Scene> {
+        return std::make_unique<FrameOnlyScreen>(s, *ctx, setupFor(s.name));
       });
     }
   }
   void set(const json& fields) { ok({{"op", "set_state"}, {"fields", fields}}); }
   void show(const std::string& screen) {
-    app().scenes.gotoScene(screen, false);
-    app().scenes.applyPending();
+    app().scenes().gotoScene(screen, false);
+    app().scenes().applyPending();
   }
   std::vector<std::string> analytics() {
     std::vector<std::string> out;
@@ -68,9 +68,9 @@ TEST(BusinessFrame, ReadOutsShowCoinsAndDay) {
   EXPECT_FALSE(h.findText("1234").empty());
   EXPECT_FALSE(h.findText("DAY 5").empty());
   EXPECT_TRUE(h.visible("art/stats_panel.png"));
-  auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes.current());
+  auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes().current());
   ASSERT_NE(screen, nullptr);
-  h.app().gs.player_cash = -7;
+  h.app().gs().player_cash = -7;
   screen->frame.refreshCoins();
   EXPECT_FALSE(h.findText("-7").empty()) << "a balance below zero shows as it is";
   // The header panel's top edge lies 34 units below the status bar.
@@ -92,7 +92,7 @@ TEST(BusinessFrame, StartDayOnlyWithoutRequiredItems) {
   EXPECT_EQ(log["sounds"], json({"sfx_tap"}));
   EXPECT_EQ(log["analytics"], json({"StartDay"}));
   h.advance(40);
-  EXPECT_TRUE(h.app().scenes.isFading()) << "Start Day cross-fades";
+  EXPECT_TRUE(h.app().scenes().isFading()) << "Start Day cross-fades";
   h.advance(500);
   EXPECT_EQ(h.scene(), "sim");
 }
@@ -153,7 +153,7 @@ TEST(BusinessFrame, TabsActOnlyAfter600msAndTwoQuickTapsSwitchOnce) {
   EXPECT_EQ(h.state()["fullyLoaded"], false);
   h.advance(34);
   EXPECT_EQ(h.scene(), "stats");
-  EXPECT_FALSE(h.app().scenes.isFading()) << "tabs switch without a cross-fade";
+  EXPECT_FALSE(h.app().scenes().isFading()) << "tabs switch without a cross-fade";
 
   h.advance(600);
   h.tapImage("art/button_fc.png");
@@ -219,8 +219,8 @@ TEST(BusinessFrame, OneTapOnAControlClosesBothToDoPagesATapOnAPageOnlyThatPage) 
   EXPECT_EQ(h.state()["tutorial"]["todo1_done"], 0);
 
   h.set({{"tutorial", {{"todo2", true}, {"todo2_done", 0}}}});
-  h.app().scenes.gotoScene("todo", false);
-  h.app().scenes.applyPending();
+  h.app().scenes().gotoScene("todo", false);
+  h.app().scenes().applyPending();
   ASSERT_TRUE(h.visible("art/tut_todo1.png") && h.visible("art/tut_todo2.png"));
   // The own tab of the to-do list closes the pages at any time, even before 600 ms.
   h.set({{"fullyLoaded", false}});
@@ -291,7 +291,7 @@ TEST(BusinessFrame, WhatIsBuiltLaterIntoItsLayersLiesBeneathTheBarsWithoutMoving
   for (const char* name : {"todo", "stats"}) {
     FrameHarness h;
     h.show(name);
-    auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes.current());
+    auto* screen = dynamic_cast<FrameOnlyScreen*>(h.app().scenes().current());
     ASSERT_NE(screen, nullptr);
     Group& v = screen->view();
     BusinessFrame& frame = screen->frame;

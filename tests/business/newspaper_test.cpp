@@ -103,7 +103,7 @@ TEST(Newspaper, StarsBurstAfter200MsWhileThePageStillTurns) {
   EXPECT_GT(turned, 0);
   EXPECT_LT(turned, 355);
   // Above the page, at the centre of the screen, bursting.
-  Group& view = h.app().scenes.current()->view();
+  Group& view = h.app().scenes().current()->view();
   auto* stars = dynamic_cast<Emitter*>(view.child(view.numChildren() - 1));
   ASSERT_NE(stars, nullptr) << "laid on top";
   EXPECT_EQ(stars->x, 160);

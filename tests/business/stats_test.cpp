@@ -152,7 +152,7 @@ TEST(StatsRules, LifetimeListEmptyOnDayOneThenByItsConditions) {
 // ---- the screen ----
 
 StatsScreen& statsScreen(Harness& h) {
-  auto* s = dynamic_cast<StatsScreen*>(h.app().scenes.current());
+  auto* s = dynamic_cast<StatsScreen*>(h.app().scenes().current());
   if (!s) throw std::runtime_error("not on the stats screen");
   return *s;
 }
@@ -243,8 +243,8 @@ TEST(StatsScreen, RankNameAndGleamingStarsAtBothEnds) {
     const int sprites = countKind(h.ok({{"op", "scene"}})["tree"], "sprite");
     EXPECT_EQ(sprites, rank) << "one gleaming star per rank";
     h.advance(250);
-    for (int i = 0; i < static_cast<int>(h.app().scenes.current()->view().numChildren()); ++i) {
-      auto* star = dynamic_cast<Sprite*>(h.app().scenes.current()->view().child(static_cast<std::size_t>(i)));
+    for (int i = 0; i < static_cast<int>(h.app().scenes().current()->view().numChildren()); ++i) {
+      auto* star = dynamic_cast<Sprite*>(h.app().scenes().current()->view().child(static_cast<std::size_t>(i)));
       if (!star) continue;
       EXPECT_EQ(star->sequence(), "star_gleam");
       EXPECT_TRUE(star->isPlaying());

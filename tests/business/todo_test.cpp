@@ -32,11 +32,11 @@ class TodoHarness : public Harness {
   // Sets the fields over the state loaded by the title screen and opens the list.
   void open(const json& fields) {
     ok({{"op", "set_state"}, {"fields", fields.is_object() ? fields : json::object()}});
-    app().scenes.gotoScene("todo", false);
-    app().scenes.applyPending();
+    app().scenes().gotoScene("todo", false);
+    app().scenes().applyPending();
     ASSERT_EQ(scene(), "todo");
   }
-  TodoScreen& screen() { return *dynamic_cast<TodoScreen*>(app().scenes.current()); }
+  TodoScreen& screen() { return *dynamic_cast<TodoScreen*>(app().scenes().current()); }
   json catalogue() { return ok({{"op", "catalogue"}}); }
   std::vector<int> ids() {
     const json rows = catalogue()["rows"];

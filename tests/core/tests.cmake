@@ -7,4 +7,5 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/save_data_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/daily_challenge_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/game_network_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/game_network_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/handovers_test.cpp)

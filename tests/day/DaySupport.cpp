@@ -28,14 +28,14 @@ json playerWith(const json& changes) {
 
 void enterDay(Harness& h, const json& fields) {
   h.ok({{"op", "set_state"}, {"fields", fields}});
-  ASSERT_TRUE(h.app().scenes.gotoScene("sim", false));
-  h.app().scenes.applyPending();
+  ASSERT_TRUE(h.app().scenes().gotoScene("sim", false));
+  h.app().scenes().applyPending();
   ASSERT_EQ(h.scene(), "sim");
 }
 
 void enterDayWhere(Harness& h, const json& fields, const std::function<bool(Harness&)>& accept, int maxSeeds) {
   for (int seed = 1; seed <= maxSeeds; ++seed) {
-    h.app().random.seed(static_cast<std::uint32_t>(seed));
+    h.app().random().seed(static_cast<std::uint32_t>(seed));
     enterDay(h, fields);
     if (accept(h)) return;
   }
@@ -104,7 +104,7 @@ void closeTheDay(Harness& h) {
 }
 
 double toNextTick(Harness& h, double start) {
-  const double now = h.app().runtime.now() - start;
+  const double now = h.app().runtime().now() - start;
   const double next = (std::floor(now / 200) + 1) * 200;
   return next - now;
 }

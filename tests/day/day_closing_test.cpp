@@ -307,7 +307,7 @@ TEST(DayClosingScreen, SavesTheResultsKeyByKeyInOrderOnTheFirstFiring) {
   // with the closed books' values.
   Harness h;
   std::vector<std::string> keys;
-  h.app().settings.watchSets([&keys](const std::string& key) { keys.push_back(key); });
+  h.app().settings().watchSets([&keys](const std::string& key) { keys.push_back(key); });
   enterDay(h, playerWith({{"timeLimit", 560},
                           {"num_days", 3},
                           {"player_rank", 1},
@@ -315,11 +315,11 @@ TEST(DayClosingScreen, SavesTheResultsKeyByKeyInOrderOnTheFirstFiring) {
                           {"graph_revenues", {1, 2, 0, 0, 0, 0, 0}},
                           {"graph_items", {1, 1, 0, 0, 0, 0, 0}},
                           {"graph_ratings", {50, 60, 0, 0, 0, 0, 0}}}));
-  const double start = h.app().runtime.now();
+  const double start = h.app().runtime().now();
   serveOrder(h);
   // Twenty ticks to 9:20, the next closes.
   const double closing = start + 200 * 21;
-  h.advance(closing - h.app().runtime.now());
+  h.advance(closing - h.app().runtime().now());
   ASSERT_EQ(day(h)["active"], false);
   h.advance(499);
   EXPECT_EQ(keys, std::vector<std::string>{}) << "nothing is saved during the day or before the first firing";

@@ -89,7 +89,7 @@ TEST(DayCustomers, StatedOrdersKeepTheSupplyAndFoodRules) {
   Harness h;
   std::map<int, int> seen;
   for (int seed = 1; seed <= 40; ++seed) {
-    h.app().random.seed(static_cast<std::uint32_t>(seed));
+    h.app().random().seed(static_cast<std::uint32_t>(seed));
     enterDay(h, playerWith({{"foodcart_level", 3},
                             {"sel_menu", 1},
                             {"supply_corndogs", 5},

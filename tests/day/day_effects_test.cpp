@@ -29,7 +29,7 @@ TEST(DayEffects, TheRainsDropsDrawNoNumberOfTheRules) {
   for (const json& n : tree) walk(n);
   EXPECT_EQ(drops, 50);
 
-  GameState gs = h.app().gs;
+  GameState gs = h.app().gs();
   GameRandom rules(seed);
   EXPECT_EQ(rules.U(1, 4), 2) << "the rain's draw";
   int repeat = 0;
@@ -40,7 +40,7 @@ TEST(DayEffects, TheRainsDropsDrawNoNumberOfTheRules) {
   EXPECT_EQ(d["customer"]["type"], first.type);
   EXPECT_EQ(d["customer"]["waittime"], first.waittime);
   EXPECT_EQ(d["prices"]["pack_cartons"], prices.pack_cartons);
-  EXPECT_EQ(h.app().random.next(), rules.next()) << "the drops drew nothing from the game's generator";
+  EXPECT_EQ(h.app().random().next(), rules.next()) << "the drops drew nothing from the game's generator";
 }
 
 TEST(DayEffects, TheSpeakersNotesLeaveTheCustomersAndTheirOrdersAsTheyWere) {
@@ -48,7 +48,7 @@ TEST(DayEffects, TheSpeakersNotesLeaveTheCustomersAndTheirOrdersAsTheyWere) {
   // with the same orders for 12 s, through customers who give up and leave.
   auto record = [](int speakers) {
     Harness h;
-    h.app().random.seed(7);
+    h.app().random().seed(7);
     enterDay(h, playerWith({{"sel_speakers", speakers}, {"speakers_level", 1}}));
     json seen = json::array();
     bool notes = false;

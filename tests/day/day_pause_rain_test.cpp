@@ -121,10 +121,10 @@ TEST(DayRain, OneDayInFourAndNeverAtTheFoodExpo) {
   int rainy = 0, expo = 0;
   constexpr int kDays = 80;
   for (int seed = 1; seed <= kDays; ++seed) {
-    h.app().random.seed(static_cast<std::uint32_t>(seed));
+    h.app().random().seed(static_cast<std::uint32_t>(seed));
     enterDay(h, newPlayer());
     if (day(h)["raining"] == true) ++rainy;
-    h.app().random.seed(static_cast<std::uint32_t>(seed));
+    h.app().random().seed(static_cast<std::uint32_t>(seed));
     enterDay(h, playerWith({{"selected_location", 6}, {"location_level", 6}}));
     if (day(h)["raining"] == true) ++expo;
   }

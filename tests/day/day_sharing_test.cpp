@@ -66,7 +66,7 @@ TEST_P(DayTweetText, OpensTheComposerWithTheTextEscapedAsItStands) {
   const std::string expected =
       std::string(build::kTweetIntentUrl) + "intent/tweet?text=" + c.escapedText + build::kStoreLinkIos;
   EXPECT_EQ(log["urls"], json::array({expected}));
-  EXPECT_TRUE(h.app().services->webView().isOpen());
+  EXPECT_TRUE(h.app().services().webView().isOpen());
   EXPECT_TRUE(h.visible("art/twitter_top.png"));
   EXPECT_TRUE(h.visible("art/twitter_bottom.png"));
   EXPECT_TRUE(h.visible("art/button_close.png"));
@@ -118,7 +118,7 @@ TEST(DaySharing, ClosingTheWindowPaysTheBonusOnceAndSavesTheCash) {
   EXPECT_TRUE(has(log["sounds"], "sfx_tap"));
   EXPECT_TRUE(has(log["sounds"], "sfx_money"));
   EXPECT_TRUE(has(log["achievements"], json::array({"0302201030", 100})));
-  EXPECT_FALSE(h.app().services->webView().isOpen());
+  EXPECT_FALSE(h.app().services().webView().isOpen());
   EXPECT_FALSE(h.visible("art/twitter_top.png"));
   const json d = day(h);
   EXPECT_EQ(d["tweeted"], true);
@@ -151,7 +151,7 @@ TEST(DaySharing, ContinueWaitsWhileTheWindowIsOpen) {
   h.tapImage("art/button_continue.png");
   h.advance(600);
   EXPECT_EQ(h.scene(), "todo");
-  EXPECT_FALSE(h.app().services->webView().isOpen());
+  EXPECT_FALSE(h.app().services().webView().isOpen());
 }
 
 // Earnings of exactly 130: on a day whose every order is the tutorial's first one

@@ -168,13 +168,13 @@ TEST(DaySupplies, ARestockTouchedWhileTheDayFadesInRuns) {
   // Proves: the day takes touches during its 400 ms cross-fade from Start Day (its clock already runs).
   Harness h;
   h.ok({{"op", "set_state"}, {"fields", playerWith({{"supply_corndogs", 0}, {"permit", 1}})}});
-  ASSERT_TRUE(h.app().scenes.gotoScene("todo", false));
-  h.app().scenes.applyPending();
+  ASSERT_TRUE(h.app().scenes().gotoScene("todo", false));
+  h.app().scenes().applyPending();
   h.advance(700);
   h.tapImage("art/button_startday.png");
   h.advance(100);
   ASSERT_EQ(h.scene(), "sim");
-  ASSERT_TRUE(h.app().scenes.isFading());
+  ASSERT_TRUE(h.app().scenes().isFading());
   h.log();
   tapCorndogsRestock(h);
   EXPECT_EQ(day(h)["restocking"], true);

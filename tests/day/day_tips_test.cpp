@@ -118,7 +118,7 @@ TEST(DayTips, TheJarFillsUpAndWobblesAfterABigTip) {
   Harness h;
   enterDayWhere(h, stocked(merged({{"sel_tipjar", 1}, {"tipjar_level", 1}}, kUnlockedBaron)),
                 [](Harness& hh) { return isSpecialMan(hh, 16); });
-  const double start = h.app().runtime.now();
+  const double start = h.app().runtime().now();
   EXPECT_TRUE(h.visible("art/item_tipjar1.png"));
   untilOrder(h);
   buildOrder(h, day(h)["wanted"]);
@@ -143,7 +143,7 @@ TEST(DayTips, TheBustDoublesSomeTipsCountedOnceAndSparklesOnTheNextTick) {
   Harness h;
   enterDayWhere(h, stocked({{"sel_tipjar", 1}, {"tipjar_level", 1}, {"sel_goldencat", 1}}),
                 [](Harness& hh) { return day(hh)["customer"]["type"].get<int>() < 16; });
-  const double start = h.app().runtime.now();
+  const double start = h.app().runtime().now();
   int doubled = 0, single = 0;
   for (int i = 0; i < 14 && (doubled == 0 || single == 0); ++i) {
     untilOrder(h);

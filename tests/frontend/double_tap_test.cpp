@@ -38,8 +38,8 @@ TEST_P(DoubleTap, LeavesNoAlertOfTheScreenThatWent) {
   TempDir dir;
   if (c.savedGame) {
     Harness save({.args = {}, .dataDir = dir.str()});
-    save.app().settings.set("player_cash", 500);
-    save.app().settings.set("net_worth", 900);
+    save.app().settings().set("player_cash", 500);
+    save.app().settings().set("net_worth", 900);
   }
   Harness h({.args = {}, .dataDir = dir.str()});
   h.advance(1500);

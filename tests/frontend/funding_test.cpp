@@ -144,9 +144,9 @@ TEST(Funding, PlayOnAnOldSaveKeepsItsLocation) {
   TempDir dir;
   {
     Harness h({.args = {}, .dataDir = dir.str()});
-    h.app().settings.set("location_level", 3);
-    h.app().settings.set("selected_location", 2);
-    h.app().settings.set("num_days", 9);
+    h.app().settings().set("location_level", 3);
+    h.app().settings().set("selected_location", 2);
+    h.app().settings().set("num_days", 9);
   }
   Harness h({.args = {}, .dataDir = dir.str()});
   toCash(h);

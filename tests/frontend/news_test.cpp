@@ -110,7 +110,7 @@ TEST(NewsTicker, IconArrivingAfterPlayWasChosenIsNotShown) {
   TempDir dir;
   {
     Harness save({.args = {}, .dataDir = dir.str()});
-    save.app().settings.set("player_cash", 10);
+    save.app().settings().set("player_cash", 10);
   }
   // New game answered "No": play-chosen is set and the screen stays.
   Harness h({.args = {"--connect-host", server.hostPort(), "--news-server", server.url()}, .dataDir = dir.str()});

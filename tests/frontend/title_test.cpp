@@ -18,9 +18,9 @@ void pastOpening(Harness& h) { h.advance(1500); }
 // A save with a game in progress.
 void saveGame(const std::string& dir, int cash, int netWorth, int ratedapp = 0) {
   Harness h({.args = {}, .dataDir = dir});
-  h.app().settings.set("player_cash", cash);
-  h.app().settings.set("net_worth", netWorth);
-  h.app().settings.set("ratedapp", ratedapp);
+  h.app().settings().set("player_cash", cash);
+  h.app().settings().set("net_worth", netWorth);
+  h.app().settings().set("ratedapp", ratedapp);
 }
 
 TEST(TitleScreen, FirstVisitHidesTheMenuUntilTheLogoLands) {

@@ -88,7 +88,7 @@ TEST(Windows, ScoresButtonShowsTheLocalLeaderboardWhenSignedIn) {
   // Proves: the scores page lists the stored best scores, and a signed-out player gets none.
   for (bool signedIn : {true, false}) {
     Harness h({.args = {"--game-network", signedIn ? "signed-in" : "signed-out"}});
-    h.app().services->gameNetwork().reportScore("MNV03022010", 1234);
+    h.app().services().gameNetwork().reportScore("MNV03022010", 1234);
     pastOpening(h);
     h.tapImage("art/title_button_scores.png");
     EXPECT_EQ(!h.findText("Leaderboard").empty(), signedIn);

@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (save.value("oldnews", std::string("(none)")) != text) fail("the tapped news is not what was saved");
     }
     driver.handle({{"op", "advance"}, {"ms", 200}});
-    mv::SoftwareCanvas canvas(80, 142, game.app->resources, *game.app->fonts);
-    canvas.render(game.app->stage, game.app->contentWidth(), game.app->contentHeight());
+    mv::SoftwareCanvas canvas(80, 142, game.app->resources(), game.app->fonts());
+    canvas.render(game.app->stage(), game.app->contentWidth(), game.app->contentHeight());
     if (band && canvas.stageRenderer() && canvas.stageRenderer()->missingImages().count(icon))
       fail("the ticker shows an icon that does not decode");
   }

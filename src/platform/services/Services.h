@@ -58,6 +58,7 @@ class Services {
   Http& http() { return *http_; }
   Connectivity& connectivity() { return *connectivity_; }
   Alerts& alerts() { return alerts_; }
+  const Alerts& alerts() const { return alerts_; }
   Browser& browser() { return *browser_; }
   Notifications& notifications() { return notifications_; }
   Lifecycle& lifecycle() { return lifecycle_; }

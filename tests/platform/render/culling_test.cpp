@@ -78,7 +78,7 @@ TEST(OcclusionGrid, HidesOnlyWhatLiesWhollyUnderOpaquePixels) {
 TEST(CulledPath, LayersAreBuiltReusedAndLetGo) {
   test::Harness h;
   App& app = h.app();
-  SoftwareCanvas canvas(320, 568, app.resources, *app.fonts);
+  SoftwareCanvas canvas(320, 568, app.resources(), app.fonts());
   ASSERT_TRUE(canvas.ok());
   StageRenderer& r = *canvas.stageRenderer();
   r.setCulling(true);
@@ -86,7 +86,7 @@ TEST(CulledPath, LayersAreBuiltReusedAndLetGo) {
   std::size_t built = 0, shown = 0;
   for (int i = 0; i < 8; ++i) {
     h.advance(100);
-    canvas.render(app.stage, app.contentWidth(), app.contentHeight());
+    canvas.render(app.stage(), app.contentWidth(), app.contentHeight());
     built += r.lastFrame().layersBuilt;
     shown = r.lastFrame().layers;
   }
@@ -96,7 +96,7 @@ TEST(CulledPath, LayersAreBuiltReusedAndLetGo) {
   std::size_t builtHere = 0;
   for (int i = 0; i < 70; ++i) {
     h.advance(100);
-    canvas.render(app.stage, app.contentWidth(), app.contentHeight());
+    canvas.render(app.stage(), app.contentWidth(), app.contentHeight());
     builtHere += r.lastFrame().layersBuilt;
   }
   EXPECT_EQ(h.scene(), "cast");
@@ -135,10 +135,10 @@ class CulledFrames : public ::testing::TestWithParam<ScreenCase> {
     o.width = GetParam().windowWidth;
     o.height = GetParam().windowHeight;
     o.visible = false;
-    host = std::make_unique<WindowHost>(o, h.app().resources, *h.app().fonts);
+    host = std::make_unique<WindowHost>(o, h.app().resources(), h.app().fonts());
     if (!host->ok() || host->rendererName() == "software" || !host->stageRenderer().culling())
       GTEST_SKIP() << "no GL renderer on the offscreen driver: " << host->error();
-    host->setRoot(&h.app().stage);
+    host->setRoot(&h.app().stage());
   }
   void TearDown() override {
     host.reset();
@@ -208,8 +208,8 @@ TEST_P(CulledFrames, TitleWhileItOpensAndWhenIdle) {
 
 TEST_P(CulledFrames, AlertOverTheTitle) {
   h.advance(3000);
-  h.app().services->alerts().show(h.app().scenes.current()->scope(),
-                                  {"Munchvale", "Would you like to rate the game?", {"Yes", "No"}}, nullptr);
+  h.app().services().alerts().show(h.app().scenes().current()->scope(),
+                                   {"Munchvale", "Would you like to rate the game?", {"Yes", "No"}}, nullptr);
   expectSameFrame("alert");
 }
 
