@@ -31,20 +31,20 @@ struct ScreenArea {
 };
 
 struct ScreenContext {
-  GameState& gs;                // the run's record
-  Settings& settings;           // the save store
-  const GameSounds& sounds;     // effects, voices and the music channel
-  const RunClock& clock;        // the time of day and the seeds taken from it
-  Runtime& runtime;             // the game clock: timers, transitions, frames
-  const ScreenArea& area;       // the content area
-  const ui::ImageSource& images;    // the pictures' sizes, for the interface kit
-  const Resources& resources;   // where the asset files are
-  const TextMeasurer& text;     // the size of a text as drawn
-  Services& services;           // alerts, transfers, adverts, the console, analytics
-  GameNetworkPort& gameNetwork; // the game's calls on the game network
-  GameRandom& random;           // the game's generator (customers, draws, prices)
-  SceneChanger& scenes;         // the switch to another screen, by name
-  const bool& suspended;        // the run is away (suspended, not yet resumed)
+  GameState& gs;                  // the run's record
+  Settings& settings;             // the save store
+  const GameSounds& sounds;       // effects, voices and the music channel
+  const RunClock& clock;          // the time of day and the seeds taken from it
+  Runtime& runtime;               // the game clock: timers, transitions, frames
+  const ScreenArea& area;         // the content area
+  const ui::ImageSource& images;  // the pictures' sizes, for the interface kit
+  const Resources& resources;     // where the asset files are
+  const TextMeasurer& text;       // the size of a text as drawn
+  Services& services;             // alerts, transfers, adverts, the console, analytics
+  GameNetworkPort& gameNetwork;   // the game's calls on the game network
+  GameRandom& random;             // the game's generator (customers, draws, prices)
+  SceneChanger& scenes;           // the switch to another screen, by name
+  const bool& suspended;          // the run is away (suspended, not yet resumed)
 };
 
 }  // namespace mv
