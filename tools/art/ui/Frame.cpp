@@ -278,16 +278,37 @@ void addFramePictures(Jobs& jobs) {
 
   // A warm glow laid behind the current tab (the tab itself unchanged): it shows as a
   // halo around the tab's top and sides and a sunny band along its foot.
-  addPicture(jobs, "tab_glow", 116, 44, [](cairo_t* cr, double w, double h) {
+  // It reaches 5 units past the tab's sides, into the gaps between the tabs (and no
+  // further than the screen's edges beside the outer tabs).
+  addPicture(jobs, "tab_glow", 110, 44, [](cairo_t* cr, double w, double h) {
     for (int i = 0; i < 6; ++i) {
-      const double g = 7 - i;
-      roundedRect(cr, 8 - g, 5 - g, w - 16 + 2 * g, h - 10 + g, 10 + g);
-      setColor(cr, hex(0xffd34d, 0.13));
+      const double g = 5 - i;
+      roundedRect(cr, 5 - g, 7 - g, w - 10 + 2 * g, h - 12 + g, 10 + g);
+      setColor(cr, hex(0xffd34d, 0.16));
       cairo_fill(cr);
     }
-    roundedRect(cr, 9, h - 9, w - 18, 5, 2.5);
+    roundedRect(cr, 6, h - 9, w - 12, 5, 2.5);
     fillVertical(cr, h - 9, h - 4, hex(0xfff3b0), pal::kSun);
     fillAndOutline(cr, hex(0, 0), 0);
+  });
+
+  // A golden rim laid over the current tab, along its sides and rounded top just inside
+  // its outline (the tab's own picture unchanged beneath it).
+  addPicture(jobs, "tab_current", 100, 34, [](cairo_t* cr, double w, double h) {
+    const double y0 = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+      const double in = pass == 0 ? 3.2 : 5.2;
+      cairo_new_path(cr);
+      cairo_move_to(cr, 2 + in, h - 1);
+      cairo_line_to(cr, 2 + in, y0 + 9);
+      cairo_arc(cr, 11, y0 + 9, 9 - in + 2, M_PI, 1.5 * M_PI);
+      cairo_arc(cr, w - 11, y0 + 9, 9 - in + 2, 1.5 * M_PI, 2 * M_PI);
+      cairo_line_to(cr, w - 2 - in, h - 1);
+      setColor(cr, pass == 0 ? pal::kSun : hex(0xffffff, 0.8));
+      cairo_set_line_width(cr, pass == 0 ? 2.6 : 1.0);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
   });
 
   // The foodcart's page dots under the location window: one for each owned location,
