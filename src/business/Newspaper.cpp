@@ -1,5 +1,6 @@
 #include "business/Newspaper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ScreenContext.h"
@@ -20,6 +21,12 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, const ScreenContext& c
   // The page is chosen at the end of the day; a screen opened without one shows page 1.
   const int news = ctx.gs.whichNews >= 1 && ctx.gs.whichNews <= 3 ? ctx.gs.whichNews : 1;
   const NewspaperLanding landing = newspaperLanding(news);
+
+  // The town the day was spent in, dimmed by the shade: the paper lands on the street.
+  const int location = std::clamp(ctx.gs.selected_location, 1, 7);
+  auto town = ui::newImageRectNoDimensions(view(), ctx.images, "art/bg_sim" + std::to_string(location) + ".png");
+  town->x = w / 2;
+  town->y = h / 2;
 
   auto shade = newRect(view(), w / 2, h / 2, w, h);
   shade->fillColor = Color{0, 0, 0, 128 / 255.0};
@@ -45,6 +52,7 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, const ScreenContext& c
   o.font = ctx.gs.fontName;
   o.size = 16;
   o.color = Color{1, 1, 1, 1};
+  o.outline = ui::darkOutline(1.2);
   auto hint = newText(view(), o);
   hint->anchorY = 0;
   hint->y = h - 25;
@@ -62,6 +70,8 @@ NewspaperScreen::NewspaperScreen(const SceneSetup& setup, const ScreenContext& c
         [this](const std::string& line) { ctx_.services.console().print(line); }, ctx_.clock.seedNow());
     stars->x = w / 2;
     stars->y = h / 2;
+    // Under the page, so that the stars burst out from behind the paper.
+    view().insert(static_cast<std::size_t>(view().indexOf(page_.get())), stars);
   });
 }
 

@@ -102,10 +102,15 @@ TEST(Newspaper, StarsBurstAfter200MsWhileThePageStillTurns) {
   const double turned = h.find("art/np3.png")[0]["rotation"];
   EXPECT_GT(turned, 0);
   EXPECT_LT(turned, 355);
-  // Above the page, at the centre of the screen, bursting.
+  // Just under the page, so that it bursts from behind the paper, at the centre of the
+  // screen, bursting.
   Group& view = h.app().scenes().current()->view();
-  auto* stars = dynamic_cast<Emitter*>(view.child(view.numChildren() - 1));
-  ASSERT_NE(stars, nullptr) << "laid on top";
+  std::size_t pageAt = 0;
+  for (std::size_t i = 0; i < view.numChildren(); ++i)
+    if (auto* img = dynamic_cast<Image*>(view.child(i)); img && img->file() == "art/np3.png") pageAt = i;
+  ASSERT_GT(pageAt, 0u);
+  auto* stars = dynamic_cast<Emitter*>(view.child(pageAt - 1));
+  ASSERT_NE(stars, nullptr) << "laid under the page";
   EXPECT_EQ(stars->x, 160);
   EXPECT_EQ(stars->y, 284);
   h.advance(100);
