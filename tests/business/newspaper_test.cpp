@@ -73,7 +73,17 @@ TEST(Newspaper, TouchesWaitForTheLandingAndOnlyThePageLeads) {
   h.tap(10, 10);  // the darkened corner
   h.advance(600);
   EXPECT_EQ(h.scene(), "np");
+  h.tap(312, 284);  // right of the paper, on the clear margin of its picture
+  h.advance(600);
+  EXPECT_EQ(h.scene(), "np") << "only the paper leads on";
   EXPECT_EQ(h.log()["sounds"], json::array());
+  h.tap(160, 284);  // the paper lies centred on the screen
+  h.advance(600);
+  EXPECT_EQ(h.scene(), "todo");
+  EXPECT_EQ(h.log()["sounds"], json({"sfx_pop"}));
+  openScreen(h, "np", {{"whichNews", 1}, {"sfx", 1}});
+  h.advance(850);
+  h.log();
   h.tapImage("art/np1.png");
   h.tapImage("art/np1.png");
   EXPECT_EQ(h.log()["sounds"], json({"sfx_pop"})) << "one leave, however many taps";
