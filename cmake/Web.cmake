@@ -28,7 +28,7 @@ endfunction()
 mv_web_imported(PkgConfig::SDL2 ${web_prefix}/lib/libSDL2.a)
 mv_web_imported(PkgConfig::SDL2_MIXER ${web_prefix}/lib/libSDL2_mixer.a PkgConfig::SDL2)
 mv_web_imported(PkgConfig::SDL2_IMAGE ${web_prefix}/lib/libSDL2_image.a ${web_prefix}/lib/libpng16.a
-                ${web_prefix}/lib/libz.a PkgConfig::SDL2)
+                ${web_prefix}/lib/libwebp.a ${web_prefix}/lib/libz.a PkgConfig::SDL2)
 mv_web_imported(PkgConfig::SDL2_TTF ${web_prefix}/lib/libSDL2_ttf.a ${web_prefix}/lib/libharfbuzz.a
                 ${web_prefix}/lib/libfreetype.a ${web_prefix}/lib/libz.a PkgConfig::SDL2)
 # Not used in the browser: HTTP goes through the page's fetch, the fonts are packed.
@@ -95,8 +95,12 @@ file(WRITE ${web_pack}/fonts/fonts.txt "${font_list}")
 # The assets of this build (munchvale_assets, as natively) are gathered on every build;
 # the page is linked again only when they changed.
 set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
+# The music and the voices are encoded again from the WAV files the native build
+# rendered them from (beside its assets, in tools/sound).
+get_filename_component(web_native_build ${MUNCHVALE_WEB_ASSETS} DIRECTORY)
 add_custom_target(munchvale_assets
   COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/WebPackAssets.sh ${MUNCHVALE_WEB_ASSETS} ${web_pack} ${pack_stamp}
+          ${web_native_build}/tools/sound
   BYPRODUCTS ${pack_stamp}
   COMMENT "Gathering the assets to pack" VERBATIM)
 

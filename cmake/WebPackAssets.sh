@@ -1,39 +1,86 @@
 #!/bin/sh
 # Gathers the generated assets that the page loads into the folder that is packed
-# into munchvale.data, and touches the stamp only when something changed, so the page
-# is linked again only then. Pictures are recompressed losslessly with optipng (about a
-# fifth smaller); each result is kept by its source's digest under ~/.cache/munchvale,
-# so a picture is recompressed once, whatever the build folder.
-# Usage: WebPackAssets.sh ASSETS_DIR PACK_DIR STAMP   (JOBS: parallel jobs, default 4)
+# into munchvale.data and the picture bundles, and touches the stamp only when
+# something changed, so the page is linked again only then.
+#
+# Each picture is packed as a lossless WebP (cwebp; -exact keeps the colour under
+# transparent pixels too, so every pixel decodes as the PNG's) under the picture's own
+# name: SDL_image tells the two kinds by their bytes, not their names. That is about a
+# third smaller than the PNG recompressed by optipng, for every picture of the game.
+# Each result is kept by its source's digest under ~/.cache/munchvale, in a folder
+# named by cwebp's version and options, so a picture is converted once, whatever the
+# build folder.
+#
+# The music loops and the voices are encoded again by LAME, from the WAV files the
+# native build rendered them from, at a lower bitrate that still sounds clean (the
+# music at 96 kbit/s, the voices at 64, both at 44.1 kHz as on the desktop): the same
+# frames play, as LAME's delay and padding do not depend on the bitrate. Kept by the
+# WAV's digest in the same way. An effect, or a sound whose WAV is not there, is packed
+# as it is.
+# Usage: WebPackAssets.sh ASSETS_DIR PACK_DIR STAMP [SOUNDS_DIR]
+#        (SOUNDS_DIR: the native build's rendered WAV files; JOBS: parallel jobs, default 4)
 set -eu
-assets=$1 pack=$2 stamp=$3
-store=${XDG_CACHE_HOME:-$HOME/.cache}/munchvale/optipng
-mkdir -p "$pack" "$store"
+assets=$1 pack=$2 stamp=$3 sounds=${4:-}
+# Absolute paths: the stale files are looked up from inside the pack.
+mkdir -p "$pack"
+assets=$(cd "$assets" && pwd) pack=$(cd "$pack" && pwd)
+command -v cwebp > /dev/null || { echo "WebPackAssets.sh: cwebp is needed (Debian's package webp)" >&2; exit 1; }
+webp_options="-lossless -z 9 -exact -metadata none"
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/munchvale
+webp_store=$cache/webp-$(printf '%s %s' "$(cwebp -version)" "$webp_options" | sha256sum | cut -c1-12)
+lame_store=$cache/lame-$( (lame --version 2>/dev/null | head -1) | sha256sum | cut -c1-12)
+music_options="-b 96 --resample 44.1"
+voice_options="-b 64 --resample 44.1"
+voices=$(sed -n 's/^\([a-z0-9_]*\) *|.*/\1/p' "$(dirname "$0")/../assets/sound/voices.txt" | tr '\n' ' ')
+mkdir -p "$pack" "$webp_store" "$lame_store"
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 
 # Everything but the desktop icons, the desktop notifications' sound and the "_4x"
 # pictures (drawn only from four pixels a unit up; the page draws the "_2x" ones
-# there, which keeps the first load small), when newer than its packed copy.
+# there, which keeps the first load small), when newer than its packed copy, or all of
+# it when the conversions' options changed.
+recipe="$(cwebp -version) $webp_options | $(lame --version 2>/dev/null | head -1) $music_options | $voice_options $voices | $sounds"
+[ "$(cat "$pack.recipe" 2>/dev/null)" = "$recipe" ] || anew=yes
 (cd "$assets" && find . -type f ! -path './icons/*' ! -name '*.caf' ! -name '*_4x.png' -print) | while read -r f; do
-  if [ ! -f "$pack/$f" ] || [ "$assets/$f" -nt "$pack/$f" ]; then echo "$f"; fi
+  if [ -n "${anew:-}" ] || [ ! -f "$pack/$f" ] || [ "$assets/$f" -nt "$pack/$f" ]; then echo "$f"; fi
 done > "$list"
 
-export assets pack store
+export assets pack webp_store webp_options sounds lame_store music_options voice_options voices
 tr '\n' '\0' < "$list" | xargs -0 -r -n 8 -P "${JOBS:-4}" sh -c '
+  set -e
   for f in "$@"; do
     mkdir -p "$(dirname "$pack/$f")"
     case "$f" in
       *.png)
         key=$(sha256sum "$assets/$f" | cut -c1-40)
-        if [ ! -f "$store/$key.png" ]; then
-          optipng -quiet -o2 -out "$store/$key.tmp.png" "$assets/$f" && mv "$store/$key.tmp.png" "$store/$key.png"
+        if [ ! -f "$webp_store/$key.webp" ]; then
+          cwebp -quiet $webp_options "$assets/$f" -o "$webp_store/$key.tmp.webp"
+          mv "$webp_store/$key.tmp.webp" "$webp_store/$key.webp"
         fi
-        cp "$store/$key.png" "$pack/$f" ;;
+        cp "$webp_store/$key.webp" "$pack/$f" ;;
+      *.mp3)
+        name=$(basename "$f" .mp3)
+        case "$name" in
+          track_*) options=$music_options ;;
+          *) case " $voices " in *" $name "*) options=$voice_options ;; *) options="" ;; esac ;;
+        esac
+        if [ -n "$options" ] && [ -n "$sounds" ] && [ -f "$sounds/$name.wav" ]; then
+          key=$( (cat "$sounds/$name.wav"; echo "$options") | sha256sum | cut -c1-40)
+          if [ ! -f "$lame_store/$key.mp3" ]; then
+            lame --quiet $options "$sounds/$name.wav" "$lame_store/$key.tmp.mp3"
+            mv "$lame_store/$key.tmp.mp3" "$lame_store/$key.mp3"
+          fi
+          cp "$lame_store/$key.mp3" "$pack/$f"
+        else
+          cp "$assets/$f" "$pack/$f"
+        fi ;;
       *) cp "$assets/$f" "$pack/$f" ;;
     esac
     touch -r "$assets/$f" "$pack/$f"
   done' sh
+
+printf '%s' "$recipe" > "$pack.recipe"
 
 # Files the native build no longer makes leave the pack too.
 stale=$(cd "$pack" && find . -type f ! -path './fonts/*' -print | while read -r f; do

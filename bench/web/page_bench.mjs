@@ -7,7 +7,8 @@
 //   - bytes on the wire before the title's first frame, beside the code and the title's
 //     own pictures as served;
 //   - the whole game on the wire for that device, beside the pictures of its size, the
-//     sounds and the code as served;
+//     sounds and the code as served (the very bundles the game fetches: its lossless
+//     WebP pictures and the browser's sounds);
 //   - time to the title's first frame from a cold cache under 9 Mbps, 60 ms and the CPU
 //     slowed four times, beside a page fetching the same files and drawing one WebGL
 //     frame under the same profile (alternating pairs);
@@ -133,7 +134,7 @@ try {
                      list.bundles.reduce((sum, b) => sum + b.bytes, 0);
   rows.push({measure: 'the whole game on the wire, one device ("_2x" pictures) (MB)', floor: wholeFloor / MB,
              now: whole / MB, ratio: whole / wholeFloor, aim: 0, budget: 8, unit: 'MB',
-             program: 'the pictures of its size, the sounds and the code, as served'});
+             program: 'the pictures of its size, the sounds and the code, as served (the bundles the game fetches)'});
   // The same for a screen of one pixel a point, which fetches the base pictures.
   {
     const plain = await browser.createBrowserContext();
@@ -146,7 +147,7 @@ try {
                    list1.bundles.reduce((sum, b) => sum + b.bytes, 0);
     rows.push({measure: 'the whole game on the wire, one device (base pictures) (MB)', floor: floor1 / MB,
                now: bytes / MB, ratio: bytes / floor1, aim: 0, budget: 8, unit: 'MB',
-               program: 'the pictures of its size, the sounds and the code, as served'});
+               program: 'the pictures of its size, the sounds and the code, as served (the bundles the game fetches)'});
   }
   const timeRatio = median(times) / median(floorTimes);
   rows.push({measure: "time to the title's first frame, 9 Mbps / 60 ms / CPU slowed 4x, cold (ms)",

@@ -5,7 +5,9 @@
   fetches the pictures of its size only ("_2x" from 1.5 pixels a unit, else the base
   files), in the order of src/platform/web/page/bundles.txt. Each bundle is the files
   one after the other, named by a digest of its bytes (bundles/2x-title-<digest>.bin);
-  assets-<size>x.json lists each bundle's files and sizes in order.
+  assets-<size>x.json lists each bundle's files and sizes in order, and the sizes of
+  the base pictures a "_2x" device does not fetch (from the packed pictures' headers,
+  PNG or lossless WebP).
 - The web app manifest and its icons (the game's icon).
 - The service worker (from its template), which names the version (a digest of every
   file served) and the files to keep for each picture size.
@@ -74,6 +76,19 @@ def device_files(names, size):
     return files
 
 
+def picture_size(path):
+    """(width, height) from a packed picture's header: a PNG, or a lossless WebP as
+    cmake/WebPackAssets.sh packs under the PNG's name."""
+    with open(path, "rb") as src:
+        head = src.read(30)
+    if head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR":
+        return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+    if head[:4] == b"RIFF" and head[8:16] == b"WEBPVP8L" and len(head) >= 25 and head[20] == 0x2F:
+        bits = int.from_bytes(head[21:25], "little")
+        return (bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1
+    sys.exit("finish_page.py: %s is neither a PNG nor a lossless WebP" % path)
+
+
 def section_of(base, sections):
     for i, (_, patterns) in enumerate(sections):
         if any(fnmatch.fnmatchcase(base, p) for p in patterns):
@@ -130,9 +145,7 @@ def make_bundles(pack, page, sections):
         # twins gets the headers of the base files it does not fetch.
         headers = {}
         for base in sorted(set(files.values()) - set(files)):
-            with open(os.path.join(pack, base), "rb") as src:
-                head = src.read(24)
-            headers[base] = [int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")]
+            headers[base] = list(picture_size(os.path.join(pack, base)))
         listing = json.dumps({"bundles": bundles, "headers": headers}, separators=(",", ":")).encode()
         write_if_changed(os.path.join(page, "assets-%dx.json" % size), listing)
         lists[size] = ["assets-%dx.json" % size] + [b["url"] for b in bundles]

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "support/CaseNames.h"
@@ -191,6 +192,50 @@ TEST_F(PngSizeTest, ReadsTheHeaderAndRejectsOtherFiles) {
   write("GIF89a this is no png at all...");
   EXPECT_FALSE(pngSize(path_));
   EXPECT_FALSE(pngSize(path_ + ".missing"));
+}
+
+// The browser's pictures are lossless WebP under their PNG names: the size comes from
+// the WebP header as cwebp writes it (the headers below are cwebp's, cut to 30 bytes).
+TEST_F(PngSizeTest, ReadsWebpHeadersOfEachKindAndRejectsOthers) {
+  auto header = [](const char* chunk, const std::string& body) {
+    return std::string("RIFF\x4e\0\0\0WEBP", 12) + chunk + body;
+  };
+  const std::string lossless = header("VP8L", std::string("\x42\0\0\0\x2f\x2b\x41\x16\x10\x01\x80\x48\x04\xf6", 14));
+  const std::string extended = header("VP8X", std::string("\x0a\0\0\0\x10\0\0\0\x2b\x01\0\x59\0\0", 14));
+  const std::string lossy = header("VP8 ", std::string("\x48\0\0\0\xf0\x01\0\x9d\x01\x2a\x03\0\x05\0", 14));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<PngSize> size;
+  };
+  const Case cases[] = {
+      {"lossless", lossless, PngSize{300, 90}},
+      {"lossless, all that is needed", lossless.substr(0, 25), PngSize{300, 90}},
+      {"extended", extended, PngSize{300, 90}},
+      {"lossy", lossy, PngSize{3, 5}},
+      {"lossless cut short", lossless.substr(0, 22), std::nullopt},
+      {"extended cut short", extended.substr(0, 28), std::nullopt},
+      {"lossless without its signature byte", header("VP8L", std::string(14, '\x01')), std::nullopt},
+      {"lossy without a key frame", header("VP8 ", std::string(14, '\0')), std::nullopt},
+      {"another chunk", header("ALPH", std::string(14, '\x01')), std::nullopt},
+      {"a RIFF file of another kind", std::string("RIFF\x4e\0\0\0WAVEfmt ", 16) + std::string(14, '\0'), std::nullopt},
+      {"a PNG", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x5a", 24) + std::string(6, '\0'),
+       std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.bytes);
+    const auto s = webpSize(path_);
+    ASSERT_EQ(s.has_value(), c.size.has_value());
+    if (s) {
+      EXPECT_EQ(s->width, c.size->width);
+      EXPECT_EQ(s->height, c.size->height);
+      // On the desktop, whose pictures stay PNG, a WebP is no PNG.
+      EXPECT_FALSE(pngSize(path_));
+    }
+  }
+  EXPECT_FALSE(webpSize(path_ + ".missing"));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 //   - each shape of stored record the page cannot read is kept aside under its own
 //     name, the game starts as on a first run, and a purchase is then kept over a reload;
 //     a bad record stored by another tab while the game plays changes nothing of its saving;
-//   - a page fetches the pictures of its pixel ratio's size only;
+//   - a page fetches the pictures of its pixel ratio's size only, as lossless WebP that
+//     decodes to exactly the native PNG files' pixels; its music and voices, at a lower
+//     bitrate, play the same frames and the same sound;
 //   - on a phone the margins show the screen's colours, a phone held sideways shows a
 //     hint and holds the game, and a whole day is played by touch to its close;
 //   - the browser finds the manifest and the service worker; a second visit reaches
@@ -611,7 +613,122 @@ try {
     check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the page fetches the ${size} pictures only`,
           pictures.length > 2 && pictures.every(u => u.startsWith(`bundles/${size}-`) || u === `assets-${size}.json`),
           pictures.join(' '));
+    // What came is lossless WebP under the pictures' PNG names (the headers a "_2x"
+    // device is given for the base pictures it does not fetch are PNG headers alone).
+    const kinds = await page.evaluate(() => {
+      const count = {webp: 0, other: 0, headers: 0};
+      for (const name of FS.readdir('/assets/art')) {
+        if (name === '.' || name === '..') continue;
+        const b = FS.readFile('/assets/art/' + name);
+        const tag = String.fromCharCode(...b.subarray(0, 4), ...b.subarray(8, 16));
+        if (b.length === 24) count.headers++;
+        else count[tag === 'RIFFWEBPVP8L' ? 'webp' : 'other']++;
+      }
+      return count;
+    });
+    check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the pictures come as lossless WebP`,
+          kinds.webp > 100 && kinds.other === 0 && (pixels > 1) === (kinds.headers > 0), JSON.stringify(kinds));
     if (pixels === 1) await page.close();
+  }
+
+  // The packed pictures are lossless: each WebP as served decodes to exactly the pixels
+  // of the PNG the native game draws, colour under transparent pixels included (the
+  // title's pictures and the largest ones of each size, decoded unpremultiplied).
+  {
+    const pairs = [];
+    for (const size of [1, 2]) {
+      const list = JSON.parse(fs.readFileSync(path.join(PAGE_DIR, `assets-${size}x.json`), 'utf8'));
+      const entries = [];
+      for (const bundle of list.bundles) {
+        const bytes = fs.readFileSync(path.join(PAGE_DIR, bundle.url));
+        let at = 0;
+        for (const [name, length] of bundle.files) {
+          if (name.endsWith('.png')) entries.push({name, title: bundle === list.bundles[0], webp: bytes.subarray(at, at + length)});
+          at += length;
+        }
+      }
+      const largest = [...entries].sort((a, b) => b.webp.length - a.webp.length).slice(0, 4);
+      for (const e of new Set([...entries.filter(e => e.title), ...largest]))
+        pairs.push({name: e.name, webp: e.webp.toString('base64'),
+                    png: fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', e.name)).toString('base64')});
+    }
+    if (!scratch) scratch = await browser.newPage();
+    const differing = await scratch.evaluate(async pairs => {
+      const gl = new OffscreenCanvas(1, 1).getContext('webgl2');
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      const pixels = async (base64, type) => {
+        const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+        const image = await createImageBitmap(new Blob([bytes], {type}), {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+        const texture = gl.createTexture();
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, gl.RGBA, gl.UNSIGNED_BYTE, image);
+        const frame = gl.createFramebuffer();
+        gl.bindFramebuffer(gl.FRAMEBUFFER, frame);
+        gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+        const out = new Uint8Array(image.width * image.height * 4);
+        gl.readPixels(0, 0, image.width, image.height, gl.RGBA, gl.UNSIGNED_BYTE, out);
+        gl.deleteFramebuffer(frame);
+        gl.deleteTexture(texture);
+        return {width: image.width, height: image.height, out};
+      };
+      const differing = [];
+      for (const p of pairs) {
+        const [a, b] = [await pixels(p.webp, 'image/webp'), await pixels(p.png, 'image/png')];
+        if (a.width !== b.width || a.height !== b.height || a.out.some((v, i) => v !== b.out[i])) differing.push(p.name);
+      }
+      return differing;
+    }, pairs);
+    await page.bringToFront();
+    check('the packed pictures decode to exactly the native PNG files\' pixels', differing.length === 0,
+          `${pairs.length} pictures${differing.length ? ', differing: ' + differing.join(' ') : ''}`);
+  }
+
+  // The music and the voices the page plays are encoded at a lower bitrate than the
+  // native game's: each decodes to as many frames at the same rate, and to the same
+  // sound in step with it (their difference, two lossy encodings of one source, stays
+  // 12 dB below the signal; another sound, or the same one shifted, comes near 0 dB).
+  {
+    const list = JSON.parse(fs.readFileSync(path.join(PAGE_DIR, 'assets-2x.json'), 'utf8'));
+    const sounds = [];
+    for (const bundle of list.bundles) {
+      const bytes = fs.readFileSync(path.join(PAGE_DIR, bundle.url));
+      let at = 0;
+      for (const [name, length] of bundle.files) {
+        const native = fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', name));
+        if (name.endsWith('.mp3') && length < native.length)
+          sounds.push({name, page: bytes.subarray(at, at + length).toString('base64'), native: native.toString('base64')});
+        at += length;
+      }
+    }
+    if (!scratch) scratch = await browser.newPage();
+    const heard = await scratch.evaluate(async sounds => {
+      const decode = async base64 => {
+        const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+        return new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes.buffer);
+      };
+      const out = [];
+      for (const s of sounds) {
+        const [a, b] = [await decode(s.page), await decode(s.native)];
+        let signal = 0, noise = 0;
+        for (let c = 0; c < Math.min(a.numberOfChannels, b.numberOfChannels); c++) {
+          const [x, y] = [a.getChannelData(c), b.getChannelData(c)];
+          for (let i = 0; i < Math.min(x.length, y.length); i++) {
+            signal += y[i] * y[i];
+            noise += (x[i] - y[i]) * (x[i] - y[i]);
+          }
+        }
+        out.push({name: s.name, frames: [a.length, b.length], channels: [a.numberOfChannels, b.numberOfChannels],
+                  db: 10 * Math.log10(signal / Math.max(noise, 1e-12))});
+      }
+      return out;
+    }, sounds);
+    await page.bringToFront();
+    const off = heard.filter(h => h.frames[0] !== h.frames[1] || h.channels[0] !== h.channels[1] || !(h.db >= 12));
+    check('the music and the voices, at their lower bitrate, play the same frames and the same sound',
+          heard.length >= 20 && heard.some(h => h.name.startsWith('track_')) && off.length === 0,
+          `${heard.length} sounds, the least ${Math.min(...heard.map(h => h.db)).toFixed(1)} dB below the signal` +
+          (off.length ? '; differing: ' + JSON.stringify(off) : ''));
   }
 
   // 11. A phone (390 x 844 points, three pixels a point), played by touch: the margins
