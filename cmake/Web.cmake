@@ -63,16 +63,22 @@ find_program(MV_FONT_PYTHON python3 HINTS /usr/bin NO_DEFAULT_PATH)
 if(NOT MV_FONT_PYTHON)
   find_program(MV_FONT_PYTHON python3 REQUIRED)
 endif()
+set(MV_WEB_WHOLE_FONT_FAMILIES Dosis)
 foreach(pattern IN LISTS font_patterns)
   execute_process(COMMAND fc-match -f "%{file}" "${pattern}" OUTPUT_VARIABLE font_file RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT EXISTS "${font_file}")
-    message(FATAL_ERROR "No font file for \"${pattern}\" (fonts-comic-neue and fonts-dejavu-core are needed)")
+    message(FATAL_ERROR "No font file for \"${pattern}\" (fonts-comic-neue and fonts-dosis are needed)")
   endif()
   get_filename_component(font_name "${font_file}" NAME)
   # Only the characters the game's texts can hold (Latin, Latin-1 and common
   # punctuation) are packed: the whole faces would be most of the fonts' download.
+  # A family whose licence reserves its name is packed whole, since a subset is a
+  # modified font that may not carry that name (Dosis: 60 KB a face).
+  string(REGEX REPLACE ":.*" "" font_family "${pattern}")
   set(subset_out ${web_pack}/fonts/${font_name})
-  if(NOT EXISTS ${subset_out} OR "${font_file}" IS_NEWER_THAN ${subset_out})
+  if(font_family IN_LIST MV_WEB_WHOLE_FONT_FAMILIES)
+    configure_file("${font_file}" ${subset_out} COPYONLY)
+  elseif(NOT EXISTS ${subset_out} OR "${font_file}" IS_NEWER_THAN ${subset_out})
     execute_process(COMMAND ${MV_FONT_PYTHON} -m fontTools.subset "${font_file}"
                             "--unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD"
                             --layout-features=* --output-file=${subset_out}

@@ -125,6 +125,12 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, const ScreenContext& ctx
   // The band that takes the swipes stays clear, so the panel's sky shows behind the slides.
   chooser_->backing()->alpha = 0;
   chooser_->jumpToSelectedLocation();
+  // The thumbnails show only through the panel's sky window, also while they slide, and
+  // the strip under it has a dot for each owned location.
+  const double windowTop = frame_.contentTop() + kPanelWindowTop - ui::SlideView::kTop;
+  chooser_->setWindow({kPanelWindowLeft, windowTop, w - kPanelWindowLeft, windowTop + kPanelWindowHeight});
+  chooser_->showPageDots("art/fc_pagedot.png", "art/fc_pagedot_on.png",
+                         frame_.contentTop() + kPanelDotsY - ui::SlideView::kTop, kPageDotSpacing);
 
   rows_ = foodcartRows(gs);
   counter_ = checkedCountedItems(gs, rows_);
@@ -146,10 +152,12 @@ FoodcartScreen::FoodcartScreen(const SceneSetup& setup, const ScreenContext& ctx
     icon->x = 6 + icon->width() / 2;
     icon->y = kRowHeight / 2;
     auto title = ui::newPlainText(g, item.title, ui::kSystemBoldFont, 14, Color{0.1, 0.1, 0.1, 1});
+    title->outline = ui::lightEdge();
     anchor::CenterLeft(*title);
     title->x = 50;
     title->y = 13;
     auto subtitle = ui::newPlainText(g, item.subtitle, ui::kSystemFont, 12, Color{0.3, 0.3, 0.3, 1});
+    subtitle->outline = ui::lightEdge();
     anchor::CenterLeft(*subtitle);
     subtitle->x = 50;
     subtitle->y = 28;

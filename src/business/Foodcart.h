@@ -56,6 +56,10 @@ class FoodcartScreen : public Scene {
  public:
   static constexpr double kRowHeight = 40;
   static constexpr double kChooserTop = 200;
+  // The location panel's sky window and the strip under it ("art/fc_locpanel.png",
+  // from the panel's top-left corner).
+  static constexpr double kPanelWindowLeft = 14, kPanelWindowTop = 28, kPanelWindowHeight = 94;
+  static constexpr double kPanelDotsY = 138, kPageDotSpacing = 12;
   static constexpr double kChooserBottom = 282;       // 568-unit screens
   static constexpr double kChooserBottomShort = 205;  // 480-unit screens
 

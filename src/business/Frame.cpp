@@ -54,6 +54,7 @@ BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup 
   TextOptions co;
   co.font = ctx.gs.fontName;
   co.size = 17;
+  co.outline = ui::darkOutline();
   coins_ = newText(g, co);
   anchor::CenterLeft(*coins_);
 
@@ -61,6 +62,7 @@ BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup 
   dayo.text = "DAY " + std::to_string(ctx.gs.num_days);
   dayo.font = ctx.gs.fontName;
   dayo.size = 12;
+  dayo.outline = ui::darkOutline();
   day_ = newText(g, dayo);
   day_->x = w / 2;
   day_->y = bar / 2;
@@ -87,6 +89,13 @@ BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup 
   coins_->y = bar / 2;
   refreshCoins();
 
+  // A glow behind the current tab (drawn only; the tabs above it take the touches),
+  // standing on the tab bar's foot.
+  glow_ = ui::newImageRectNoDimensions(g, ctx.images, "art/tab_glow.png");
+  anchor::BottomCenter(*glow_);
+  glow_->x = tabCentre(static_cast<std::size_t>(setup_.tab), w);
+  glow_->y = bar + kTabBarHeight + 2;
+
   for (std::size_t i = 0; i < kBusinessTabs.size(); ++i) {
     const TabInfo& info = kBusinessTabs[i];
     ui::ButtonParams tp;
@@ -97,6 +106,10 @@ BusinessFrame::BusinessFrame(const ScreenContext& ctx, Scene& scene, FrameSetup 
     tabs_[i]->y = bar + kTabBarHeight / 2;
     ui::onTouchEnded(*tabs_[i], [this, &info] { onTab(info); });
   }
+  // The current tab's golden rim, over it (drawn only: the touches go to the tab).
+  rim_ = ui::newImageRectNoDimensions(g, ctx.images, "art/tab_current.png");
+  rim_->x = tabCentre(static_cast<std::size_t>(setup_.tab), w);
+  rim_->y = bar + kTabBarHeight / 2;
   marker_ = ui::newImageRectNoDimensions(g, ctx.images, "art/dot.png");
   const ui::Button& current = *tabButton(setup_.tab);
   marker_->x = current.x;

@@ -129,7 +129,7 @@ class BusinessFrame {
   const ScreenContext& ctx_;
   Scene& scene_;
   FrameSetup setup_;
-  Ref<Image> background_, header_, statusBar_, coinIcon_, marker_;
+  Ref<Image> background_, header_, statusBar_, coinIcon_, glow_, rim_, marker_;
   Ref<Group> listLayer_, keptLayer_;
   Ref<Text> coins_, day_;
   Ref<ui::Button> startDay_, home_;

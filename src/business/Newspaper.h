@@ -17,6 +17,11 @@ struct NewspaperLanding {
 // The landing of page `whichNews` (1..3; anything else lands like page 1).
 NewspaperLanding newspaperLanding(int whichNews);
 
+// The paper within its page picture, in the picture's own units from its centre: the
+// pictures carry a clear margin that offsets the paper by the inverse of the landing,
+// so that the landed paper lies centred on the screen (tools/art/scenery/Papers.cpp).
+Bounds paperWithinPage(const NewspaperLanding& landing);
+
 // The screen "np": a milestone page spins in over the darkened screen, stars burst
 // from the middle, and a touch on the landed page leads on to the to-do list.
 class NewspaperScreen : public Scene {
@@ -32,6 +37,7 @@ class NewspaperScreen : public Scene {
 
   const ScreenContext& ctx_;
   Ref<Image> page_;
+  Bounds paper_;  // in the page's local units
   bool leaving_ = false;
 };
 

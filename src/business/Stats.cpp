@@ -151,6 +151,9 @@ constexpr Color kResultRed{0.85, 0, 0, 1};
 constexpr double kRankY = 90;
 constexpr double kStarsY = 127;
 constexpr double kStarSpacing = 42;
+// From the results' left edge (80 units from the right edge) to the corner cane, 7
+// units from the right edge, with a unit to spare.
+constexpr double kResultRoom = 72;
 constexpr double kFiguresY = 180;
 constexpr double kStarFrameW = 36, kStarFrameH = 34;
 
@@ -300,15 +303,17 @@ void StatsScreen::buildList() {
     icon->x = 6 + icon->width() / 4;
     icon->y = kRowHeight / 2;
     auto title = ui::newPlainText(g, r.title, ui::kSystemBoldFont, 12, kBlack);
+    title->outline = ui::lightEdge();
     anchor::CenterLeft(*title);
     title->x = 26;
     title->y = kRowHeight / 2;
     auto result = ui::newPlainText(g, r.result, ui::kSystemFont, 12, kResultRed);
+    result->outline = ui::lightEdge();
     anchor::CenterLeft(*result);
     result->x = w - 80;
     result->y = kRowHeight / 2;
-    // A long result shrinks to stay on the screen.
-    if (result->width() > 78) result->xScale = result->yScale = 78 / result->width();
+    // A long result shrinks to the room left before the right edge's corner cane.
+    if (result->width() > kResultRoom) result->xScale = result->yScale = kResultRoom / result->width();
   };
   list_ = newTableView(frame_.listLayer(), scope(), o);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -342,6 +347,7 @@ void StatsScreen::drawGraph() {
 
     const Color ink = values[i] < 0 ? kLossRed : kBlack;
     auto label = ui::newPlainText(*graph_, barLabel(series, values[i]), ctx_.gs.fontName, 10, ink);
+    label->outline = ui::lightEdge();
     label->anchorY = 1;
     label->x = x;
     label->y = baseY_ - 1;

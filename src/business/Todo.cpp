@@ -165,10 +165,12 @@ void TodoScreen::renderRow(TableRow& row) {
   icon->x = kIconLeft;
   icon->y = h / 2;
   auto title = ui::newPlainText(g, r.title, ui::kSystemBoldFont, 14, kTitleInk);
+  title->outline = ui::lightEdge();
   anchor::TopLeft(*title);
   title->x = kTextLeft;
   title->y = 3;
   auto tagline = ui::newPlainText(g, r.subtitle, ui::kSystemFont, 12, kTaglineInk);
+  tagline->outline = ui::lightEdge();
   anchor::TopLeft(*tagline);
   tagline->x = kTextLeft;
   tagline->y = 21;
@@ -177,6 +179,7 @@ void TodoScreen::renderRow(TableRow& row) {
   if (r.rowtype == kCoinPrice) price = r.price == 0 ? "FREE" : std::to_string(r.price);
   if (r.rowtype == kFreeOffer) price = "FREE";
   auto p = ui::newPlainText(g, price, ui::kSystemBoldFont, 14, r.rowtype == kCoinPrice ? kPriceRed : kTitleInk);
+  p->outline = ui::lightEdge();
   anchor::CenterRight(*p);
   p->x = kPriceRight;
   p->y = h / 2;
@@ -253,6 +256,7 @@ void TodoScreen::showRowDetails(int id) {
   const double room = ctx_.area.contentWidth - kDetailsLeft - kMargin + 2;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     lines_[i] = ui::newPlainText(view(), texts[i], ctx_.gs.fontName, 14, i == 2 ? kYellow : kWhite);
+    lines_[i]->outline = ui::dropShadow();
     anchor::TopLeft(*lines_[i]);
     lines_[i]->x = kDetailsLeft;
     lines_[i]->y = h - kDetailsHeight + 8 + 22 * static_cast<double>(i);

@@ -273,6 +273,7 @@ void StallView::showRestockPrice(int index, int price) {
   t.font = c_.model.gs().fontName;
   t.size = 24;
   t.color = kWhite;
+  t.outline = ui::darkOutline(1.5);  // reads over any tray and food
   t.x = tray.x;
   t.y = tray.y + c_.layout.dy - kRestockPriceAbove;
   restockPrice_ = newText(*c_.layers.restockPrice, t);

@@ -28,19 +28,22 @@ std::vector<CastScreen::Line> CastScreen::lines(const std::string& vernum, const
   using G = std::vector<std::pair<std::string, bool>>;  // text, heading
   G first = {{"version " + vernum, false}};
   if (showsHost(webAddress)) first.push_back({webAddress, false});
-  // The people who made the game are its own team; the rest are the free software and
-  // the font it is built with.
+  // The people who made the game are its own team; the thanks go to the makers of the
+  // two typefaces, of the voices' speech engine, the game's testers and the engine's
+  // makers.
   const std::vector<G> groups = {
       first,
       {{"Game Development & Design", true}, {"The Munchvale team", false}},
-      {{"Additional Graphics", true}, {"Drawn in code with cairo", false}, {"Comic Neue font (SIL OFL)", false}},
+      {{"Additional Graphics", true},
+       {"Characters: the Munchvale team", false},
+       {"Lettering: Comic Neue & Dosis", false}},
       {{"Music", true}, {"The Munchvale team", false}},
       {{"Thanks to", true},
-       {"Craig Rozynski for Comic Neue", false},
-       {"The cairo developers", false},
-       {"The eSpeak NG developers", false},
+       {"Craig Rozynski, for Comic Neue", false},
+       {"Pablo Impallari, for Dosis", false},
+       {"The eSpeak NG team, for the voices", false},
        {"Everyone who tested the game", false},
-       {"The SDL developers", false}},
+       {"The SDL team, for the engine", false}},
       {{"\"Every night, think what can", true}, {"be done better tomorrow.\"", true}},
   };
   std::vector<Line> out;
@@ -77,6 +80,18 @@ CastScreen::CastScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scen
   anchor::CenterLeft(*heading);
   heading->x = 0;
   heading->y = 40;
+
+  // A small hint beside the heading: the whole screen is the way back.
+  TextOptions ho;
+  ho.text = "Touch to go back";
+  ho.font = ctx.gs.fontName;
+  ho.size = 11;
+  ho.color = Color{70 / 255.0, 0, 0, 0.8};
+  ho.outline = ui::lightEdge();
+  auto hint = newText(view(), ho);
+  anchor::CenterRight(*hint);
+  hint->x = w - kHintRight;
+  hint->y = 40;
 
   double top = 65;
   for (const Line& line : lines(ctx.gs.vernum, build::kMakerWebAddress)) {

@@ -25,6 +25,8 @@ class CastScreen : public Scene {
     double gapBefore;
   };
   static std::vector<Line> lines(const std::string& vernum, const std::string& webAddress);
+  // The hint's right edge from the screen's right edge: clear of the corner's cane.
+  static constexpr double kHintRight = 10;
 
  private:
   const ScreenContext& ctx_;

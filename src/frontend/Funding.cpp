@@ -131,6 +131,7 @@ CashScreen::CashScreen(const SceneSetup& setup, const ScreenContext& ctx) : Scen
     o.font = ctx.gs.fontName;
     o.size = 18;
     o.color = kWhite;
+    o.outline = ui::dropShadow();
     labels_[i] = newText(view(), o);
     anchor::CenterLeft(*labels_[i]);
     labels_[i]->x = p.x - b->defaultImage->width() / 2 + 16;

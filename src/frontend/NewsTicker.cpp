@@ -97,6 +97,7 @@ NewsTicker::NewsTicker(const ScreenContext& ctx, Group& parent, Scope& scope, co
   o.font = ctx.gs.fontName;
   o.size = 16;
   o.color = {1, 1, 1, 1};
+  o.outline = ui::darkOutline();
   textObject_ = newText(parent, o);
   anchor::TopLeft(*textObject_);
   textObject_->x = w;

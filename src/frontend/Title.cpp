@@ -79,6 +79,7 @@ void TitleScreen::buildScenery() {
   v.font = ctx_.gs.fontName;
   v.size = 14;
   v.color = {1, 1, 1, 1};
+  v.outline = ui::darkOutline();
   auto version = newText(g, v);
   anchor::BottomLeft(*version);
   version->x = 0;

@@ -44,8 +44,7 @@ Ref<Text> risingAmount(Group& layer, const Context& c, const std::string& text, 
   t.size = size;
   t.color = color;
   t.align = TextAlign::Center;
-  t.outlineColor = {0.23, 0.14, 0.09, 1};
-  t.outlineWidth = std::max(1.0, size / 14);
+  t.outline = {{0.23, 0.14, 0.09, 1}, std::max(1.0, size / 14)};
   auto amount = newText(layer, t);
   amount->name = kAmountName;
   amount->x = x;

@@ -26,6 +26,27 @@ void SlideView::jumpToSelectedLocation() {
   current_ = n;
   if (Image* prev = at(n - 1)) prev->x = leftParkX();
   if (Image* next = at(n + 1)) next->x = rightParkX();
+  placeCurrentDot();
+}
+
+void SlideView::setWindow(const Bounds& window) { slideLayer_->clip = window; }
+
+void SlideView::showPageDots(const std::string& dot, const std::string& currentDot, double dotsY, double spacing) {
+  if (dots_) dots_->removeSelf();
+  dots_ = newGroup(*this);
+  dots_->y = dotsY;
+  dots_->isVisible = numSlides() >= 2;
+  dotSpacing_ = spacing;
+  for (int i = 1; i <= numSlides(); ++i) {
+    auto d = newImageRectNoDimensions(*dots_, host_.images, dot);
+    d->x = centreX() + (i - (numSlides() + 1) / 2.0) * spacing;
+  }
+  currentDot_ = newImageRectNoDimensions(*dots_, host_.images, currentDot);
+  placeCurrentDot();
+}
+
+void SlideView::placeCurrentDot() {
+  if (currentDot_) currentDot_->x = centreX() + (current_ - (numSlides() + 1) / 2.0) * dotSpacing_;
 }
 
 void SlideView::cleanUp() {
@@ -103,6 +124,7 @@ void SlideView::pageForward() {
   snap(slide(was + 1), centreX());
   current_ = was + 1;
   if (Image* next = at(current_ + 1)) next->x = rightParkX();
+  placeCurrentDot();
 }
 
 void SlideView::pageBack() {
@@ -111,6 +133,7 @@ void SlideView::pageBack() {
   snap(slide(was - 1), centreX());
   current_ = was - 1;
   if (Image* prev = at(current_ - 1)) prev->x = leftParkX();
+  placeCurrentDot();
 }
 
 void SlideView::springBack() {
@@ -137,8 +160,9 @@ Ref<SlideView> newSlideView(Group& parent, SlideViewHost host, const std::vector
     view->backing_ = band;
   }
 
+  view->slideLayer_ = newClippedGroup(*view);
   for (const std::string& file : files) {
-    auto s = newImageRectNoDimensions(*view, view->host_.images, file);
+    auto s = newImageRectNoDimensions(*view->slideLayer_, view->host_.images, file);
     const double sw = s->width(), sh = s->height();
     double scale = 1;
     if (sw > w) scale = std::min(scale, w / sw);

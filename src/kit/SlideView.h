@@ -46,6 +46,15 @@ class SlideView : public Group {
   // Stops reacting to touches.
   void cleanUp();
 
+  // Draws the slides only within `window` (the view's own coordinates), so that a
+  // dragged or snapping slide never shows outside the frame it is seen through.
+  void setWindow(const Bounds& window);
+  // A row of page dots centred under the slides, `dotsY` below the view's line: `dot` for
+  // every slide and `currentDot` over the current one, which follows every page. Drawn
+  // only, never touched; not shown with fewer than two slides.
+  void showPageDots(const std::string& dot, const std::string& currentDot, double dotsY, double spacing);
+  const Ref<Group>& pageDots() const { return dots_; }
+
   int current() const { return current_; }  // 1-based; 0 without slides
   int numSlides() const { return static_cast<int>(slides_.size()); }
   const Ref<Image>& slide(int n) const;  // 1-based
@@ -66,11 +75,16 @@ class SlideView : public Group {
   void springBack();
   void snap(const Ref<Image>& slide, double x);
   Image* at(int n) const;  // null outside 1..N
+  void placeCurrentDot();
 
   SlideViewHost host_;
   double w_;
   std::vector<Ref<Image>> slides_;
   Ref<DisplayObject> backing_;
+  Ref<ClippedGroup> slideLayer_;  // the slides, above the backing
+  Ref<Group> dots_;
+  Ref<Image> currentDot_;
+  double dotSpacing_ = 0;
   ListenerId listener_ = 0;
   int current_ = 0;
 

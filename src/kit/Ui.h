@@ -115,6 +115,13 @@ Color toColor(const Rgba& c);
 inline constexpr const char* kSystemFont = "system";
 inline constexpr const char* kSystemBoldFont = "systemBold";
 
+// The edges the screens give a text laid over a picture, so that it reads on any part of
+// it: a dark outline round light text over art, a light edge under dark text on light
+// rows (as if pressed into them), a soft shadow under light text on dark panels.
+inline TextOutline darkOutline(double width = 1) { return {{0.12, 0.07, 0.04, 0.85}, width, 0, 0}; }
+inline TextOutline lightEdge() { return {{1, 1, 1, 0.75}, 0, 0, 1}; }
+inline TextOutline dropShadow() { return {{0, 0, 0, 0.5}, 0, 0.5, 1}; }
+
 // A touch that ends on `obj` runs `action`, wherever the touch began (a kit button
 // captures its touches, so the end of a press that slid off still arrives); every
 // phase counts as handled. The screens' plain controls all act this way. While a

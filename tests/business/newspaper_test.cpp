@@ -73,7 +73,17 @@ TEST(Newspaper, TouchesWaitForTheLandingAndOnlyThePageLeads) {
   h.tap(10, 10);  // the darkened corner
   h.advance(600);
   EXPECT_EQ(h.scene(), "np");
+  h.tap(312, 284);  // right of the paper, on the clear margin of its picture
+  h.advance(600);
+  EXPECT_EQ(h.scene(), "np") << "only the paper leads on";
   EXPECT_EQ(h.log()["sounds"], json::array());
+  h.tap(160, 284);  // the paper lies centred on the screen
+  h.advance(600);
+  EXPECT_EQ(h.scene(), "todo");
+  EXPECT_EQ(h.log()["sounds"], json({"sfx_pop"}));
+  openScreen(h, "np", {{"whichNews", 1}, {"sfx", 1}});
+  h.advance(850);
+  h.log();
   h.tapImage("art/np1.png");
   h.tapImage("art/np1.png");
   EXPECT_EQ(h.log()["sounds"], json({"sfx_pop"})) << "one leave, however many taps";
@@ -102,10 +112,15 @@ TEST(Newspaper, StarsBurstAfter200MsWhileThePageStillTurns) {
   const double turned = h.find("art/np3.png")[0]["rotation"];
   EXPECT_GT(turned, 0);
   EXPECT_LT(turned, 355);
-  // Above the page, at the centre of the screen, bursting.
+  // Just under the page, so that it bursts from behind the paper, at the centre of the
+  // screen, bursting.
   Group& view = h.app().scenes().current()->view();
-  auto* stars = dynamic_cast<Emitter*>(view.child(view.numChildren() - 1));
-  ASSERT_NE(stars, nullptr) << "laid on top";
+  std::size_t pageAt = 0;
+  for (std::size_t i = 0; i < view.numChildren(); ++i)
+    if (auto* img = dynamic_cast<Image*>(view.child(i)); img && img->file() == "art/np3.png") pageAt = i;
+  ASSERT_GT(pageAt, 0u);
+  auto* stars = dynamic_cast<Emitter*>(view.child(pageAt - 1));
+  ASSERT_NE(stars, nullptr) << "laid under the page";
   EXPECT_EQ(stars->x, 160);
   EXPECT_EQ(stars->y, 284);
   h.advance(100);

@@ -6,4 +6,5 @@ target_sources(munchvale_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rewards_pointers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stats_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/foodcart_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/newspaper_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/newspaper_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/look_test.cpp)

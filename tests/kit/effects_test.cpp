@@ -61,7 +61,7 @@ TEST_F(EffectsFixture, TouchesGoThroughEveryEffectToWhatLiesBelow) {
 TEST_F(EffectsFixture, TheAmountRisesFadesAndGoes) {
   auto amount = fx::risingAmount(stage, context(), "+7", 100, 300, "system", 22, {1, 1, 1, 1});
   EXPECT_EQ(amount->text, "+7");
-  EXPECT_GT(amount->outlineWidth, 0);
+  EXPECT_GT(amount->outline.width, 0);
   runtime.advanceBy(fx::kAmountMs * 0.8);
   EXPECT_LT(amount->y, 300 - 20);
   EXPECT_GT(amount->alpha, 0);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kit/SlideView.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Resources.h"
+#include "platform/render/SoftwareCanvas.h"
 #include "support/CaseNames.h"
 
 namespace mv {
@@ -241,6 +245,75 @@ TEST(SlideView, NoSlidesIsHarmless) {
   f.drag(200, 139, 100, 139);
   f.drag(100, 139, 200, 139);
   EXPECT_TRUE(f.saves.empty());
+}
+
+// Magenta pixels (the checker of a picture that is not there) in a box of content units,
+// drawn at one pixel a unit.
+int magentaIn(const SoftwareCanvas& c, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t p = c.pixel(x, y);
+      if ((p >> 24) > 200 && (p >> 8 & 255) > 200 && (p >> 16 & 255) < 60) ++n;
+    }
+  return n;
+}
+
+TEST(SlideView, AWindowClipsTheSlidesWhileTheyAreDraggedAndSnap) {
+  SlideFixture f;
+  f.make(3, 2);
+  f.view->setWindow({14, -47, 306, 47});
+  // No pictures in this folder: every slide shows the magenta checker of a missing one.
+  auto fonts = std::make_shared<Fonts>();
+  const Resources resources(std::filesystem::path(::testing::TempDir()) / "no-pictures-here");
+  SoftwareCanvas canvas(320, 568, resources, *fonts);
+  ASSERT_TRUE(canvas.ok());
+  // A finger holds slide 2 dragged 200 units to the left: it would reach x -109, and
+  // slide 3 beside it x 369.
+  f.stage.dispatchTouch(Phase::Began, 1, 160, 139);
+  f.stage.dispatchTouch(Phase::Moved, 1, -40, 139);
+  canvas.render(f.stage, 320, 568);
+  EXPECT_GT(magentaIn(canvas, 14, 100, 29, 178), 500) << "slide 2 seen through the window";
+  EXPECT_GT(magentaIn(canvas, 231, 100, 306, 178), 500) << "slide 3 comes in through the window";
+  EXPECT_EQ(magentaIn(canvas, 0, 0, 14, 568), 0) << "nothing of them left of the window";
+  EXPECT_EQ(magentaIn(canvas, 306, 0, 320, 568), 0) << "nor right of it";
+  // Let go: the slides snap back, still within the window.
+  f.stage.dispatchTouch(Phase::Ended, 1, 150, 139);
+  f.runtime.advanceBy(100);
+  canvas.render(f.stage, 320, 568);
+  EXPECT_EQ(magentaIn(canvas, 306, 0, 320, 568) + magentaIn(canvas, 0, 0, 14, 568), 0);
+  EXPECT_EQ(magentaIn(canvas, 0, 0, 320, 92) + magentaIn(canvas, 0, 186, 320, 568), 0);
+  EXPECT_EQ(f.view->slide(1)->parent(), f.view->slide(3)->parent()) << "the slides share the clipped layer";
+  EXPECT_FALSE(f.view->slide(1)->parent()->hasTouchListeners());
+}
+
+TEST(SlideView, PageDotsFollowThePageAndTakeNoTouches) {
+  SlideFixture f;
+  f.make(4, 2);
+  f.view->showPageDots("dot.png", "dot_on.png", 63, 12);
+  const Ref<Group>& dots = f.view->pageDots();
+  ASSERT_TRUE(dots);
+  ASSERT_EQ(dots->numChildren(), 5u) << "one dot a slide and the current one over them";
+  EXPECT_TRUE(dots->isVisible);
+  auto currentX = [&] { return dots->child(4)->x; };
+  EXPECT_DOUBLE_EQ(dots->child(0)->x, 160 - 1.5 * 12);
+  EXPECT_DOUBLE_EQ(dots->child(3)->x, 160 + 1.5 * 12);
+  EXPECT_DOUBLE_EQ(currentX(), dots->child(1)->x);
+  f.drag(200, 139, 100, 139);
+  EXPECT_DOUBLE_EQ(currentX(), dots->child(2)->x) << "follows a page forward";
+  f.drag(100, 139, 200, 139);
+  f.drag(100, 139, 200, 139);
+  EXPECT_DOUBLE_EQ(currentX(), dots->child(0)->x) << "and back";
+  for (std::size_t i = 0; i < dots->numChildren(); ++i) EXPECT_FALSE(dots->child(i)->hasTouchListeners());
+  // A swipe begun on the dots, below the backing, pages nothing.
+  const int before = f.view->current();
+  f.drag(160, 139 + 63, 40, 139 + 63);
+  EXPECT_EQ(f.view->current(), before);
+
+  SlideFixture one;
+  one.make(1, 1);
+  one.view->showPageDots("dot.png", "dot_on.png", 63, 12);
+  EXPECT_FALSE(one.view->pageDots()->isVisible) << "a lone slide has no dots";
 }
 
 }  // namespace

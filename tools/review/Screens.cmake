@@ -9,7 +9,7 @@ endif()
 file(MAKE_DIRECTORY ${OUT})
 
 # A few achievements and scores, so the game network's pages show every kind of row.
-set(network [=[{"achievements":{"0302201001":100,"0302201003":100,"0302201005":40,"0302201011":12.5,"0302201023":100},"scores":{"MNV03022010":[5230,1800,950,-40]}}]=])
+set(network [=[{"player":"Mara","achievements":{"0302201001":100,"0302201003":100,"0302201005":40,"0302201011":12.5,"0302201023":100},"scores":{"MNV03022010":[5230,1800,950,-40]}}]=])
 
 # Runs one headless session of the commands in `lines` (one JSON command each) with
 # the flags given after them; fails on a command the game refused.

@@ -87,4 +87,10 @@ Ref<Group> newGroup(Group& parent) {
   return g;
 }
 
+Ref<ClippedGroup> newClippedGroup(Group& parent) {
+  auto g = std::make_shared<ClippedGroup>();
+  parent.insert(g);
+  return g;
+}
+
 }  // namespace mv

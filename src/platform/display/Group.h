@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -46,5 +47,15 @@ class Group : public DisplayObject {
 
 // Makes a group inside parent (on top).
 Ref<Group> newGroup(Group& parent);
+
+// A group that draws its children only within a box of its own coordinates, when one
+// is set. Touches still reach its children only where they are drawn.
+class ClippedGroup : public Group {
+ public:
+  std::optional<Bounds> clip;
+  std::optional<Bounds> localClip() const override { return clip; }
+};
+
+Ref<ClippedGroup> newClippedGroup(Group& parent);
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "platform/display/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/Stage.h"
 #include "platform/display/Utf8.h"
@@ -22,6 +23,11 @@ TextSize EstimatingTextMeasurer::measure(const std::string& text, const std::str
   return {0.55 * size * static_cast<double>(longest), 1.2 * size * static_cast<double>(lines)};
 }
 
+double TextOutline::reach() const {
+  if (!shows()) return 0;
+  return std::max(0.0, width) + std::max(std::abs(dx), std::abs(dy));
+}
+
 namespace {
 
 std::string bounded(std::string text) {
@@ -41,8 +47,7 @@ Text::Text(const TextOptions& o)
       color(o.color),
       boxWidth(o.width),
       align(o.align),
-      outlineColor(o.outlineColor),
-      outlineWidth(o.outlineWidth) {}
+      outline(o.outline) {}
 
 TextSize Text::measured() const {
   static const EstimatingTextMeasurer kEstimate;  // stateless, so sharing it is harmless

@@ -28,6 +28,19 @@ class EstimatingTextMeasurer : public TextMeasurer {
 
 enum class TextAlign { Left, Center, Right };
 
+// An outline or a drop shadow drawn with the text itself, under its glyphs, so that a
+// text reads on any picture. It is part of the one text object: nothing else appears
+// in the display tree, and the text's box stays the box of its glyphs.
+struct TextOutline {
+  Color color{0, 0, 0, 0};  // alpha 0: none
+  double width = 0;         // around every glyph, in the text's own units (0: a plain shadow)
+  double dx = 0, dy = 0;    // the outline's offset from the glyphs (a shadow's drop)
+
+  bool shows() const { return color.a > 0 && (width > 0 || dx != 0 || dy != 0); }
+  // How far it reaches past the glyphs' box on any side.
+  double reach() const;
+};
+
 struct TextOptions {
   std::string text;
   std::string font = "system";  // a font name: the game's font, "system" or "systemBold"
@@ -38,10 +51,7 @@ struct TextOptions {
   // Lines break at '\n' only.
   double width = 0;
   TextAlign align = TextAlign::Left;
-  // A ring of this colour round the letters, `outlineWidth` content units wide (0: none),
-  // so the text reads on any background.
-  Color outlineColor{0, 0, 0, 1};
-  double outlineWidth = 0;
+  TextOutline outline;
 };
 
 class Text : public DisplayObject {
@@ -58,8 +68,7 @@ class Text : public DisplayObject {
   Color color;
   double boxWidth;
   TextAlign align;
-  Color outlineColor;
-  double outlineWidth;
+  TextOutline outline;
 
   // Cut to kMaxLength characters (as the constructor cuts the options' text).
   void setText(std::string t);

@@ -171,7 +171,7 @@ void StageRenderer::prepare(Item& item) {
     case ObjectKind::Text:
       if (auto* text = dynamic_cast<const Text*>(&obj)) {
         const auto [tex, local] = textQuad(*text, p);
-        item.drawn = tex && !hidden(p.m.applyBox(local));
+        item.drawn = tex && !hidden(p.m.applyBox(grow(local, text->outline.reach())));
       }
       return;
     case ObjectKind::Emitter:

@@ -31,8 +31,8 @@ void hashLooks(const DisplayObject& o, Hasher& h) {
     case ObjectKind::Text:
       if (auto* t = dynamic_cast<const Text*>(&o)) {
         h.text(t->text), h.text(t->font), h.num(t->size), h.color(t->color), h.num(t->boxWidth);
-        h.color(t->outlineColor), h.num(t->outlineWidth);
         h.num(static_cast<std::uint64_t>(t->align));
+        h.color(t->outline.color), h.num(t->outline.width), h.num(t->outline.dx), h.num(t->outline.dy);
       }
       break;
     case ObjectKind::Emitter:

@@ -11,8 +11,8 @@ namespace mv {
 
 std::string fontPattern(const std::string& name) {
   if (name == "Marker Felt" || name == "MarkerFelt") return "Comic Neue:bold";
-  if (name == "system" || name == "native.systemFont" || name.empty()) return "DejaVu Sans";
-  if (name == "systemBold" || name == "native.systemFontBold") return "DejaVu Sans:bold";
+  if (name == "system" || name == "native.systemFont" || name.empty()) return "Dosis:medium";
+  if (name == "systemBold" || name == "native.systemFontBold") return "Dosis:bold";
   return name;
 }
 

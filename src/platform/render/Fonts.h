@@ -12,8 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace mv {
 
 // The fontconfig pattern for a game font name: "Marker Felt"/"MarkerFelt" -> the
-// marker-style "Comic Neue:bold"; "system"/"native.systemFont" -> "DejaVu Sans";
-// "systemBold"/"native.systemFontBold" -> "DejaVu Sans:bold"; any other name as given.
+// marker-style "Comic Neue:bold"; "system"/"native.systemFont" -> the rounded sans
+// "Dosis:medium"; "systemBold"/"native.systemFontBold" -> its true bold "Dosis:bold";
+// any other name as given.
 std::string fontPattern(const std::string& gameFontName);
 
 // A font file found by fontconfig.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/render/RenderSupport.h"
 
@@ -239,14 +238,16 @@ std::pair<StageRenderer::Tex*, Bounds> StageRenderer::textQuad(const Text& text,
 void StageRenderer::drawText(const Text& text, const Paint& p) {
   const auto [tex, local] = textQuad(text, p);
   if (!tex) return;
-  if (text.outlineWidth > 0) {
-    // The outline: the letters' own texture in the outline's colour, moved round a ring.
-    constexpr int kSteps = 8;
-    for (int i = 0; i < kSteps; ++i) {
-      const double a = 2 * std::numbers::pi * i / kSteps;
-      const double dx = text.outlineWidth * std::cos(a), dy = text.outlineWidth * std::sin(a);
-      drawTexture(*tex, nullptr, {local.xMin + dx, local.yMin + dy, local.xMax + dx, local.yMax + dy}, p,
-                  text.outlineColor);
+  const TextOutline& o = text.outline;
+  if (o.shows()) {
+    // The glyphs' own texture in the outline's colour, moved around a circle of the
+    // outline's width: eight places while that is a pixel or two, sixteen beyond.
+    const double radius = std::max(0.0, o.width);
+    const int steps = radius <= 0 ? 1 : radius * meanScale(p.m) <= 2 ? 8 : 16;
+    for (int i = 0; i < steps; ++i) {
+      const double turn = 2 * kPi * i / steps;
+      const double ox = o.dx + radius * std::cos(turn), oy = o.dy + radius * std::sin(turn);
+      drawTexture(*tex, nullptr, {local.xMin + ox, local.yMin + oy, local.xMax + ox, local.yMax + oy}, p, o.color);
     }
   }
   drawTexture(*tex, nullptr, local, p, text.color);

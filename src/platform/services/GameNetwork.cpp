@@ -2,16 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#ifndef __EMSCRIPTEN__
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include "platform/display/Utf8.h"
 #include "platform/services/GameNetworkViews.h"
 
 namespace mv {
 
+std::string deviceAccountName() {
+#ifdef __EMSCRIPTEN__
+  return "";
+#else
+  struct passwd pw {};
+  struct passwd* found = nullptr;
+  std::vector<char> buf(16384);
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found) return "";
+  // The full name is the first field of the comment; a login stands in for a missing one.
+  std::string full = pw.pw_gecos ? pw.pw_gecos : "";
+  full = full.substr(0, full.find(','));
+  std::string name = full.find_first_not_of(' ') != std::string::npos ? full : (pw.pw_name ? pw.pw_name : "");
+  return std::string(firstCodePoints(name, LocalGameNetwork::kPlayerNameMax));
+#endif
+}
+
 LocalGameNetwork::LocalGameNetwork(Files& files, EventLog& log, Console& console, OverlayHost& host,
                                    bool playerSignedIn)
     : files_(files), log_(log), console_(console), host_(host), signedIn_(false), signedIn0_(playerSignedIn) {
+  player_ = deviceAccountName();
+  if (player_.empty()) player_ = kDefaultPlayer;
   load();
   listener_ = host_.listen(nullptr, [this] {
     closeView();
@@ -33,6 +58,14 @@ void LocalGameNetwork::load() {
   if (!doc.is_object()) {
     console_.print(std::string("Couldn't read ") + kFileName + ": not a JSON object");
     return;
+  }
+  // A name the player gave in the file stands for the device's account name.
+  if (const auto p = doc.find("player"); p != doc.end() && p->is_string()) {
+    std::string name(firstCodePoints(p->get<std::string>(), kPlayerNameMax));
+    if (name.find_first_not_of(" \t") != std::string::npos && name.find('\n') == std::string::npos) {
+      player_ = name;
+      playerFromFile_ = true;
+    }
   }
   if (const auto a = doc.find("achievements"); a != doc.end() && a->is_object()) {
     for (const auto& [id, pct] : a->items()) {
@@ -60,7 +93,8 @@ void LocalGameNetwork::save() {
     auto& out = s[board] = nlohmann::json::array();
     for (double v : list) out.push_back(numberJson(v));
   }
-  const nlohmann::json doc = {{"achievements", a}, {"scores", s}};
+  nlohmann::json doc = {{"achievements", a}, {"scores", s}};
+  if (playerFromFile_) doc["player"] = player_;
   if (!files_.write(Folder::kDocuments, kFileName,
                     doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
     console_.print(std::string("Couldn't save ") + kFileName);
@@ -169,7 +203,7 @@ bool LocalGameNetwork::pressKey(Key) {
 void LocalGameNetwork::showLeaderboards() {
   if (!signedIn_) return;
   closeView();
-  if (host_.attached()) view_ = drawLeaderboardPage(host_, scores_, content_, [this] { closeView(); });
+  if (host_.attached()) view_ = drawLeaderboardPage(host_, scores_, content_, player_, [this] { closeView(); });
 }
 
 void LocalGameNetwork::showAchievements() {

@@ -59,12 +59,19 @@ class GameNetwork {
 // scores. Replies come at once (within the call). Reaching 100 percent slides a
 // completion banner with the badge and the name in from the top and out again; the
 // achievements and leaderboard pages (GameNetworkViews.h) close with their button, a
-// tap beside the panel, Enter or Escape.
+// tap beside the panel, Enter or Escape. Every score on it is the signed-in player's:
+// the leaderboard names them by the "player" of the file when it has one, else by the
+// device's account (the full name of the desktop's user, else the login), else "You".
+// The name of the device's user account ("" when there is none to ask, as in a browser).
+std::string deviceAccountName();
+
 class LocalGameNetwork : public GameNetwork {
  public:
   static constexpr const char* kFileName = "gamenetwork.json";
   static constexpr std::size_t kScoresKept = 10;
   static constexpr double kBannerInMs = 400, kBannerHoldMs = 2500;
+  static constexpr const char* kDefaultPlayer = "You";
+  static constexpr std::size_t kPlayerNameMax = 24;  // characters of a name from the file
 
   LocalGameNetwork(Files& files, EventLog& log, Console& console, OverlayHost& host, bool playerSignedIn);
   ~LocalGameNetwork() override;
@@ -85,6 +92,7 @@ class LocalGameNetwork : public GameNetwork {
   const std::map<std::string, double>& achievements() const { return achievements_; }
   const std::map<std::string, std::vector<double>>& scores() const { return scores_; }
   bool viewShowing() const { return view_ != nullptr; }
+  const std::string& playerName() const { return player_; }
   // Enter or Escape closes a page on show; true when one took the key.
   bool pressKey(Key key);
 
@@ -103,6 +111,8 @@ class LocalGameNetwork : public GameNetwork {
   GameNetworkContent content_;
   std::map<std::string, double> achievements_;
   std::map<std::string, std::vector<double>> scores_;  // best first
+  std::string player_;
+  bool playerFromFile_ = false;
   Ref<Group> view_;
   std::vector<Ref<Group>> banners_;
   std::function<void()> bannerShown_;

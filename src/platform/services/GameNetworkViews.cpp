@@ -191,7 +191,8 @@ Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, d
 }
 
 Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, std::vector<double>>& scores,
-                               const GameNetworkContent& content, std::function<void()> close) {
+                               const GameNetworkContent& content, const std::string& player,
+                               std::function<void()> close) {
   const OverlayTheme& t = host.theme();
   Page page = addPage(host, "game_network_view", "Leaderboard", std::move(close));
   struct Row {
@@ -211,7 +212,7 @@ Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, st
     return page.view;
   }
   const OverlayTheme* theme = &host.theme();
-  auto list = addList(host, page, [rows, theme](TableRow& row) {
+  auto list = addList(host, page, [rows, theme, player](TableRow& row) {
     const OverlayTheme& th = *theme;
     const Row& r = (*rows)[static_cast<std::size_t>(row.index() - 1)];
     Group& g = row.view();
@@ -224,11 +225,18 @@ Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, st
     auto value = addThemedText(g, th, shortNumber(r.value), true, 16, r.value < 0 ? Color{0.7, 0.1, 0.1, 1} : th.ink,
                                w - 14, h / 2);
     value->anchorX = 1;
+    double valueLeft = w - 14 - value->width();
     if (auto coin = th.sizeOf(th.coin)) {
       auto icon = newImage(g, th.coin, coin->width, coin->height);
-      icon->x = w - 14 - value->width() - 6 - coin->width / 2.0;
+      icon->x = valueLeft - 6 - coin->width / 2.0;
       icon->y = h / 2;
+      valueLeft = icon->x - coin->width / 2.0;
     }
+    // The name between the rank and the score, narrowed to the room it has.
+    auto name = addLeftText(g, th, player, 16, th.ink, 42, h / 2 - 10);
+    const double room = valueLeft - 8 - name->x, nameW = name->width();
+    if (nameW > room && nameW > 0 && room > 0) name->xScale = name->yScale = room / nameW;
+    name->y = h / 2 - name->height() * name->yScale / 2;
   });
   for (std::size_t i = 0; i < rows->size(); ++i) {
     RowOptions ro;

@@ -33,9 +33,11 @@ Ref<Group> drawAchievementBanner(OverlayHost& host, const AchievementText& achie
 Ref<Group> drawAchievementsPage(OverlayHost& host, const std::map<std::string, double>& achievements,
                                 const GameNetworkContent& content, std::function<void()> close);
 
-// The leaderboard page: each leaderboard's best scores, best first.
+// The leaderboard page: each leaderboard's best scores, best first, each row with the
+// name of the player who made it.
 Ref<Group> drawLeaderboardPage(OverlayHost& host, const std::map<std::string, std::vector<double>>& scores,
-                               const GameNetworkContent& content, std::function<void()> close);
+                               const GameNetworkContent& content, const std::string& player,
+                               std::function<void()> close);
 
 // The percent as shown on the page: whole percents, rounded down (never "100%" before
 // it is done).

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -346,6 +347,68 @@ TEST_F(SoftwareFrame, TextIsDrawnInsideItsMeasuredBox) {
   EXPECT_EQ(outside, 0);
 }
 
+// Where the lit pixels of one colour lie: how many, and the box round them (pixels).
+struct Lit {
+  int count = 0;
+  Bounds box{1e9, 1e9, -1e9, -1e9};
+};
+
+Lit litPixels(const SoftwareCanvas& c, int size, bool (*is)(std::uint32_t)) {
+  Lit lit;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (is(c.pixel(x, y))) {
+        ++lit.count;
+        lit.box = lit.box.unite({double(x), double(y), double(x + 1), double(y + 1)});
+      }
+  return lit;
+}
+
+TEST_F(SoftwareFrame, TextOutlineAndShadowAreDrawnWithTheTextUnderItsGlyphs) {
+  struct Case {
+    const char* name;
+    TextOutline outline;
+    // Pixels the outline's box reaches past the glyphs' (left, top, right, bottom); a
+    // shadow's top lies under the glyphs.
+    std::optional<double> grow[4];
+  };
+  const Case cases[] = {{"outline", {{1, 0, 0, 1}, 1.5, 0, 0}, {3, 3, 3, 3}},
+                        {"shadow", {{1, 0, 0, 1}, 0, 0, 2}, {0, std::nullopt, 0, 4}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Stage s(100, 100, std::make_shared<TtfTextMeasurer>(fonts));
+    TextOptions o;
+    o.text = "HH";
+    o.size = 30;
+    o.color = {0, 1, 0, 1};
+    o.x = 50, o.y = 50;
+    o.outline = k.outline;
+    auto t = newText(s, o);
+    SoftwareCanvas c(200, 200, resources, *fonts);
+    ASSERT_TRUE(c.ok());
+    c.render(s, 100, 100);
+    const Lit glyphs = litPixels(c, 200, [](std::uint32_t p) { return (p >> 16 & 255) > 200 && (p >> 24) < 60; });
+    const Lit edge = litPixels(c, 200, [](std::uint32_t p) { return (p >> 24) > 200 && (p >> 16 & 255) < 60; });
+    ASSERT_GT(glyphs.count, 100) << "the glyphs lie over their outline";
+    ASSERT_GT(edge.count, 50);
+    const double grew[4] = {glyphs.box.xMin - edge.box.xMin, glyphs.box.yMin - edge.box.yMin,
+                            edge.box.xMax - glyphs.box.xMax, edge.box.yMax - glyphs.box.yMax};
+    for (int side = 0; side < 4; ++side) {
+      if (k.grow[side]) {
+        EXPECT_NEAR(grew[side], *k.grow[side], 1.5) << "side " << side;
+      }
+    }
+    // Nothing beyond the outline's reach from the text's box.
+    const Bounds b = t->contentBounds();
+    const double by = k.outline.reach() + 0.5;
+    const Bounds reach{b.xMin - by, b.yMin - by, b.xMax + by, b.yMax + by};
+    EXPECT_TRUE(reach.contains(edge.box.xMin / 2, edge.box.yMin / 2) &&
+                reach.contains(edge.box.xMax / 2, edge.box.yMax / 2));
+    EXPECT_EQ(t->contentBounds().width(), newText(s, TextOptions{"HH", "system", 30})->contentBounds().width())
+        << "the box stays the glyphs' box";
+  }
+}
+
 TEST_F(SoftwareFrame, AdditiveParticlesBrightenWhatIsBelow) {
   auto r = newRect(stage, 50, 50, 100, 100);
   r->fillColor = {0.5, 0, 0, 1};
@@ -460,12 +523,12 @@ TEST(TextMeasurer, LongerTextIsWiderAndMoreLinesAreTaller) {
 TEST(Fonts, GameNamesMapToInstalledFaces) {
   EXPECT_EQ(fontPattern("Marker Felt"), "Comic Neue:bold");
   EXPECT_EQ(fontPattern("MarkerFelt"), "Comic Neue:bold");
-  EXPECT_EQ(fontPattern("native.systemFont"), "DejaVu Sans");
-  EXPECT_EQ(fontPattern("systemBold"), "DejaVu Sans:bold");
+  EXPECT_EQ(fontPattern("native.systemFont"), "Dosis:medium");
+  EXPECT_EQ(fontPattern("systemBold"), "Dosis:bold");
   Fonts fonts;
   EXPECT_NE(fonts.fileFor("Marker Felt").path.find("ComicNeue-Bold"), std::string::npos);
-  EXPECT_NE(fonts.fileFor("system").path.find("DejaVuSans.ttf"), std::string::npos);
-  EXPECT_NE(fonts.fileFor("systemBold").path.find("DejaVuSans-Bold"), std::string::npos);
+  EXPECT_NE(fonts.fileFor("system").path.find("Dosis-Medium"), std::string::npos);
+  EXPECT_NE(fonts.fileFor("systemBold").path.find("Dosis-Bold"), std::string::npos);
   EXPECT_FALSE(fonts.fileFor("Some Font Nobody Has").path.empty());  // fontconfig's best match
 }
 
@@ -482,6 +545,10 @@ TEST(AppearanceHash, ChangesWithWhatIsDrawnOnly) {
   t->setText("Ho");
   EXPECT_NE(appearanceHash(stage), base);
   t->setText("Hi");
+  t->outline = {{0, 0, 0, 1}, 1, 0, 0};
+  EXPECT_NE(appearanceHash(stage), base) << "an outline is drawn";
+  t->outline = {};
+  EXPECT_EQ(appearanceHash(stage), base);
   r->isVisible = false;
   const auto hidden = appearanceHash(stage);
   r->fillColor = {0, 0, 0, 1};  // invisible changes do not count

@@ -182,6 +182,48 @@ TEST_F(GameNetworkTest, PagesShowTheStoredStateAndCloseBesideThePanelOrByKey) {
   EXPECT_FALSE(net->pressKey(Key::kEnter)) << "no page, no key taken";
 }
 
+// Visible text objects showing exactly `text`.
+int countTexts(const Group& root, const std::string& text) {
+  int n = 0;
+  for (const auto& child : root.children()) {
+    if (!child->isEffectivelyVisible()) continue;
+    if (child->kind() == ObjectKind::Text && static_cast<Text&>(*child).text == text) ++n;
+    if (auto* g = dynamic_cast<Group*>(child.get())) n += countTexts(*g, text);
+  }
+  return n;
+}
+
+TEST_F(GameNetworkTest, LeaderboardRowsNameThePlayerAndTheNameIsKept) {
+  struct Case {
+    const char* name;
+    const char* file;  // gamenetwork.json, or null for none
+    std::string shown;
+    bool kept;  // the file's "player" written back
+  };
+  const std::string device = deviceAccountName().empty() ? "You" : deviceAccountName();
+  const Case cases[] = {
+      {"the file's player", R"({"player":"Mara","scores":{"MNV03022010":[50,20]}})", "Mara", true},
+      {"no player: the device's account", R"({"scores":{"MNV03022010":[50,20]}})", device, false},
+      {"a blank name", R"({"player":"  ","scores":{"MNV03022010":[50,20]}})", device, false},
+      {"not a text", R"({"player":12,"scores":{"MNV03022010":[50,20]}})", device, false},
+      {"a long name is cut", R"({"player":"Mara of the Very Long Family Name","scores":{"MNV03022010":[50,20]}})",
+       "Mara of the Very Long Fa", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::writeFile(dir_.path() + "/gamenetwork.json", c.file);
+    auto net = open();
+    EXPECT_EQ(net->playerName(), c.shown);
+    net->showLeaderboards();
+    EXPECT_EQ(countTexts(s_.stage, c.shown), 2) << "on both rows";
+    net->reportScore("MNV03022010", 30);
+    const json saved = json::parse(test::readFile(dir_.path() + "/gamenetwork.json"));
+    EXPECT_EQ(saved.contains("player"), c.kept);
+    EXPECT_EQ(saved["scores"]["MNV03022010"], json({50, 30, 20}));
+    EXPECT_TRUE(net->pressKey(Key::kEscape));
+  }
+}
+
 TEST(PercentText, WholePercentsNeverFullBeforeDone) {
   struct Case {
     double percent;

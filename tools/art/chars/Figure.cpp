@@ -1150,24 +1150,80 @@ void hairFront(const Ctx& c) {
 
 // From the right side of the head at ear height, down round the back of the head to a
 // soft hairline at the nape and up the left side (the hair covers the head to its lower
-// edge: skin left below it would read as a chin).
+// edge: skin left below it would read as a chin). The hairline ends in small tufts, so
+// that a light colour reads as hair and not as cloth.
 void napeEdge(cairo_t* cr, double cx, double cy) {
-  cairo_curve_to(cr, cx + kHeadRx + 1, cy + 18, cx + 18, cy + kHeadRy - 2, cx + 8, cy + kHeadRy);
-  cairo_curve_to(cr, cx + 4, cy + kHeadRy + 1.5, cx - 4, cy + kHeadRy + 1.5, cx - 8, cy + kHeadRy);
-  cairo_curve_to(cr, cx - 18, cy + kHeadRy - 2, cx - kHeadRx - 1, cy + 18, cx - kHeadRx - 1, cy + 4);
+  cairo_curve_to(cr, cx + kHeadRx + 1, cy + 16, cx + 21, cy + kHeadRy - 5, cx + 14, cy + kHeadRy - 2);
+  // Tufts from right to left, each a little point downwards.
+  const double xs[] = {14, 7, 0, -7, -14};
+  for (int i = 0; i + 1 < 5; ++i) {
+    const double x0 = cx + xs[i], x1 = cx + xs[i + 1], xm = (x0 + x1) / 2;
+    const double yTip = cy + kHeadRy + (i == 1 || i == 2 ? 2.5 : 1.5);
+    cairo_curve_to(cr, x0 - 1, cy + kHeadRy - 1, xm + 1.5, yTip - 0.5, xm, yTip);
+    cairo_curve_to(cr, xm - 1.5, yTip - 2.5, x1 + 1, cy + kHeadRy - 3, x1, cy + kHeadRy - 2);
+  }
+  cairo_curve_to(cr, cx - 21, cy + kHeadRy - 5, cx - kHeadRx - 1, cy + 16, cx - kHeadRx - 1, cy + 4);
 }
 
+bool lightHair(const Rgb& h) { return 0.3 * h.r + 0.59 * h.g + 0.11 * h.b > 0.55; }
+
 // Strands combed down the back of the head from `fromY`: grain, so the hair does not
-// read as a flat patch.
+// read as a flat patch. Light hair (grey, white, blond) gets soft locks in two tones
+// instead of dark lines, which on a pale fill read as the stitching of a knitted hood.
 void backStrands(cairo_t* cr, const Rgb& h, double fromY) {
   const double cx = kCx, cy = kHeadY;
-  for (int i = -2; i <= 2; ++i) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + i * 8.5, fromY);
-    cairo_curve_to(cr, cx + i * 10.5, fromY + (cy + 12 - fromY) * 0.5, cx + i * 10, cy + 16, cx + i * 7.5,
-                   cy + kHeadRy - 5);
-    strokeLine(cr, 1.1, darker(h, 0.28));
+  if (!lightHair(h)) {
+    for (int i = -2; i <= 2; ++i) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx + i * 8.5, fromY);
+      cairo_curve_to(cr, cx + i * 10.5, fromY + (cy + 12 - fromY) * 0.5, cx + i * 10, cy + 16, cx + i * 7.5,
+                     cy + kHeadRy - 5);
+      strokeLine(cr, 1.1, darker(h, 0.28));
+    }
+    return;
   }
+  const double bottom = cy + kHeadRy - 4;
+  const double rows = std::max(1.0, std::floor((bottom - fromY) / 11));
+  for (int r = 0; r < rows; ++r) {
+    const double y = fromY + 3 + r * (bottom - fromY - 6) / rows;
+    const int n = r % 2 ? 4 : 5;
+    for (int i = 0; i < n; ++i) {
+      const double spread = 2 * kHeadRx - 14 - std::abs(y - cy) * 0.5;
+      const double x = cx - spread / 2 + spread * (i + 0.5) / n;
+      const double lean = (x - cx) * 0.12;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 2, y);
+      cairo_curve_to(cr, x - 2.5 + lean, y + 4, x - 1 + lean, y + 7, x + 0.5 + lean * 1.4, y + 9);
+      strokeLine(cr, 1.0, darker(h, 0.2));
+      cairo_new_path(cr);
+      cairo_move_to(cr, x + 1.5, y + 1);
+      cairo_curve_to(cr, x + 1.5 + lean, y + 4, x + 2 + lean, y + 6, x + 3 + lean * 1.3, y + 7.5);
+      strokeLine(cr, 0.9, Rgb{1, 1, 1, 0.55});
+    }
+  }
+}
+
+// Shade towards the nape over the current path (kept), as the skull turns away from
+// the light.
+void backShade(cairo_t* cr, const Rgb& h, double fromY) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, fromY, 0, kHeadY + kHeadRy + 2);
+  const Rgb d = darker(h, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 0, d.r, d.g, d.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, d.r, d.g, d.b, 0.35);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
+// Hair drawn as `hairStroke` does, shaded towards the nape.
+void backHair(cairo_t* cr, const Rgb& h, double fromY) {
+  setColor(cr, h);
+  cairo_fill_preserve(cr);
+  backShade(cr, h, fromY);
+  setColor(cr, pal::kOutline);
+  cairo_set_line_width(cr, kOutlineWidth);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
 }
 
 // The back of the head: hair covering the skull (drawn over the head in the back view).
@@ -1184,10 +1240,17 @@ void hairBackView(const Ctx& c) {
       // The fringe round the back of the head, from ear to ear down to the nape, under
       // the bald crown.
       cairo_move_to(cr, cx - kHeadRx - 1, cy - 6);
-      cairo_curve_to(cr, cx - 18, cy + 2, cx + 18, cy + 2, cx + kHeadRx + 1, cy - 6);
+      // The fringe's top edge is a row of soft tufts, not a hem.
+      for (int i = 1; i <= 6; ++i) {
+        const double x0 = cx - kHeadRx - 1 + (i - 1) * (2 * kHeadRx + 2) / 6.0;
+        const double x1 = x0 + (2 * kHeadRx + 2) / 6.0;
+        const double dip = 8 - std::abs(i - 3.5) * 2.2;
+        cairo_curve_to(cr, x0 + 2, cy - 9 + dip, x1 - 3, cy - 10 + dip, x1,
+                       cy - 6 + dip * 0.6 + (i == 6 ? -dip * 0.6 : 0));
+      }
       napeEdge(cr, cx, cy);
       cairo_close_path(cr);
-      hairStroke(cr, h);
+      backHair(cr, h, cy - 6);
       backStrands(cr, h, cy + 2);
       return;
     }
@@ -1259,7 +1322,7 @@ void hairBackView(const Ctx& c) {
     cairo_fill_preserve(cr);
     strokeLine(cr, 1.6);
   } else {
-    hairStroke(cr, h);
+    backHair(cr, h, top);
     backStrands(cr, h, top + 8);
   }
   if (L.hair == Hair::Curly) {

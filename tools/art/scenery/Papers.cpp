@@ -1,8 +1,8 @@
-// Newspaper front pages for the three milestones (250 x 320 each): masthead, big
-// headline, a photo of the stall and columns of small print. The page lands off
-// centre with its right quarter past the screen's edge, so everything that must be
-// read lies in its left 178 units; the right column holds only the weather box and
-// small print.
+// Newspaper front pages for the three milestones (a paper of 250 x 320 each): masthead,
+// big headline, a photo of the stall and columns of small print, with a side column for
+// the weather. Each picture carries a clear margin that offsets the paper from the
+// picture's centre, so that the page, landed off the screen's centre, lies whole on the
+// screen.
 #include "Scenery.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ void headline(cairo_t* cr, const std::string& s, double x, double y, double size
   text(cr, s, x, y, size, kInk, 0);
 }
 
-// What stays on screen of a landed page: from the left margin to here.
+// The main column, from the left margin to here; the side column holds the weather.
 constexpr double kShown = 178;
 
 void page(cairo_t* cr, double w, double h, int n) {
@@ -129,11 +129,34 @@ void page(cairo_t* cr, double w, double h, int n) {
   smallPrint(cr, rx, 106, rw, h - 12, 100 * n + 7);
 }
 
+// Where the newspaper screen lands page n: its centre (dx, dy) from the screen's centre,
+// turned by `degrees` (clockwise).
+struct Landing {
+  double dx, dy, degrees;
+};
+Landing landingOf(int n) { return n == 2 ? Landing{100, 10, 5} : Landing{90, -10, -5}; }
+
+constexpr double kPageW = 250, kPageH = 320;
+
 }  // namespace
 
 void addPapers(Jobs& jobs) {
   for (int n = 1; n <= 3; ++n) {
-    add(jobs, "np" + std::to_string(n), 250, 320, [n](cairo_t* cr, double w, double h) { page(cr, w, h, n); });
+    // The picture's centre lands off the screen's centre; the paper is drawn off the
+    // picture's centre by the inverse of that landing, so that the landed paper itself
+    // lies centred on the screen, turned but whole. The margin around it is clear.
+    const Landing l = landingOf(n);
+    const double t = l.degrees * M_PI / 180;
+    const double ox = -l.dx * std::cos(t) - l.dy * std::sin(t), oy = l.dx * std::sin(t) - l.dy * std::cos(t);
+    const int w = 2 * static_cast<int>(std::ceil(kPageW / 2 + std::abs(ox)));
+    const int h = 2 * static_cast<int>(std::ceil(kPageH / 2 + std::abs(oy)));
+    // On the half unit, so that the paper's edges fall on whole pixels of the twins.
+    const double x0 = std::round((w / 2.0 + ox - kPageW / 2) * 2) / 2,
+                 y0 = std::round((h / 2.0 + oy - kPageH / 2) * 2) / 2;
+    add(jobs, "np" + std::to_string(n), w, h, [n, x0, y0](cairo_t* cr, double, double) {
+      cairo_translate(cr, x0, y0);
+      page(cr, kPageW, kPageH, n);
+    });
   }
 }
 

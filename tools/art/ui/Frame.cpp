@@ -43,52 +43,55 @@ void paperBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(v);
 }
 
-// Corner ornament drawn for the top-left corner: thin bamboo along the two edges and a
-// hibiscus tucked into the corner. It keeps to the outer 20 units so that texts set 15
-// units from the edge (the credits' lines) pass clear of it.
-// A small corner piece: a short bamboo bracket along both edges and a hibiscus in the
-// corner itself. It stays within 26 units of the corner and 5 units of each edge past
-// the flower, so the buttons and list rows that reach into the screen's corners stay
-// readable beneath it.
-void cornerOrnament(cairo_t* cr) {
-  for (int k = 0; k < 2; ++k) {
-    cairo_save(cr);
-    if (k == 1) {
-      cairo_rotate(cr, M_PI / 2);
-      cairo_scale(cr, 1, -1);
-    }
-    roundedRect(cr, 2, 0.75, 24, 4, 2);
-    fillVertical(cr, 0.75, 4.75, hex(0xd9c36a), hex(0xa88f35));
-    fillAndOutline(cr, hex(0, 0), 1.0);
-    cairo_move_to(cr, 19, 1.25);
-    cairo_line_to(cr, 19, 4.25);
+// Fills the current path with a gradient from left to right (and keeps the path).
+void fillAcross(cairo_t* cr, double x0, double x1, const Rgb& left, const Rgb& right) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, left.r, left.g, left.b, left.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, right.r, right.g, right.b, right.a);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+// Corner ornament drawn for the left edge, the screen's corner at y = 0: a bamboo cane
+// upright along the edge from `from` to `to` units away from the corner, with a hibiscus
+// at its far end (`flowerAt`) and a leaf. Everything opaque keeps within 7 units of the
+// side edge: the business frame's tabs start 5 units in (their rounded tops leave the
+// flower room), the list rows' icons 7 units in, and the status bar's buttons fill the
+// top 30 units, which the top corners leave free.
+void cornerOrnament(cairo_t* cr, double from, double to, double flowerAt) {
+  const double len = to - from;
+  roundedRect(cr, 0.6, from, 3.8, len, 1.8);
+  fillAcross(cr, 0.6, 4.4, hex(0xd9c36a), hex(0xa88f35));
+  fillAndOutline(cr, hex(0, 0), 0.9);
+  // The cane's nodes.
+  for (double y = from + len * 0.33; y < to - 2; y += len * 0.33) {
+    cairo_move_to(cr, 1.1, y);
+    cairo_line_to(cr, 3.9, y);
     setColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 0.9);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    cairo_restore(cr);
   }
-  // A leaf tucked along each edge.
-  for (auto [a, len, c] : {std::tuple{0.16, 11.0, pal::kPalm}, {1.41, 11.0, pal::kLeaf}}) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, 6);
-    cairo_rotate(cr, a);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -3, len * 0.8, -2.5, len, 0);
-    cairo_curve_to(cr, len * 0.8, 2.5, len * 0.3, 3, 0, 0);
-    fillAndOutline(cr, c, 0.9);
-    cairo_restore(cr);
-  }
+  // A leaf along the edge, from the flower towards the corner's other end.
+  const double dir = flowerAt < (from + to) / 2 ? 1 : -1;
   cairo_save(cr);
-  cairo_translate(cr, 6, 6);
+  cairo_translate(cr, 3.2, flowerAt);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, 3.2, dir * 3, 3.4, dir * 8, 1.2, dir * 12);
+  cairo_curve_to(cr, 0.4, dir * 8, 0.2, dir * 4, 0, 0);
+  fillAndOutline(cr, pal::kLeaf, 0.8);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 3.1, flowerAt);
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_rotate(cr, i * 2 * M_PI / 5);
-    ellipse(cr, 0, -3, 2.4, 3.2);
-    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 0.9);
+    ellipse(cr, 0, -1.9, 1.6, 2.1);
+    fillAndOutline(cr, i % 2 ? pal::kTomato : hex(0xf0553a), 0.7);
     cairo_restore(cr);
   }
-  ellipse(cr, 0, 0, 1.5, 1.5);
-  fillAndOutline(cr, pal::kSun, 0.8);
+  ellipse(cr, 0, 0, 0.9, 0.9);
+  fillAndOutline(cr, pal::kSun, 0.6);
   cairo_restore(cr);
 }
 
@@ -184,11 +187,16 @@ void addFramePictures(Jobs& jobs) {
     char name[32];
     std::snprintf(name, sizeof name, "sponsor_corner%02d", i);
     addPicture(jobs, name, 60, 60, [i](cairo_t* cr, double w, double h) {
-      // 01 top-left as drawn; the others mirror it into their corner.
+      // Drawn for the left edge; the right-hand ones mirror it. The top corners leave
+      // the status bar's 30 units alone; the bottom ones stand on the bottom edge.
       bool right = i == 2 || i == 4, bottom = i == 3 || i == 4;
       cairo_translate(cr, right ? w : 0, bottom ? h : 0);
       cairo_scale(cr, right ? -1 : 1, bottom ? -1 : 1);
-      cornerOrnament(cr);
+      if (bottom) {
+        cornerOrnament(cr, 0, 30, 28);
+      } else {
+        cornerOrnament(cr, 31, 58, 34);
+      }
     });
   }
 
@@ -265,6 +273,55 @@ void addFramePictures(Jobs& jobs) {
     fillAndOutline(cr, pal::kSun, 1.4);
     ellipse(cr, 4, 4, 1.2, 1.2);
     setColor(cr, hex(0xffffff, 0.8));
+    cairo_fill(cr);
+  });
+
+  // A warm glow laid behind the current tab (the tab itself unchanged): it shows as a
+  // halo around the tab's top and sides and a sunny band along its foot.
+  // It reaches 5 units past the tab's sides, into the gaps between the tabs (and no
+  // further than the screen's edges beside the outer tabs).
+  addPicture(jobs, "tab_glow", 110, 44, [](cairo_t* cr, double w, double h) {
+    for (int i = 0; i < 6; ++i) {
+      const double g = 5 - i;
+      roundedRect(cr, 5 - g, 7 - g, w - 10 + 2 * g, h - 12 + g, 10 + g);
+      setColor(cr, hex(0xffd34d, 0.16));
+      cairo_fill(cr);
+    }
+    roundedRect(cr, 6, h - 9, w - 12, 5, 2.5);
+    fillVertical(cr, h - 9, h - 4, hex(0xfff3b0), pal::kSun);
+    fillAndOutline(cr, hex(0, 0), 0);
+  });
+
+  // A golden rim laid over the current tab, along its sides and rounded top just inside
+  // its outline (the tab's own picture unchanged beneath it).
+  addPicture(jobs, "tab_current", 100, 34, [](cairo_t* cr, double w, double h) {
+    const double y0 = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+      const double in = pass == 0 ? 3.2 : 5.2;
+      cairo_new_path(cr);
+      cairo_move_to(cr, 2 + in, h - 1);
+      cairo_line_to(cr, 2 + in, y0 + 9);
+      cairo_arc(cr, 11, y0 + 9, 9 - in + 2, M_PI, 1.5 * M_PI);
+      cairo_arc(cr, w - 11, y0 + 9, 9 - in + 2, 1.5 * M_PI, 2 * M_PI);
+      cairo_line_to(cr, w - 2 - in, h - 1);
+      setColor(cr, pass == 0 ? pal::kSun : hex(0xffffff, 0.8));
+      cairo_set_line_width(cr, pass == 0 ? 2.6 : 1.0);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  });
+
+  // The foodcart's page dots under the location window: one for each owned location,
+  // and the current one laid over its dot.
+  addPicture(jobs, "fc_pagedot", 8, 8, [](cairo_t* cr, double, double) {
+    ellipse(cr, 4, 4, 2.6, 2.6);
+    fillAndOutline(cr, hex(0x7a5a3a, 0.55), 1.0);
+  });
+  addPicture(jobs, "fc_pagedot_on", 8, 8, [](cairo_t* cr, double, double) {
+    ellipse(cr, 4, 4, 3.1, 3.1);
+    fillAndOutline(cr, pal::kSun, 1.1);
+    ellipse(cr, 3.3, 3.3, 0.9, 0.9);
+    setColor(cr, hex(0xffffff, 0.85));
     cairo_fill(cr);
   });
 

@@ -154,7 +154,7 @@ void pillButton(Jobs& jobs, const std::string& name, int w, int h, const Rgb& ba
              [=](cairo_t* cr, double W, double H) { captionButton(cr, W, H, base, label, false, size, icon, iconW); });
 }
 
-void ribbon(cairo_t* cr, double w, double h, bool top) {
+void ribbon(cairo_t* cr, double w, double h, bool top, int n = 11) {
   // A string of bunting flags with a small banner knot in the middle.
   double y0 = 4;
   cairo_new_path(cr);
@@ -164,7 +164,6 @@ void ribbon(cairo_t* cr, double w, double h, bool top) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   const Rgb colours[] = {pal::kTomato, pal::kSun, pal::kLeaf, pal::kSky, pal::kOrange};
-  int n = 11;
   for (int i = 0; i < n; ++i) {
     double t0 = (i + 0.12) / n, t1 = (i + 0.88) / n;
     auto yAt = [&](double t) { return y0 + 3.75 * 4 * t * (1 - t) * (5.0 / 3.75) * 0.75; };
@@ -230,7 +229,13 @@ void addTitlePictures(Jobs& jobs) {
     });
   }
 
-  addPicture(jobs, "title_decor_top", 220, 22, [](cairo_t* cr, double w, double h) { ribbon(cr, w, h, true); });
+  // The top string spans the screen: the picture is centred on the menu column, 110
+  // units from the left edge, so its left 110 units are clear and the flags run from
+  // the screen's left edge (x 110 of the picture) to past its right edge.
+  addPicture(jobs, "title_decor_top", 440, 22, [](cairo_t* cr, double w, double h) {
+    cairo_translate(cr, 106, 0);
+    ribbon(cr, w - 106, h, true, 17);
+  });
   addPicture(jobs, "title_decor_bottom", 220, 22, [](cairo_t* cr, double w, double) {
     // Mirror of the top strip, flags pointing up from a line, kept to the picture's upper
     // 15 units: on 480-unit screens the food cart of the street stands just below it.
