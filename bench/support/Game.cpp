@@ -487,9 +487,9 @@ LoopFrames windowLoopFrames(const Route& route, int warmFrames, int frames, int 
   // Side by side, so that neither window covers the other: a covered window shows less.
   wo.left = w;
   wo.top = 0;
-  WindowHost host(wo, app.resources, *app.fonts);
+  WindowHost host(wo, app.resources(), app.fonts());
   if (!host.ok()) return out;
-  host.setRoot(&app.stage);
+  host.setRoot(&app.stage());
   SDL_Window* window =
       SDL_CreateWindow("floor", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -503,7 +503,7 @@ LoopFrames windowLoopFrames(const Route& route, int warmFrames, int frames, int 
     route(run);
     std::vector<double> game, floorTimes;
     {
-      PictureFloor floor(renderer, app.stage, app.resources, *app.fonts);
+      PictureFloor floor(renderer, app.stage(), app.resources(), app.fonts());
       out.pictures = floor.size();
       floorStretch(renderer, floor, warmFrames, frames, floorTimes);
     }
