@@ -5,6 +5,7 @@
 #include "app/ScreenContext.h"
 #include "day/DayRules.h"
 #include "kit/Anchor.h"
+#include "kit/Ui.h"
 
 namespace mv {
 
@@ -45,6 +46,7 @@ HudView::HudView(const DayViewContext& context) : c_(context) {
   t.font = c_.model.gs().fontName;
   t.size = 18;
   t.color = kCashGreen;
+  t.outline = ui::darkOutline();  // the figures read over the bar on every location
   t.text = std::to_string(c_.model.day().cash);
   cashText_ = newText(hud, t);
   anchor::CenterLeft(*cashText_);

@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "day/Closing.h"
 #include "kit/Anchor.h"
+#include "kit/Ui.h"
 
 namespace mv {
 
@@ -116,6 +117,7 @@ Ref<Text> DaySummary::text(const std::string& s, double size, Color color, doubl
   t.font = ctx_.gs.fontName;
   t.size = size;
   t.color = color;
+  t.outline = ui::lightEdge();  // a light lower edge, as the panel's pictures have
   t.text = s;
   t.x = x;
   t.y = y;
