@@ -11,39 +11,7 @@ file(MAKE_DIRECTORY ${OUT})
 # A few achievements and scores, so the game network's pages show every kind of row.
 set(network [=[{"player":"Mara","achievements":{"0302201001":100,"0302201003":100,"0302201005":40,"0302201011":12.5,"0302201023":100},"scores":{"MNV03022010":[5230,1800,950,-40]}}]=])
 
-# Runs one headless session of the commands in `lines` (one JSON command each) with
-# the flags given after them; fails on a command the game refused.
-function(session name lines)
-  set(data ${OUT}/.data-${name})
-  file(REMOVE_RECURSE ${data})
-  file(MAKE_DIRECTORY ${data})
-  file(WRITE ${data}/gamenetwork.json "${network}")
-  string(REPLACE ";" "\n" script "${lines}")
-  file(WRITE ${data}/script.jsonl "${script}\n")
-  execute_process(COMMAND ${GAME} --headless --script ${data}/script.jsonl --data-dir ${data} --seed 7
-                          --now 2026-06-15T10:00:00 --offline ${ARGN}
-                  OUTPUT_VARIABLE replies ERROR_QUIET RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR replies MATCHES "\"ok\":false")
-    message(FATAL_ERROR "screenshots ${name}: the game refused a command:\n${replies}")
-  endif()
-  file(REMOVE_RECURSE ${data})
-endfunction()
-
-macro(cmd json)
-  list(APPEND lines "${json}")
-endmacro()
-macro(shot file)
-  cmd("{\"op\":\"screenshot\",\"path\":\"${OUT}/${file}-${units}.png\"}")
-endmacro()
-macro(wait ms)
-  cmd("{\"op\":\"advance\",\"ms\":${ms}}")
-endmacro()
-macro(tap_image image)
-  cmd("{\"op\":\"tap_image\",\"image\":\"${image}\"}")
-endmacro()
-macro(tap_text text)
-  cmd("{\"op\":\"tap_text\",\"text\":\"${text}\"}")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/Session.cmake)
 
 foreach(height 1136 960)
   if(height EQUAL 1136)
