@@ -834,6 +834,10 @@ try {
     const at = (x, y) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3));
     return {top: at(2, 2), bottom: at(2, b.height - 3), theme: document.querySelector('meta[name="theme-color"]').content};
   });
+  // The game names each picture it can't draw; the phone's customers come from their
+  // strips (each pose's own file is empty there), so a pose that failed would be named.
+  const unreadable = [];
+  page.on('console', m => { if (/^Missing image/.test(m.text())) unreadable.push(m.text()); });
   await page.goto(query('&clock-rate=6'));
   await page.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
   await sleep(800);
@@ -893,7 +897,12 @@ try {
   // 480 game minutes at 200 ms each, six times as fast: 16 s. Orders stop before the
   // close, so that no tap lands on the summary.
   const dayFrom = Date.now();
-  while (Date.now() - dayFrom < 13500) { await serve(); await sleep(700); }
+  let dayShot = false;  // a frame with customers at the cart, to look at
+  while (Date.now() - dayFrom < 13500) {
+    await serve();
+    await sleep(700);
+    if (!dayShot && Date.now() - dayFrom > 4000) dayShot = !!(await screenshot('browser-phone-day.png'));
+  }
   const dayClosed = await waitSaved({num_days: 2}).then(() => true, () => false);
   await sleep(1000);
   await tapAt(at.continue.x, at.continue.y);
@@ -904,6 +913,8 @@ try {
   check('a whole day played by touch on the phone closes, is saved and continues to the next screen',
         dayStarted && dayClosed && next === nativeAfterDay,
         `num_days ${afterDay.num_days}, ${afterDay.stats_itemssold} sold, then "${next}"`);
+  check("the phone's day draws every picture it names, its customers' poses from their strips",
+        unreadable.length === 0 && afterDay.stats_itemssold > 0, unreadable.slice(0, 3).join(' | ') || `${afterDay.stats_itemssold} sold`);
 
   // 12. Installable and offline: the browser finds the manifest and the service worker of
   // a site seen for the first time from a plain link; once the first visit has kept its
