@@ -27,8 +27,9 @@ function(mv_web_imported name)
 endfunction()
 mv_web_imported(PkgConfig::SDL2 ${web_prefix}/lib/libSDL2.a)
 mv_web_imported(PkgConfig::SDL2_MIXER ${web_prefix}/lib/libSDL2_mixer.a PkgConfig::SDL2)
+# libwebpdemux decodes the customers' poses from their strips (platform/web/PackedPoses.cpp).
 mv_web_imported(PkgConfig::SDL2_IMAGE ${web_prefix}/lib/libSDL2_image.a ${web_prefix}/lib/libpng16.a
-                ${web_prefix}/lib/libwebp.a ${web_prefix}/lib/libz.a PkgConfig::SDL2)
+                ${web_prefix}/lib/libwebpdemux.a ${web_prefix}/lib/libwebp.a ${web_prefix}/lib/libz.a PkgConfig::SDL2)
 mv_web_imported(PkgConfig::SDL2_TTF ${web_prefix}/lib/libSDL2_ttf.a ${web_prefix}/lib/libharfbuzz.a
                 ${web_prefix}/lib/libfreetype.a ${web_prefix}/lib/libz.a PkgConfig::SDL2)
 # Not used in the browser: HTTP goes through the page's fetch, the fonts are packed.

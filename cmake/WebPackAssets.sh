@@ -17,6 +17,12 @@
 # frames play, as LAME's delay and padding do not depend on the bitrate. Kept by the
 # WAV's digest in the same way. An effect, or a sound whose WAV is not there, is packed
 # as it is.
+# The customers' "_2x" poses (art/char_<who>_<pose>_2x.png) are packed once more, as
+# one lossless animated WebP a character (tools/web/pose_strip.c, compiled here against
+# Debian's libwebp; its frames decode to each pose's pixels exactly, or it writes
+# nothing and the poses stay single files): a dense screen fetches the strips and
+# art/strips/index.txt (each line a pose, its strip and its frame) instead of the poses,
+# about a third of their bytes, as the poses of one character differ little.
 # Usage: WebPackAssets.sh ASSETS_DIR PACK_DIR STAMP [SOUNDS_DIR]
 #        (SOUNDS_DIR: the native build's rendered WAV files; JOBS: parallel jobs, default 4)
 set -eu
@@ -24,6 +30,8 @@ assets=$1 pack=$2 stamp=$3 sounds=${4:-}
 # Absolute paths: the stale files are looked up from inside the pack.
 mkdir -p "$pack"
 assets=$(cd "$assets" && pwd) pack=$(cd "$pack" && pwd)
+command -v pkg-config > /dev/null && pkg-config --exists libwebpdemux libwebpmux ||
+  { echo "WebPackAssets.sh: libwebp's development files are needed (Debian's package libwebp-dev)" >&2; exit 1; }
 command -v cwebp > /dev/null || { echo "WebPackAssets.sh: cwebp is needed (Debian's package webp)" >&2; exit 1; }
 webp_options="-lossless -z 9 -exact -metadata none"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/munchvale
@@ -83,10 +91,75 @@ tr '\n' '\0' < "$list" | xargs -0 -r -n 8 -P "${JOBS:-4}" sh -c '
 printf '%s' "$recipe" > "$pack.recipe"
 
 # Files the native build no longer makes leave the pack too.
-stale=$(cd "$pack" && find . -type f ! -path './fonts/*' -print | while read -r f; do
+stale=$(cd "$pack" && find . -type f ! -path './fonts/*' ! -path './art/strips/*' -print | while read -r f; do
           case "$f" in *_4x.png) packed=no ;; *) packed=yes ;; esac
           if [ ! -f "$assets/$f" ] || [ $packed = no ]; then rm -f "$f"; echo "$f"; fi
         done | wc -l)
-if [ -s "$list" ] || [ "$stale" -gt 0 ] || [ ! -f "$stamp" ]; then
+
+# ---- the poses' strips -------------------------------------------------------------
+# Frames in this order (the back first, the faces after it, each close to the one
+# before: about 30 % smaller than the names' order), then any other pose by name.
+pose_order="back idle def talk smile argh"
+tool_source=$(cd "$(dirname "$0")/../tools/web" && pwd)/pose_strip.c
+tool_flags=$(pkg-config --cflags --libs libwebpmux libwebpdemux)
+tool_key=$( (cat "$tool_source"; cc --version | head -1; pkg-config --modversion libwebpmux; echo "$tool_flags") |
+           sha256sum | cut -c1-12)
+tool=$cache/pose-strip-$tool_key
+if [ ! -x "$tool" ]; then
+  cc -O2 -o "$tool.tmp" "$tool_source" $tool_flags
+  mv "$tool.tmp" "$tool"
+fi
+strip_store=$cache/poses-$(printf '%s %s %s' "$tool_key" "$pose_order" "$webp_store" | sha256sum | cut -c1-12)
+mkdir -p "$strip_store" "$pack/art/strips"
+# Each character's poses, in frame order, one line a character.
+characters=$(mktemp)
+trap 'rm -f "$list" "$characters"' EXIT
+(cd "$assets/art" && ls | sed -n 's/^\(char_[a-z0-9]*\)_[a-z0-9]*_2x\.png$/\1/p' | sort -u) | while read -r who; do
+  line=$who
+  for pose in $pose_order $(cd "$assets/art" && ls | sed -n "s/^${who}_\([a-z0-9]*\)_2x\.png$/\1/p" | sort); do
+    case " $line " in *" ${who}_${pose}_2x.png "*) continue ;; esac
+    [ -f "$assets/art/${who}_${pose}_2x.png" ] && line="$line ${who}_${pose}_2x.png"
+  done
+  echo "$line"
+done > "$characters"
+export pack tool strip_store
+xargs -r -L 1 -P "${JOBS:-4}" sh -c '
+  set -e
+  who=$1
+  shift
+  key=$(cd "$pack/art" && for f in "$@"; do echo "$f $(sha256sum < "$f")"; done | sha256sum | cut -c1-40)
+  if [ ! -f "$strip_store/$key.webp" ] && [ ! -f "$strip_store/$key.none" ]; then
+    status=0
+    (cd "$pack/art" && "$tool" "$strip_store/$key.tmp.webp" "$@") || status=$?
+    case $status in
+      0) mv "$strip_store/$key.tmp.webp" "$strip_store/$key.webp" ;;
+      3) rm -f "$strip_store/$key.tmp.webp"; touch "$strip_store/$key.none" ;;
+      *) exit 1 ;;
+    esac
+  fi
+  if [ -f "$strip_store/$key.webp" ]; then
+    cmp -s "$strip_store/$key.webp" "$pack/art/strips/${who}_2x.webp" || cp "$strip_store/$key.webp" "$pack/art/strips/${who}_2x.webp"
+  else
+    rm -f "$pack/art/strips/${who}_2x.webp"
+  fi' sh < "$characters"
+index=$(mktemp)
+trap 'rm -f "$list" "$characters" "$index"' EXIT
+while read -r who poses; do
+  [ -f "$pack/art/strips/${who}_2x.webp" ] || continue
+  frame=0
+  for f in $poses; do
+    echo "art/$f art/strips/${who}_2x.webp $frame"
+    frame=$((frame + 1))
+  done
+done < "$characters" > "$index"
+for f in "$pack"/art/strips/*.webp; do
+  if [ -f "$f" ] && ! grep -q " art/strips/$(basename "$f") " "$index"; then rm -f "$f"; fi
+done
+if ! cmp -s "$index" "$pack/art/strips/index.txt"; then
+  cp "$index" "$pack/art/strips/index.txt"
+  strips_changed=yes
+fi
+
+if [ -n "${strips_changed:-}" ] || [ -s "$list" ] || [ "$stale" -gt 0 ] || [ ! -f "$stamp" ]; then
   touch "$stamp"
 fi

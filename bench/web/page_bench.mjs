@@ -8,7 +8,8 @@
 //     own pictures as served;
 //   - the whole game on the wire for that device, beside the pictures of its size, the
 //     sounds and the code as served (the very bundles the game fetches: its lossless
-//     WebP pictures and the browser's sounds);
+//     WebP pictures, the customers' poses as strips on a dense screen, and the
+//     browser's sounds);
 //   - time to the title's first frame from a cold cache under 9 Mbps, 60 ms and the CPU
 //     slowed four times, beside a page fetching the same files and drawing one WebGL
 //     frame under the same profile (alternating pairs);

@@ -8,6 +8,11 @@
   assets-<size>x.json lists each bundle's files and sizes in order, and the sizes of
   the base pictures a "_2x" device does not fetch (from the packed pictures' headers,
   PNG or lossless WebP).
+- The customers' poses on a "_2x" device come as one strip a character (art/strips,
+  from cmake/WebPackAssets.sh) with art/strips/index.txt, which says where each pose
+  is; each pose is listed as an empty file, so that the game still finds its name and
+  the page knows which bundle brings it. The game decodes a pose from its strip
+  (platform/web/PackedPoses.cpp).
 - The web app manifest and its icons (the game's icon).
 - The service worker (from its template), which names the version (a digest of every
   file served) and the files to keep for each picture size.
@@ -89,6 +94,24 @@ def picture_size(path):
     sys.exit("finish_page.py: %s is neither a PNG nor a lossless WebP" % path)
 
 
+STRIP_INDEX = "art/strips/index.txt"
+
+
+def read_strips(pack):
+    """{pose file: strip file} from the strips' index, or {} without one."""
+    poses = {}
+    try:
+        with open(os.path.join(pack, STRIP_INDEX), encoding="utf-8") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) != 3 or not os.path.isfile(os.path.join(pack, fields[1])):
+                    sys.exit("finish_page.py: %s: a bad line: %r" % (STRIP_INDEX, line))
+                poses[fields[0]] = fields[1]
+    except FileNotFoundError:
+        pass
+    return poses
+
+
 def section_of(base, sections):
     for i, (_, patterns) in enumerate(sections):
         if any(fnmatch.fnmatchcase(base, p) for p in patterns):
@@ -120,11 +143,23 @@ def make_bundles(pack, page, sections):
     os.makedirs(out_dir, exist_ok=True)
     written = set()
     lists = {}
+    strips = read_strips(pack)
     for size in PICTURE_SIZES:
         files = device_files(names, size)
         parts = [[] for _ in sections]
         for f in sorted(files):
             parts[section_of(files[f], sections)].append(f)
+        # A strip comes in the first bundle that names one of its poses, the index in the
+        # first that brings a strip.
+        stubs = set(f for f in files if f in strips) if size == 2 else set()
+        placed = {}
+        for f in sorted(stubs):
+            i = section_of(files[f], sections)
+            placed[strips[f]] = min(i, placed.get(strips[f], i))
+        for strip, i in sorted(placed.items()):
+            parts[i].append(strip)
+        if placed:
+            parts[min(placed.values())].append(STRIP_INDEX)
         bundles = []
         for (section, _), members in zip(sections, parts):
             if not members:
@@ -132,6 +167,9 @@ def make_bundles(pack, page, sections):
             data = bytearray()
             entries = []
             for f in members:
+                if f in stubs:
+                    entries.append([f, 0])
+                    continue
                 with open(os.path.join(pack, f), "rb") as src:
                     bytes_ = src.read()
                 entries.append([f, len(bytes_)])

@@ -12,6 +12,9 @@
 
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PackedPoses.h"
+#endif
 
 namespace mv {
 
@@ -154,7 +157,11 @@ std::size_t StageRenderer::prefetch(const Group& root, std::size_t limit) {
 }
 
 bool pictureDecodes(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  SDL_Surface* s = web::loadPictureFile(path);
+#else
   SDL_Surface* s = IMG_Load(path.c_str());
+#endif
   if (!s) return false;
   SDL_FreeSurface(s);
   return true;

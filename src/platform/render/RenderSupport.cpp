@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PackedPoses.h"
+#endif
+
 namespace mv::render_detail {
 
 namespace {
@@ -47,7 +51,11 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 SDL_Surface* loadPicture(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  SDL_Surface* s = web::loadPictureFile(path);  // a pose may come from its character's strip
+#else
   SDL_Surface* s = IMG_Load(path.c_str());
+#endif
   Uint32 key = 0;
   if (s && s->format->format == SDL_PIXELFORMAT_RGB24 && SDL_GetColorKey(s, &key) != 0) {
     SDL_Surface* wide = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);

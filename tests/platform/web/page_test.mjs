@@ -23,7 +23,8 @@
 //     a bad record stored by another tab while the game plays changes nothing of its saving;
 //   - a page fetches the pictures of its pixel ratio's size only, as lossless WebP that
 //     decodes to exactly the native PNG files' pixels; its music and voices, at a lower
-//     bitrate, play the same frames and the same sound;
+//     bitrate, play the same frames and the same sound; on a dense screen the customers'
+//     poses come as one strip a character whose frames are the native pictures;
 //   - on a phone the margins show the screen's colours, a phone held sideways shows a
 //     hint and holds the game, and a whole day is played by touch to its close;
 //   - the browser finds the manifest and the service worker; a second visit reaches
@@ -615,19 +616,34 @@ try {
           pictures.join(' '));
     // What came is lossless WebP under the pictures' PNG names (the headers a "_2x"
     // device is given for the base pictures it does not fetch are PNG headers alone).
+    // A "_2x" device gets the customers' poses as one strip a character (animated WebP),
+    // each pose's own name an empty file that the strips' index names.
     const kinds = await page.evaluate(() => {
-      const count = {webp: 0, other: 0, headers: 0};
+      const count = {webp: 0, other: 0, headers: 0, poses: 0, unindexed: 0, strips: 0};
+      const strips = '/assets/art/strips';
+      const index = FS.analyzePath(strips + '/index.txt').exists ? new TextDecoder().decode(FS.readFile(strips + '/index.txt')) : '';
+      const indexed = new Set(index.split('\n').map(line => line.split(' ')[0]));
       for (const name of FS.readdir('/assets/art')) {
-        if (name === '.' || name === '..') continue;
+        if (name === '.' || name === '..' || name === 'strips') continue;
         const b = FS.readFile('/assets/art/' + name);
         const tag = String.fromCharCode(...b.subarray(0, 4), ...b.subarray(8, 16));
         if (b.length === 24) count.headers++;
+        else if (b.length === 0) count[indexed.has('art/' + name) ? 'poses' : 'unindexed']++;
         else count[tag === 'RIFFWEBPVP8L' ? 'webp' : 'other']++;
       }
+      if (FS.analyzePath(strips).exists)
+        for (const name of FS.readdir(strips)) {
+          if (!name.endsWith('.webp')) continue;
+          const b = FS.readFile(strips + '/' + name);
+          if (String.fromCharCode(...b.subarray(0, 4), ...b.subarray(8, 16)) === 'RIFFWEBPVP8X') count.strips++;
+          else count.other++;
+        }
       return count;
     });
     check(`at ${pixels} pixel${pixels > 1 ? 's' : ''} a point the pictures come as lossless WebP`,
-          kinds.webp > 100 && kinds.other === 0 && (pixels > 1) === (kinds.headers > 0), JSON.stringify(kinds));
+          kinds.webp > 100 && kinds.other === 0 && kinds.unindexed === 0 && (pixels > 1) === (kinds.headers > 0) &&
+          (pixels > 1 ? kinds.strips > 0 && kinds.poses >= kinds.strips : kinds.strips + kinds.poses === 0),
+          JSON.stringify(kinds));
     if (pixels === 1) await page.close();
   }
 
@@ -684,6 +700,83 @@ try {
           `${pairs.length} pictures${differing.length ? ', differing: ' + differing.join(' ') : ''}`);
   }
 
+  // Every customer's pose a dense screen decodes from its character's strip is the
+  // native "_2x" PNG, pixel for pixel once premultiplied (as the browser's own decoder
+  // gives the frames; the game's decoder, libwebp's, is held to every byte when the
+  // strips are made: tools/web/pose_strip.c).
+  {
+    const list = JSON.parse(fs.readFileSync(path.join(PAGE_DIR, 'assets-2x.json'), 'utf8'));
+    const served = new Map();
+    for (const bundle of list.bundles) {
+      const bytes = fs.readFileSync(path.join(PAGE_DIR, bundle.url));
+      let at = 0;
+      for (const [name, length] of bundle.files) {
+        served.set(name, bytes.subarray(at, at + length));
+        at += length;
+      }
+    }
+    const index = served.has('art/strips/index.txt') ? served.get('art/strips/index.txt').toString('utf8') : '';
+    const strips = new Map();
+    for (const line of index.split('\n').filter(Boolean)) {
+      const [pose, strip, frame] = line.split(' ');
+      if (!strips.has(strip)) strips.set(strip, {strip, webp: served.get(strip)?.toString('base64') ?? '', poses: []});
+      strips.get(strip).poses[Number(frame)] = {
+        name: pose, stub: served.get(pose)?.length === 0,
+        png: fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', pose)).toString('base64')};
+    }
+    // ImageDecoder is there in a secure context only: a page of the served folder's origin.
+    const decoding = await browser.newPage();
+    await decoding.goto(PAGE_URL + 'manifest.webmanifest');
+    const result = await decoding.evaluate(async strips => {
+      const gl = new OffscreenCanvas(1, 1).getContext('webgl2');
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      const premultiplied = async source => {
+        const image = await createImageBitmap(source, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+        const texture = gl.createTexture();
+        gl.bindTexture(gl.TEXTURE_2D, texture);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, gl.RGBA, gl.UNSIGNED_BYTE, image);
+        const frame = gl.createFramebuffer();
+        gl.bindFramebuffer(gl.FRAMEBUFFER, frame);
+        gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+        const out = new Uint8Array(image.width * image.height * 4);
+        gl.readPixels(0, 0, image.width, image.height, gl.RGBA, gl.UNSIGNED_BYTE, out);
+        gl.deleteFramebuffer(frame);
+        gl.deleteTexture(texture);
+        for (let i = 0; i < out.length; i += 4)
+          for (let c = 0; c < 3; c++) out[i + c] = Math.round(out[i + c] * out[i + 3] / 255);
+        return {width: image.width, height: image.height, out};
+      };
+      const bytesOf = base64 => Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+      const differing = [];
+      let frames = 0;
+      for (const s of strips) {
+        const decoder = new ImageDecoder({data: bytesOf(s.webp), type: 'image/webp', premultiplyAlpha: 'none',
+                                          colorSpaceConversion: 'none'});
+        await decoder.tracks.ready;
+        const count = decoder.tracks.selectedTrack.frameCount;
+        if (count !== s.poses.length) differing.push(`${s.strip} (${count} frames for ${s.poses.length} poses)`);
+        for (let i = 0; i < Math.min(count, s.poses.length); i++) {
+          const pose = s.poses[i];
+          const {image} = await decoder.decode({frameIndex: i});
+          const [a, b] = [await premultiplied(image), await premultiplied(new Blob([bytesOf(pose.png)], {type: 'image/png'}))];
+          image.close();
+          frames++;
+          if (!pose.stub || a.width !== b.width || a.height !== b.height || a.out.some((v, j) => v !== b.out[j]))
+            differing.push(pose.name);
+        }
+        decoder.close();
+      }
+      return {frames, differing};
+    }, [...strips.values()]);
+    await decoding.close();
+    await page.bringToFront();
+    const poses = [...strips.values()].reduce((n, s) => n + s.poses.length, 0);
+    check('every pose decoded from its strip is the native "_2x" picture, premultiplied',
+          strips.size > 0 && result.frames === poses && result.differing.length === 0,
+          `${strips.size} strips, ${result.frames} of ${poses} poses${result.differing.length ? ', differing: ' + result.differing.join(' ') : ''}`);
+  }
+
   // The music and the voices the page plays are encoded at a lower bitrate than the
   // native game's: each decodes to as many frames at the same rate, and to the same
   // sound in step with it (their difference, two lossy encodings of one source, stays
@@ -695,8 +788,8 @@ try {
       const bytes = fs.readFileSync(path.join(PAGE_DIR, bundle.url));
       let at = 0;
       for (const [name, length] of bundle.files) {
-        const native = fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', name));
-        if (name.endsWith('.mp3') && length < native.length)
+        const native = name.endsWith('.mp3') ? fs.readFileSync(path.join(path.dirname(NATIVE), 'assets', name)) : null;
+        if (native && length < native.length)
           sounds.push({name, page: bytes.subarray(at, at + length).toString('base64'), native: native.toString('base64')});
         at += length;
       }
@@ -741,6 +834,10 @@ try {
     const at = (x, y) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3));
     return {top: at(2, 2), bottom: at(2, b.height - 3), theme: document.querySelector('meta[name="theme-color"]').content};
   });
+  // The game names each picture it can't draw; the phone's customers come from their
+  // strips (each pose's own file is empty there), so a pose that failed would be named.
+  const unreadable = [];
+  page.on('console', m => { if (/^Missing image/.test(m.text())) unreadable.push(m.text()); });
   await page.goto(query('&clock-rate=6'));
   await page.waitForFunction('Module.mvPage && Module.mvPage.clockHeld', {timeout: 60000});
   await sleep(800);
@@ -800,7 +897,12 @@ try {
   // 480 game minutes at 200 ms each, six times as fast: 16 s. Orders stop before the
   // close, so that no tap lands on the summary.
   const dayFrom = Date.now();
-  while (Date.now() - dayFrom < 13500) { await serve(); await sleep(700); }
+  let dayShot = false;  // a frame with customers at the cart, to look at
+  while (Date.now() - dayFrom < 13500) {
+    await serve();
+    await sleep(700);
+    if (!dayShot && Date.now() - dayFrom > 4000) dayShot = !!(await screenshot('browser-phone-day.png'));
+  }
   const dayClosed = await waitSaved({num_days: 2}).then(() => true, () => false);
   await sleep(1000);
   await tapAt(at.continue.x, at.continue.y);
@@ -811,6 +913,8 @@ try {
   check('a whole day played by touch on the phone closes, is saved and continues to the next screen',
         dayStarted && dayClosed && next === nativeAfterDay,
         `num_days ${afterDay.num_days}, ${afterDay.stats_itemssold} sold, then "${next}"`);
+  check("the phone's day draws every picture it names, its customers' poses from their strips",
+        unreadable.length === 0 && afterDay.stats_itemssold > 0, unreadable.slice(0, 3).join(' | ') || `${afterDay.stats_itemssold} sold`);
 
   // 12. Installable and offline: the browser finds the manifest and the service worker of
   // a site seen for the first time from a plain link; once the first visit has kept its
