@@ -176,6 +176,25 @@ TEST(NewsTicker, APictureBombIsRefusedBeforeItIsDecoded) {
   EXPECT_TRUE(h.ok({{"op", "screenshot"}, {"path", h.dataDir() + "/shot.png"}})["ok"]);
 }
 
+// A palette picture whose file ends after its transparency chunk, as the fuzzer found
+// it: the decoder would read on past the end for ever.
+TEST(NewsTicker, AnIconEndingAfterAWholeChunkIsRefusedAndTheTitlePlaysOn) {
+  NewsServer server;
+  const std::string hex =
+      "89504e470d0a1a0a0000000d4948445200000029000000140803000000275ae4b70000007b504c5445000102030405060708090a0b"
+      "0c0d0e0f101112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d2e2f303132333435363738393a3b3c3d3e3f40"
+      "4142434445464748494a4b4c4d4e4f505152535455565758595a5b5c5d5e5f606162636465666768696a6b6c6d6e6f70717273747576"
+      "7778797a3478b0600000000374524e530080ffecf7b318";
+  server.icon.clear();
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    server.icon.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  Harness h(online(server));
+  settle(h);
+  EXPECT_FALSE(bandShown(h, server)) << "without its icon the ticker stays hidden";
+  EXPECT_TRUE(h.find(h.dataDir() + "/tmp/mnv_ticker_icon.png").empty());
+  h.ok({{"op", "tap_image"}, {"image", "art/title_button_play.png"}});
+}
+
 TEST(NewsTicker, TheIconKeepsToItsCornerWhateverItsSize) {
   struct Case {
     int width, height;

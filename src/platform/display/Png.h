@@ -19,6 +19,12 @@ inline bool withinPictureLimits(const PngSize& s) { return s.width <= kMaxPictur
 // under their PNG names (cmake/WebPackAssets.sh), a WebP file's header serves too.
 std::optional<PngSize> pngSize(const std::string& path);
 
+// Whether a PNG file holds every chunk whole, each with its right checksum, up to its
+// end chunk. The decoder reads on past the end of a file cut after a whole ancillary
+// chunk, and loops for ever on what it read last, so a picture from outside the game
+// is checked before it is decoded. A file that is not a PNG is left to the decoder.
+bool pngChunksWhole(const std::string& path);
+
 // Width and height from a WebP file's header (lossless, lossy or extended; nothing is
 // decoded); nullopt when the file is missing or not a WebP.
 std::optional<PngSize> webpSize(const std::string& path);

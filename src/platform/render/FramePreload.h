@@ -55,7 +55,8 @@ class FramePreload {
 
 // Whether a picture file decodes whole, as the renderer would load it. A picture from
 // outside the game is checked before it is shown: one that does not decode would be
-// drawn as the placeholder.
+// drawn as the placeholder; a PNG cut short or with a damaged chunk does not decode
+// (it is refused before the decoder, which would never return from some).
 bool pictureDecodes(const std::string& path);
 
 }  // namespace mv

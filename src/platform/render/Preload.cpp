@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/display/Png.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
 #ifdef __EMSCRIPTEN__
@@ -157,6 +158,7 @@ std::size_t StageRenderer::prefetch(const Group& root, std::size_t limit) {
 }
 
 bool pictureDecodes(const std::string& path) {
+  if (!pngChunksWhole(path)) return false;
 #ifdef __EMSCRIPTEN__
   SDL_Surface* s = web::loadPictureFile(path);
 #else

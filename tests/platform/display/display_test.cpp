@@ -7,6 +7,8 @@
 
 #include "support/CaseNames.h"
 #include "platform/display/Display.h"
+#include "platform/display/Png.h"
+#include "support/NewsServer.h"
 
 namespace mv {
 namespace {
@@ -192,6 +194,31 @@ TEST_F(PngSizeTest, ReadsTheHeaderAndRejectsOtherFiles) {
   write("GIF89a this is no png at all...");
   EXPECT_FALSE(pngSize(path_));
   EXPECT_FALSE(pngSize(path_ + ".missing"));
+}
+
+TEST_F(PngSizeTest, ChunksAreWholeOnlyWhenEachIsCompleteAndRightUpToTheEnd) {
+  const std::string whole = test::NewsServer::pictureOfSize(3, 2);
+  ASSERT_GT(whole.size(), 45u);
+  std::string flipped = whole;
+  flipped[flipped.size() - 20] = static_cast<char>(flipped[flipped.size() - 20] ^ 0x40);  // inside the data
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"a whole picture", whole, true},
+      {"cut after its header chunk", whole.substr(0, 33), false},
+      {"cut inside a chunk", whole.substr(0, whole.size() - 16), false},
+      {"without its end chunk", whole.substr(0, whole.size() - 12), false},
+      {"a damaged byte", flipped, false},
+      {"the signature alone", whole.substr(0, 8), false},
+      {"not a PNG: left to the decoder", "GIF89a this is no png at all...", true},
+  };
+  for (const auto& c : cases) {
+    write(c.bytes);
+    EXPECT_EQ(pngChunksWhole(path_), c.whole) << c.name;
+  }
+  EXPECT_FALSE(pngChunksWhole(path_ + ".missing"));
 }
 
 // The browser's pictures are lossless WebP under their PNG names: the size comes from
