@@ -175,7 +175,9 @@ TEST(Text, EstimatesItsSizeWithoutFontsAndFollowsTheStageMeasurer) {
 
 class PngSizeTest : public testing::Test {
  protected:
-  std::string path_ = testing::TempDir() + "png_size_test.png";
+  // One file a test: ctest runs the tests of this fixture at the same time.
+  std::string path_ =
+      testing::TempDir() + "png_size_test-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
   void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   void TearDown() override { std::remove(path_.c_str()); }
 };
