@@ -4,18 +4,10 @@
 
 #include "day/DaySupport.h"
 #include "kit/Effects.h"
+#include "support/Boxes.h"
 
 namespace mv::test {
 namespace {
-
-struct Box {
-  double x0, y0, x1, y1;
-};
-Box boxOf(const json& object) {
-  const json& b = object["bounds"];
-  return {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-}
-bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
 HarnessOptions screenHeight(int pixels) { return {{"--screen-height", std::to_string(pixels)}}; }
 
