@@ -28,6 +28,17 @@ std::function<void()> removeWhenDone(const Ref<DisplayObject>& o) {
   };
 }
 
+// Fades the object out over `time` ms after `delay` ms; removes it at the end when
+// `remove` is set.
+void fadeOut(const Context& c, const Ref<DisplayObject>& o, double delay, double time, bool remove) {
+  TweenParams fade;
+  fade.alpha = 0;
+  fade.delay = delay;
+  fade.time = time;
+  if (remove) fade.onComplete = removeWhenDone(o);
+  c.runtime.transitionTo(c.scope, o, fade);
+}
+
 Ref<Image> picture(Group& layer, const Context& c, const char* file, const char* name) {
   auto image = ui::newImageRectNoDimensions(layer, c.images, file);
   image->name = name;
@@ -54,12 +65,7 @@ Ref<Text> risingAmount(Group& layer, const Context& c, const std::string& text, 
   rise.time = kAmountMs;
   rise.easing = easing::outQuad;
   c.runtime.transitionTo(c.scope, amount, rise);
-  TweenParams fade;
-  fade.alpha = 0;
-  fade.delay = kAmountMs * 0.45;
-  fade.time = kAmountMs * 0.55;
-  fade.onComplete = removeWhenDone(amount);
-  c.runtime.transitionTo(c.scope, amount, fade);
+  fadeOut(c, amount, kAmountMs * 0.45, kAmountMs * 0.55, true);
   return amount;
 }
 
@@ -104,12 +110,7 @@ void coinBurst(Group& layer, const Context& c, Point at, int count) {
     out.time = kBurstMs;
     out.easing = easing::outQuad;
     c.runtime.transitionTo(c.scope, coin, out);
-    TweenParams fade;
-    fade.alpha = 0;
-    fade.delay = kBurstMs * 0.5;
-    fade.time = kBurstMs * 0.5;
-    fade.onComplete = removeWhenDone(coin);
-    c.runtime.transitionTo(c.scope, coin, fade);
+    fadeOut(c, coin, kBurstMs * 0.5, kBurstMs * 0.5, true);
   }
 }
 
@@ -132,11 +133,7 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
     out.time = 800;
     out.easing = easing::outQuad;
     c.runtime.transitionTo(c.scope, star, out);
-    TweenParams fade;
-    fade.alpha = 0;
-    fade.delay = 500;
-    fade.time = 500;
-    c.runtime.transitionTo(c.scope, star, fade);
+    fadeOut(c, star, 500, 500, false);
   }
   constexpr int kPieces = 36;
   for (int i = 0; i < kPieces; ++i) {
@@ -152,11 +149,7 @@ Ref<Group> celebrate(Group& layer, const Context& c, Point at, double w, double 
     fall.delay = c.draw(0, 400);
     fall.time = c.draw(1300, 1700);
     c.runtime.transitionTo(c.scope, piece, fall);
-    TweenParams fade;
-    fade.alpha = 0;
-    fade.delay = 1500;
-    fade.time = kCelebrationMs - 1500;
-    c.runtime.transitionTo(c.scope, piece, fade);
+    fadeOut(c, piece, 1500, kCelebrationMs - 1500, false);
   }
   // The whole group goes once the last piece has faded.
   c.runtime.performWithDelay(c.scope, kCelebrationMs + 50, [remove = removeWhenDone(group)](TimerEvent&) { remove(); });
